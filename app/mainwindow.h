@@ -1,0 +1,92 @@
+#pragma once
+#include <QMainWindow>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "ledger/blockchain.h"
+#include "wallet/wallet.h"
+
+class QTimer;
+class Ui_MainWindow;
+struct StraznikOkna;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit MainWindow(const QString& nazwa, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+signals:
+    void nasluchGotowy(bool sukces, int port);
+    void wezelWykryty(QString ip, int port);
+    void rozgloszonoWTle(int sukcesy, int wszystkie, int kontekst);
+    void bootstrapZakonczony();
+
+private slots:
+    void naNasluchGotowy(bool sukces, int port);
+    void naWezelWykryty(QString ip, int port);
+    void naKopBlok();
+    void naOdswiez();
+    void naWyslij();
+    void naOdswiezLancuch();
+    void naDodajWezel();
+    void naRozgloscTeraz();
+    void naNasluchuj();
+    void naKopWPetli();
+    void naSprawdzZmianyPliku();
+    void naKopiujKlucz();
+    void naOdswiezOdebrane();
+    void naWybranoZnanegoOdbiorce(int indeks);
+    void naRozgloszonoWTle(int sukcesy, int wszystkie, int kontekst);
+    void naDodajSeed();
+    void naBootstrapZakonczony();
+    void naUsunWezel();
+    void naUsunSeed();
+
+private:
+    // Views (refresh of the overview, chain, received, node and seed lists).
+    void odswiezPrzeglad();
+    void odswiezLancuch();
+    void odswiezOdebrane();
+    void odswiezWezly();
+    void odswiezSeedy();
+    static QString dodajWielokropek(const QString& tekst);
+    static QString formatujStatus(const QString& kolor, const QString& tekst);
+
+    // Background work.
+    void uruchomRozgloszenieWTle(int kontekst);
+    void uruchomBootstrapZSeedowWTle();
+    int odczytajPort() const;
+
+    // The chain file is watched only while the service or the mining loop runs.
+    void wznowObserwacjePliku();
+    void wstrzymajObserwacjePliku();
+
+    static std::string generujIdWezla();
+
+    std::unique_ptr<Ui_MainWindow> ui;
+    QString nazwaUzytkownika;
+    Blockchain lancuch;
+    Portfel portfel;
+    std::thread watekNasluchu;
+    std::thread watekNasluchuObecnosci;
+    std::thread watekOgloszenObecnosci;
+    std::atomic<bool> zatrzymajNasluch{false};
+    bool nasluchAktywny = false;
+    std::string identyfikatorWezla;
+    std::thread watekKopania;
+    std::atomic<bool> zatrzymajKopanie{false};
+    bool kopanieWPetliAktywne = false;
+    int wysokoscNaStarcieKopania = 0;
+    QTimer* timerPliku = nullptr;
+    qint64 ostatniaZmianaPliku = 0;
+
+    // Detached threads emit through this; the destructor clears it, so a
+    // late result is dropped instead of reaching a destroyed window.
+    std::shared_ptr<StraznikOkna> straznik;
+};

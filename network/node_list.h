@@ -1,0 +1,28 @@
+#pragma once
+#include <mutex>
+#include <string>
+#include <vector>
+
+struct WpisWezla {
+    std::string ip;
+    int port = 0;
+    std::string adres;
+    std::string nazwa;
+};
+
+bool operator==(const WpisWezla& a, const WpisWezla& b);
+
+std::string pustyZamiastMyslnika(const std::string& tekst);
+bool parsujLinieWezla(const std::string& linia, WpisWezla& wpis);
+std::vector<WpisWezla> parsujListeWezlow(const std::string& tekst);
+std::string formatujLinieWezla(const WpisWezla& wpis);
+std::string formatujListeWezlow(const std::vector<WpisWezla>& lista);
+
+std::vector<WpisWezla> wczytajWezly(const std::string& sciezka);
+void zapiszWezly(const std::string& sciezka, const std::vector<WpisWezla>& lista);
+void dodajWezel(const std::string& sciezka, const std::string& ip, int port, const std::string& adres,
+                const std::string& nazwa);
+void usunWezel(const std::string& sciezka, const std::string& ip, int port);
+
+// Serialises every load-change-write of a list file in this process.
+std::mutex& mutexListWezlow();

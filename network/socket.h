@@ -1,0 +1,34 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// A peer that sends nothing for this long fails the receive.
+constexpr int limitCiszySekundy = 10;
+// A whole frame must arrive within this time.
+constexpr int limitRamkiSekundy = 60;
+// A frame whose header claims more is refused at once.
+constexpr std::int64_t maksymalnaDlugoscRamki = 256LL * 1024 * 1024;
+constexpr int limitPolaczeniaSekundy = 5;
+
+bool inicjalizujSiec();
+void zamknijSiec();
+
+void zamknijGniazdo(int gniazdo);
+
+// Listening TCP socket on 0.0.0.0:port (SO_REUSEADDR), or -1.
+int utworzGniazdoNasluchujace(int port);
+
+// Connected blocking socket (5-second connect time-out), or -1.
+int polaczZWezlem(const std::string& ip, int port);
+
+// One frame: ten zero-padded digits of length, then the payload.
+bool wyslijWiadomosc(int gniazdo, const std::string& tresc);
+
+bool odbierzDokladnie(int gniazdo, std::string& wyjscie, int n);
+
+// The payload of one frame, or the empty text.
+std::string odbierzWiadomosc(int gniazdo);
+
+// Connect, send one frame, receive one reply frame. True when the request was
+// delivered whole.
+bool wyslijIOdbierz(const std::string& ip, int port, const std::string& zadanie, std::string& odpowiedz);
