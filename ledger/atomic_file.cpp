@@ -1,0 +1,65 @@
+#include "atomic_file.h"
+
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+std::string folderPliku(const std::string& sciezka) {
+    const auto ukosnik = sciezka.rfind('/');
+    if (ukosnik == std::string::npos) return ".";
+    if (ukosnik == 0) return "/";
+    return sciezka.substr(0, ukosnik);
+}
+
+bool zapiszWszystko(int fd, const std::string& tresc) {
+    const char* p = tresc.data();
+    std::size_t zostalo = tresc.size();
+    while (zostalo > 0) {
+        const ssize_t n = ::write(fd, p, zostalo);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        zostalo -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Created exclusively, so two writers (threads or processes) never share one.
+int utworzPlikTymczasowy(const std::string& sciezka, mode_t tryb, std::string& nazwa) {
+    static std::atomic<unsigned> licznik{0};
+    for (int proba = 0; proba < 100; ++proba) {
+        nazwa = sciezka + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(licznik++);
+        const int fd = ::open(nazwa.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, tryb);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    return -1;
+}
+
+}  // namespace
+
+bool zapiszPlikAtomowo(const std::string& sciezka, const std::string& tresc, mode_t tryb) {
+    if (sciezka.empty()) return false;
+    std::string tymczasowy;
+    const int fd = utworzPlikTymczasowy(sciezka, tryb, tymczasowy);
+    if (fd < 0) return false;
+
+    bool ok = zapiszWszystko(fd, tresc) && ::fsync(fd) == 0;
+    if (::close(fd) != 0) ok = false;
+    if (ok && ::rename(tymczasowy.c_str(), sciezka.c_str()) != 0) ok = false;
+    if (!ok) {
+        ::unlink(tymczasowy.c_str());
+        return false;
+    }
+
+    // The rename itself must reach the disk too.
+    const int folder = ::open(folderPliku(sciezka).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return false;
+    const bool zsynchronizowany = ::fsync(folder) == 0;
+    ::close(folder);
+    return zsynchronizowany;
+}

@@ -1,0 +1,67 @@
+#include "ledger/sha256.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Wektor {
+    std::string tekst;
+    const char* skrot;
+};
+
+TEST(Sha256, StandardVectorsAroundBlockBoundaries) {
+    const Wektor wektory[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        {std::string(55, 'a'), "9f4390f8d30c2dd92ec9f095b65e2b9ae9b0a925a5258e241c9f1e910f734318"},
+        {std::string(56, 'a'), "b35439a4ac6f0948b6d6f9e3c6af0f5f590ce20f1bde7090ef7970686ec6738a"},
+        {std::string(63, 'a'), "7d3e74a05d7db15bce4ad9ec0658ea98e3f06eeecf16b4c6fff2da457ddc2f34"},
+        {std::string(64, 'a'), "ffe054fe7ae0cb6dc65c3af9b61d5209f439851db43d0ba5997337df154668eb"},
+        {std::string(65, 'a'), "635361c48bb9eab14198e76ea8ab7f1a41685d6ad62aa9146d301d4f17eb0ae0"},
+        {std::string(119, 'a'), "31eba51c313a5c08226adf18d4a359cfdfd8d2e816b13f4af952f7ea6584dcfb"},
+        {std::string(120, 'a'), "2f3d335432c70b580af0e8e1b3674a7c020d683aa5f73aaaedfdc55af904c21c"},
+    };
+    for (const auto& w : wektory) {
+        EXPECT_EQ(sha256Hex(w.tekst), w.skrot) << "length " << w.tekst.size();
+    }
+}
+
+TEST(Sha256, MillionA) {
+    EXPECT_EQ(sha256Hex(std::string(1000000, 'a')),
+              "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+}
+
+TEST(Sha256, BytesTakenAsTheyAre) {
+    // Embedded NUL and high bytes are part of the input, not terminators.
+    const std::string zNullem("a\0b", 3);
+    EXPECT_NE(sha256Hex(zNullem), sha256Hex("a"));
+    EXPECT_NE(sha256Hex(zNullem), sha256Hex("ab"));
+}
+
+TEST(Sha256, ContextReusedForPrefixMatchesWholeHash) {
+    const std::string prefiks(100, 'x');
+    Sha256Kontekst poPrefiksie;
+    poPrefiksie.dopisz(prefiks);
+    for (const std::string& ogon : {std::string(), std::string("1"), std::string("12345"), std::string(70, 'y')}) {
+        Sha256Kontekst k = poPrefiksie;
+        k.dopisz(ogon);
+        EXPECT_EQ(k.wynikHex(), sha256Hex(prefiks + ogon));
+    }
+    // Reading the result does not disturb the context.
+    EXPECT_EQ(poPrefiksie.wynikHex(), sha256Hex(prefiks));
+    EXPECT_EQ(poPrefiksie.wynikHex(), sha256Hex(prefiks));
+}
+
+TEST(Sha256, PiecewiseUpdatesEqualOneShot) {
+    std::string tekst;
+    for (int i = 0; i < 300; ++i) tekst.push_back(static_cast<char>(i * 7));
+    for (std::size_t krok : {1u, 3u, 63u, 64u, 65u}) {
+        Sha256Kontekst k;
+        for (std::size_t i = 0; i < tekst.size(); i += krok) k.dopisz(tekst.substr(i, krok));
+        EXPECT_EQ(k.wynikHex(), sha256Hex(tekst)) << "step " << krok;
+    }
+}
+
+}  // namespace
