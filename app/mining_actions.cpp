@@ -1,9 +1,139 @@
 // Mining one block, the mining loop and the background broadcast.
 #include "mainwindow.h"
 
-void MainWindow::naKopBlok() {}
-void MainWindow::naKopWPetli() {}
-void MainWindow::naRozgloscTeraz() {}
-void MainWindow::uruchomRozgloszenieWTle(int) {}
-void MainWindow::naRozgloszonoWTle(int, int, int) {}
-int MainWindow::odczytajPort() const { return -1; }
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <string>
+#include <thread>
+#include <utility>
+
+#include "app/window_guard.h"
+#include "ledger/chain_file.h"
+#include "network/broadcast.h"
+#include "ui_mainwindow.h"
+
+namespace {
+const std::string plikLancucha = "blockchain.dat";
+const std::string plikWezlow = "wezly.dat";
+}  // namespace
+
+void MainWindow::naKopBlok() {
+    ui->buttonKop->setEnabled(false);
+    ui->buttonKop->setText(tr("Kopanie..."));
+    QCoreApplication::processEvents();
+
+    wykopBlokIZapisz(lancuch, portfel.kluczPublicznyHex(), plikLancucha, {});
+
+    odswiezPrzeglad();
+    odswiezLancuch();
+    odswiezOdebrane();
+    ui->buttonKop->setText(tr("Rozglaszanie..."));
+    uruchomRozgloszenieWTle(1);
+}
+
+void MainWindow::naKopWPetli() {
+    if (!kopanieWPetliAktywne) {
+        zatrzymajKopanie.store(false);
+        wysokoscNaStarcieKopania = lancuch.wysokosc();
+        const int port = odczytajPort();
+        const std::string adres = portfel.kluczPublicznyHex();
+        if (watekKopania.joinable()) watekKopania.join();
+        watekKopania = std::thread([this, port, adres] {
+            Blockchain wlasny;
+            while (!zatrzymajKopanie.load()) {
+                wykopBlokIZapisz(wlasny, adres, plikLancucha, {});
+                rozglosDoWszystkichWezlow(wlasny, plikWezlow, port);
+            }
+        });
+        kopanieWPetliAktywne = true;
+
+        const QString komunikat =
+            tr("Wylaczone podczas 'Kop w petli' - dwa watki nie moga naraz zapisywac\n"
+               "lancucha, zeby nic nie zgubic. Zatrzymaj kopanie w petli, zeby odblokowac.");
+        ui->buttonKop->setEnabled(false);
+        ui->buttonKop->setToolTip(komunikat);
+        ui->buttonWyslij->setEnabled(false);
+        ui->buttonWyslij->setToolTip(komunikat);
+        ui->labelStatusWyslij->setText(
+            tr("Wysylanie wylaczone dopoki trwa 'Kop w petli' (zakladka Przeglad) - zatrzymaj je najpierw."));
+        ui->buttonKopWPetli->setText(tr("Zatrzymaj kopanie"));
+        ui->labelStatusKopania->setText(tr("Aktywne kopanie w petli. Wykopano: %1 blokow w tej sesji.").arg(0));
+        wznowObserwacjePliku();
+        return;
+    }
+
+    ui->buttonKopWPetli->setEnabled(false);
+    ui->buttonKopWPetli->setText(tr("Zatrzymywanie..."));
+    QCoreApplication::processEvents();
+
+    zatrzymajKopanie.store(true);
+    if (watekKopania.joinable()) watekKopania.join();
+
+    kopanieWPetliAktywne = false;
+    wstrzymajObserwacjePliku();
+    ui->buttonKop->setEnabled(true);
+    ui->buttonKop->setToolTip(QString());
+    ui->buttonWyslij->setEnabled(true);
+    ui->buttonWyslij->setToolTip(QString());
+    ui->labelStatusWyslij->setText(QString());
+    ui->buttonKopWPetli->setText(tr("Kop w petli"));
+    ui->buttonKopWPetli->setEnabled(true);
+    ui->labelStatusKopania->setText(tr("Nieaktywne."));
+    naOdswiezLancuch();
+}
+
+void MainWindow::naRozgloscTeraz() {
+    ui->buttonRozgloscTeraz->setEnabled(false);
+    ui->buttonRozgloscTeraz->setText(tr("Rozglaszanie..."));
+    uruchomRozgloszenieWTle(2);
+}
+
+void MainWindow::uruchomRozgloszenieWTle(int kontekst) {
+    Blockchain kopia = lancuch;
+    const int port = odczytajPort();
+    std::thread([kopia = std::move(kopia), port, kontekst, straznik = straznik] {
+        const auto [sukcesy, wszystkie] = rozglosDoWszystkichWezlow(kopia, plikWezlow, port);
+        emitujDoOkna(straznik, [&](MainWindow& okno) { emit okno.rozgloszonoWTle(sukcesy, wszystkie, kontekst); });
+    }).detach();
+}
+
+void MainWindow::naRozgloszonoWTle(int sukcesy, int wszystkie, int kontekst) {
+    // While the loop runs it alone writes the chain; its stop enables the buttons.
+    switch (kontekst) {
+    case 1:
+        ui->buttonKop->setText(tr("Kop blok"));
+        if (!kopanieWPetliAktywne) ui->buttonKop->setEnabled(true);
+        break;
+    case 2:
+        ui->buttonRozgloscTeraz->setText(wszystkie == 0 ? tr("Brak znanych wezlow!")
+                                                        : tr("Rozgloszono: %1/%2").arg(sukcesy).arg(wszystkie));
+        ui->buttonRozgloscTeraz->setEnabled(true);
+        QTimer::singleShot(2000, this, [this] { ui->buttonRozgloscTeraz->setText(tr("Rozglos teraz")); });
+        break;
+    case 0:
+        if (!kopanieWPetliAktywne) ui->buttonWyslij->setEnabled(true);
+        if (wszystkie == 0) {
+            ui->labelStatusWyslij->setText(
+                tr("Transakcja zapisana lokalnie. Brak znanych wezlow - dodaj wezel w zakladce Siec, "
+                   "zeby odbiorca ja zobaczyl."));
+        } else if (sukcesy == 0) {
+            ui->labelStatusWyslij->setText(
+                tr("Transakcja zapisana lokalnie, ale rozgloszenie NIE powiodlo sie do zadnego z %1 znanych "
+                   "wezlow (offline?). Sprobuj \"Rozglos teraz\" w zakladce Siec.")
+                    .arg(wszystkie));
+        } else {
+            ui->labelStatusWyslij->setText(
+                tr("Transakcja wyslana i zapisana. Rozgloszono do %1/%2 wezlow.").arg(sukcesy).arg(wszystkie));
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+int MainWindow::odczytajPort() const {
+    bool ok = false;
+    const int port = ui->editPortNasluchu->text().toInt(&ok, 10);
+    return ok ? port : -1;
+}
