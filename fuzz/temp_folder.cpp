@@ -1,0 +1,48 @@
+#include "fuzz/temp_folder.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+struct Folder {
+    std::string sciezka;
+    Folder()
+    {
+        char wzor[] = "/tmp/kb_fuzz_XXXXXX";
+        if (!mkdtemp(wzor))
+            std::abort();
+        sciezka = wzor;
+    }
+    ~Folder()
+    {
+        std::error_code blad;
+        std::filesystem::remove_all(sciezka, blad);
+    }
+};
+
+}  // namespace
+
+const std::string& folderTymczasowy()
+{
+    static const Folder folder;
+    return folder.sciezka;
+}
+
+void zapiszCalyPlik(const std::string& sciezka, const std::string& tresc)
+{
+    std::ofstream plik(sciezka, std::ios::binary | std::ios::trunc);
+    plik.write(tresc.data(), static_cast<std::streamsize>(tresc.size()));
+    if (!plik)
+        std::abort();
+}
+
+std::string wczytajCalyPlik(const std::string& sciezka)
+{
+    std::ifstream plik(sciezka, std::ios::binary);
+    std::ostringstream tresc;
+    tresc << plik.rdbuf();
+    return tresc.str();
+}

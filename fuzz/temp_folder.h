@@ -1,0 +1,9 @@
+#pragma once
+#include <string>
+
+// A folder under /tmp for the files of this fuzzing process, made on first use
+// and removed with its content when the process exits normally.
+const std::string& folderTymczasowy();
+
+void zapiszCalyPlik(const std::string& sciezka, const std::string& tresc);
+std::string wczytajCalyPlik(const std::string& sciezka);
