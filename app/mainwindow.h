@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
@@ -57,6 +58,10 @@ private:
     void odswiezSeedy();
     static QString dodajWielokropek(const QString& tekst);
     static QString formatujStatus(const QString& kolor, const QString& tekst);
+    // Display forms of keys and amounts shared by the views and the actions.
+    static QString skrocKlucz(const QString& klucz);          // first 8 + "..." + last 8
+    static QString prefiksKlucza(const std::string& klucz);   // first 12 + "..."
+    static QString tekstKwoty(std::int64_t kwota);            // "%1 %2": amount, ticker
 
     // Background work.
     void uruchomRozgloszenieWTle(int kontekst);
@@ -68,6 +73,8 @@ private:
     void wstrzymajObserwacjePliku();
 
     static std::string generujIdWezla();
+    // Last-modified time of the chain file in ms since the epoch, 0 when missing.
+    static qint64 czasZmianyPlikuLancucha();
 
     std::unique_ptr<Ui_MainWindow> ui;
     QString nazwaUzytkownika;

@@ -1,0 +1,110 @@
+#include "mainwindow.h"
+
+#include <QFileInfo>
+#include <QTimer>
+
+#include <cstdlib>
+#include <ctime>
+
+#include "app/window_guard.h"
+#include "ledger/chain_file.h"
+#include "ui_mainwindow.h"
+#include "wallet/wallet_file.h"
+
+namespace {
+const std::string plikLancucha = "blockchain.dat";
+}  // namespace
+
+MainWindow::MainWindow(const QString& nazwa, QWidget* parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui_MainWindow>()), straznik(std::make_shared<StraznikOkna>()) {
+    straznik->okno = this;
+
+    ui->setupUi(this);
+    ui->labelStatusNasluchu->setText(formatujStatus("#e74c3c", tr("Nieaktywny.")));
+
+    nazwaUzytkownika = nazwa;
+    if (!nazwaUzytkownika.isEmpty()) setWindowTitle("Kettlebright - " + nazwaUzytkownika);
+
+    connect(ui->buttonKop, &QPushButton::clicked, this, &MainWindow::naKopBlok);
+    connect(ui->buttonOdswiez, &QPushButton::clicked, this, &MainWindow::naOdswiez);
+    connect(ui->buttonWyslij, &QPushButton::clicked, this, &MainWindow::naWyslij);
+    connect(ui->buttonOdswiezLancuch, &QPushButton::clicked, this, &MainWindow::naOdswiezLancuch);
+    connect(ui->buttonDodajWezel, &QPushButton::clicked, this, &MainWindow::naDodajWezel);
+    connect(ui->buttonDodajSeed, &QPushButton::clicked, this, &MainWindow::naDodajSeed);
+    connect(ui->buttonUsunWezel, &QPushButton::clicked, this, &MainWindow::naUsunWezel);
+    connect(ui->buttonUsunSeed, &QPushButton::clicked, this, &MainWindow::naUsunSeed);
+    connect(ui->buttonRozgloscTeraz, &QPushButton::clicked, this, &MainWindow::naRozgloscTeraz);
+    connect(ui->buttonNasluchuj, &QPushButton::clicked, this, &MainWindow::naNasluchuj);
+    connect(ui->buttonKopWPetli, &QPushButton::clicked, this, &MainWindow::naKopWPetli);
+    connect(ui->buttonKopiujKlucz, &QPushButton::clicked, this, &MainWindow::naKopiujKlucz);
+    connect(ui->buttonOdswiezOdebrane, &QPushButton::clicked, this, &MainWindow::naOdswiezOdebrane);
+    connect(ui->comboZnaniOdbiorcy, QOverload<int>::of(&QComboBox::activated), this,
+            &MainWindow::naWybranoZnanegoOdbiorce);
+
+    ui->editKwota->setPlaceholderText(tr("np. 12.5"));
+
+    connect(this, &MainWindow::nasluchGotowy, this, &MainWindow::naNasluchGotowy);
+    connect(this, &MainWindow::wezelWykryty, this, &MainWindow::naWezelWykryty);
+    connect(this, &MainWindow::rozgloszonoWTle, this, &MainWindow::naRozgloszonoWTle);
+    connect(this, &MainWindow::bootstrapZakonczony, this, &MainWindow::naBootstrapZakonczony);
+
+    identyfikatorWezla = generujIdWezla();
+
+    // A wallet file that exists but cannot be read is never overwritten: it may
+    // be the only copy of the user's key. The start-up refuses to run on it.
+    if (!portfel.wczytaj(plikPortfela) && !QFileInfo::exists(QString::fromStdString(plikPortfela)))
+        portfel.zapisz(plikPortfela);
+
+    wczytajLancuchZPliku(lancuch, plikLancucha);
+
+    odswiezPrzeglad();
+    odswiezLancuch();
+    odswiezWezly();
+    odswiezSeedy();
+    odswiezOdebrane();
+
+    ostatniaZmianaPliku = czasZmianyPlikuLancucha();
+
+    timerPliku = new QTimer(this);
+    connect(timerPliku, &QTimer::timeout, this, &MainWindow::naSprawdzZmianyPliku);
+}
+
+MainWindow::~MainWindow() {
+    {
+        std::lock_guard<std::mutex> blokada(straznik->mutex);
+        straznik->okno = nullptr;
+    }
+    for (std::thread* watek : {&watekNasluchu, &watekNasluchuObecnosci, &watekOgloszenObecnosci}) {
+        if (watek->joinable()) {
+            zatrzymajNasluch.exchange(true);
+            watek->join();
+        }
+    }
+    if (watekKopania.joinable()) {
+        zatrzymajKopanie.exchange(true);
+        watekKopania.join();
+    }
+    ui.reset();
+}
+
+std::string MainWindow::generujIdWezla() {
+    static bool zasiane = false;
+    static const char znacznik = 0;
+    if (!zasiane) {
+        const auto adres = reinterpret_cast<std::uintptr_t>(&znacznik);
+        std::srand(static_cast<unsigned>(static_cast<std::uintptr_t>(std::time(nullptr)) ^ adres));
+        zasiane = true;
+    }
+    static const char cyfry[] = "0123456789abcdef";
+    std::string id;
+    for (int i = 0; i < 8; ++i) id += cyfry[std::rand() % 16];
+    return id;
+}
+
+void MainWindow::wznowObserwacjePliku() {
+    if (!timerPliku->isActive()) timerPliku->start(1000);
+}
+
+void MainWindow::wstrzymajObserwacjePliku() {
+    if (!nasluchAktywny && !kopanieWPetliAktywne) timerPliku->stop();
+}

@@ -1,0 +1,320 @@
+#include "app/startup.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTranslator>
+#include <QVBoxLayout>
+
+#include <sodium.h>
+
+#include "app/mainwindow.h"
+#include "ledger/folder_lock.h"
+#include "network/socket.h"
+#include "wallet/phrase.h"
+#include "wallet/wallet.h"
+#include "wallet/wallet_file.h"
+
+const std::array<JezykInterfejsu, 6> jezykiInterfejsu = {{
+    {"pl_PL", "\xF0\x9F\x87\xB5\xF0\x9F\x87\xB1 Polski"},
+    {"en_US", "\xF0\x9F\x87\xAC\xF0\x9F\x87\xA7 English"},
+    {"de_DE", "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA Deutsch"},
+    {"es_ES", "\xF0\x9F\x87\xAA\xF0\x9F\x87\xB8 Espa\xC3\xB1ol"},
+    {"fr_FR", "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7 Fran\xC3\xA7" "ais"},
+    {"uk_UA", "\xF0\x9F\x87\xBA\xF0\x9F\x87\xA6 \xD0\xA3\xD0\xBA\xD1\x80\xD0\xB0\xD1\x97\xD0\xBD\xD1\x81\xD1\x8C\xD0\xBA\xD0\xB0"},
+}};
+
+QString wczytajMalyPlik(const QString& sciezka) {
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::ReadOnly | QIODevice::Text)) return QString();
+    QByteArray bajty = plik.readAll();
+    const int nul = bajty.indexOf('\0');
+    if (nul >= 0) bajty.truncate(nul);
+    return QString::fromUtf8(bajty).trimmed();
+}
+
+void zapiszMalyPlik(const QString& sciezka, const QString& tekst) {
+    QFile plik(sciezka);
+    if (!plik.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return;
+    plik.write(tekst.toUtf8());
+}
+
+std::unique_ptr<QDialog> zbudujDialogJezyka(QString& wybranyKod) {
+    wybranyKod = "pl_PL";
+    auto dialog = std::make_unique<QDialog>();
+    dialog->setWindowTitle("Wybierz jezyk / Choose language");
+    auto* uklad = new QVBoxLayout(dialog.get());
+    uklad->addWidget(new QLabel("Wybierz jezyk / Choose language:"));
+    for (const JezykInterfejsu& jezyk : jezykiInterfejsu) {
+        auto* przycisk = new QPushButton(QString::fromUtf8(jezyk.przycisk));
+        przycisk->setObjectName(QString("buttonJezyk_") + jezyk.kod);
+        uklad->addWidget(przycisk);
+        const QString kod = jezyk.kod;
+        QDialog* d = dialog.get();
+        QObject::connect(przycisk, &QPushButton::clicked, d, [&wybranyKod, kod, d] {
+            wybranyKod = kod;
+            d->accept();
+        });
+    }
+    return dialog;
+}
+
+QString zapytajOJezyk() {
+    QString kod;
+    std::unique_ptr<QDialog> dialog = zbudujDialogJezyka(kod);
+    dialog->exec();
+    zapiszMalyPlik(plikJezyka, kod);
+    return kod;
+}
+
+void zarejestrujKatalogi() { Q_INIT_RESOURCE(katalogi); }
+
+bool zainstalujTlumacza(QTranslator& tlumacz, const QString& kod) {
+    if (kod.isEmpty() || kod == "pl_PL") return false;
+    zarejestrujKatalogi();
+    if (!tlumacz.load(":/i18n/Kettlebright_GUI_" + kod)) return false;
+    return QCoreApplication::installTranslator(&tlumacz);
+}
+
+namespace {
+QLabel* etykietaWysrodkowana(const QString& tekst) {
+    auto* etykieta = new QLabel(tekst);
+    etykieta->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    return etykieta;
+}
+
+void pogrub(QLabel* etykieta, int rozmiar) {
+    QFont czcionka = etykieta->font();
+    czcionka.setPointSize(rozmiar);
+    czcionka.setWeight(75);
+    etykieta->setFont(czcionka);
+}
+}  // namespace
+
+std::unique_ptr<QDialog> zbudujDialogNazwy(QString& nazwa) {
+    auto dialog = std::make_unique<QDialog>();
+    QDialog* d = dialog.get();
+    d->setWindowTitle("Kettlebright");
+    d->setMinimumWidth(320);
+    auto* uklad = new QVBoxLayout(d);
+
+    QLabel* tytul = etykietaWysrodkowana("Kettlebright (KTB)");
+    pogrub(tytul, 20);
+    uklad->addWidget(tytul);
+    uklad->addWidget(etykietaWysrodkowana(QObject::tr("Wersja 0.1")));
+    uklad->addWidget(new QLabel(QObject::tr("Twoja nazwa:")));
+    auto* pole = new QLineEdit(wczytajMalyPlik(plikNazwyUzytkownika));
+    pole->setObjectName("editNazwa");
+    pole->setPlaceholderText(QObject::tr("Wpisz jak mamy Cie nazywac"));
+    uklad->addWidget(pole);
+    uklad->addStretch();
+    auto* przycisk = new QPushButton(QObject::tr("Kontynuuj"));
+    przycisk->setObjectName("buttonKontynuuj");
+    uklad->addWidget(przycisk);
+
+    auto sprawdz = [pole, przycisk] { przycisk->setEnabled(!pole->text().trimmed().isEmpty()); };
+    sprawdz();
+    QObject::connect(pole, &QLineEdit::textChanged, przycisk, sprawdz);
+    QObject::connect(przycisk, &QPushButton::clicked, d, [&nazwa, pole, d] {
+        nazwa = pole->text().trimmed();
+        zapiszMalyPlik(plikNazwyUzytkownika, nazwa);
+        d->accept();
+    });
+    d->adjustSize();
+    return dialog;
+}
+
+QString zapytajONazwe() {
+    QString nazwa;
+    std::unique_ptr<QDialog> dialog = zbudujDialogNazwy(nazwa);
+    dialog->exec();
+    return nazwa;
+}
+
+std::unique_ptr<QDialog> zbudujKreatorPortfela(WyborPortfela& wybor) {
+    wybor = WyborPortfela::Brak;
+    auto dialog = std::make_unique<QDialog>();
+    QDialog* d = dialog.get();
+    d->setWindowTitle(QObject::tr("Portfel"));
+    auto* uklad = new QVBoxLayout(d);
+    uklad->addWidget(new QLabel(QObject::tr("Nie znaleziono portfela w tym folderze. Co chcesz zrobic?")));
+    auto* utworz = new QPushButton(QObject::tr("Utworz nowy portfel"));
+    utworz->setObjectName("buttonUtworzPortfel");
+    auto* odtworz = new QPushButton(QObject::tr("Mam fraze odzyskiwania (12 slow)"));
+    odtworz->setObjectName("buttonMamFraze");
+    uklad->addWidget(utworz);
+    uklad->addWidget(odtworz);
+    QObject::connect(utworz, &QPushButton::clicked, d, [&wybor, d] {
+        wybor = WyborPortfela::Utworz;
+        d->accept();
+    });
+    QObject::connect(odtworz, &QPushButton::clicked, d, [&wybor, d] {
+        wybor = WyborPortfela::Odtworz;
+        d->accept();
+    });
+    return dialog;
+}
+
+std::unique_ptr<QDialog> zbudujDialogFrazy(const std::vector<std::string>& fraza) {
+    auto dialog = std::make_unique<QDialog>();
+    QDialog* d = dialog.get();
+    d->setWindowTitle(QObject::tr("Zapisz fraze odzyskiwania"));
+    d->setMinimumWidth(440);
+    auto* uklad = new QVBoxLayout(d);
+    auto* ostrzezenie = new QLabel(
+        QObject::tr("To jest JEDYNY sposob odzyskania portfela, jesli stracisz ten komputer.\n"
+                    "Zapisz te 12 slow w bezpiecznym miejscu (np. na kartce). Nikomu ich nie pokazuj."));
+    ostrzezenie->setWordWrap(true);
+    uklad->addWidget(ostrzezenie);
+    auto* slowa = new QLabel(QString::fromStdString(polaczSlowa(fraza)));
+    slowa->setObjectName("labelFraza");
+    pogrub(slowa, 12);
+    slowa->setWordWrap(true);
+    slowa->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    slowa->setStyleSheet("padding: 10px; border: 1px solid gray;");
+    uklad->addWidget(slowa);
+    auto* dalej = new QPushButton(QObject::tr("Zapisalem te slowa - kontynuuj"));
+    QObject::connect(dalej, &QPushButton::clicked, d, &QDialog::accept);
+    uklad->addWidget(dalej);
+    return dialog;
+}
+
+QString sprawdzFrazeZPola(const QString& tekst, std::vector<std::string>& slowa) {
+    const SprawdzenieFrazy wynik = sprawdzWpisanaFraze(tekst.toLower().toUtf8().toStdString());
+    switch (wynik.blad) {
+    case SprawdzenieFrazy::Blad::Brak:
+        slowa = wynik.slowa;
+        return QString();
+    case SprawdzenieFrazy::Blad::ZlaLiczbaSlow:
+        return QObject::tr("Fraza musi miec dokladnie 12 slow (masz %1).").arg(QString::fromStdString(wynik.argument));
+    case SprawdzenieFrazy::Blad::SlowoSpozaListy:
+        break;
+    }
+    return QObject::tr("Slowo \"%1\" nie jest na liscie BIP39 - sprawdz literowki.")
+        .arg(QString::fromStdString(wynik.argument));
+}
+
+std::unique_ptr<QDialog> zbudujDialogOdtwarzania(std::vector<std::string>& slowa) {
+    slowa.clear();
+    auto dialog = std::make_unique<QDialog>();
+    QDialog* d = dialog.get();
+    d->setWindowTitle(QObject::tr("Wpisz fraze odzyskiwania"));
+    d->setMinimumWidth(440);
+    auto* uklad = new QVBoxLayout(d);
+    uklad->addWidget(
+        new QLabel(QObject::tr("Wpisz 12 slow oddzielonych spacja, w tej samej kolejnosci co przy tworzeniu:")));
+    auto* pole = new QLineEdit;
+    pole->setObjectName("editFraza");
+    uklad->addWidget(pole);
+    auto* blad = new QLabel;
+    blad->setObjectName("labelBladFrazy");
+    blad->setWordWrap(true);
+    uklad->addWidget(blad);
+    auto* przycisk = new QPushButton(QObject::tr("Odtworz portfel"));
+    przycisk->setObjectName("buttonOdtworzPortfel");
+    uklad->addWidget(przycisk);
+    QObject::connect(przycisk, &QPushButton::clicked, d, [&slowa, pole, blad, d] {
+        std::vector<std::string> sprawdzone;
+        const QString komunikat = sprawdzFrazeZPola(pole->text(), sprawdzone);
+        if (!komunikat.isEmpty()) {
+            blad->setText(komunikat);
+            return;
+        }
+        slowa = std::move(sprawdzone);
+        d->accept();
+    });
+    return dialog;
+}
+
+void utworzNowyPortfel() {
+    const std::vector<std::string> fraza = generujFraze();
+    if (!utworzPortfelZFrazy(fraza)) {
+        // A phrase that does not belong to any saved wallet must not be shown:
+        // the user would write down words that restore nothing.
+        pokazBladKrytyczny(QString("Nie udalo sie zapisac pliku \"%1\" w tym folderze.\n\n"
+                                   "Could not write the file \"%1\" in this folder.")
+                               .arg(QString::fromStdString(plikPortfela)));
+        return;
+    }
+    std::unique_ptr<QDialog> dialog = zbudujDialogFrazy(fraza);
+    dialog->exec();
+}
+
+void odtworzPortfelZFrazy() {
+    for (;;) {
+        std::vector<std::string> slowa;
+        std::unique_ptr<QDialog> dialog = zbudujDialogOdtwarzania(slowa);
+        dialog->exec();
+        if (slowa.empty() || utworzPortfelZFrazy(slowa)) return;
+    }
+}
+
+void uruchomKreatorPortfela() {
+    WyborPortfela wybor = WyborPortfela::Brak;
+    std::unique_ptr<QDialog> kreator = zbudujKreatorPortfela(wybor);
+    kreator->exec();
+    kreator.reset();
+    if (wybor == WyborPortfela::Utworz) utworzNowyPortfel();
+    if (wybor == WyborPortfela::Odtworz) odtworzPortfelZFrazy();
+}
+
+bool czyPortfelUszkodzony() {
+    if (!QFileInfo::exists(QString::fromStdString(plikPortfela))) return false;
+    Portfel proba;
+    return !proba.wczytaj(plikPortfela);
+}
+
+void pokazBladKrytyczny(const QString& tekst) {
+    QMessageBox::critical(nullptr, QObject::tr("Blad"), tekst);
+}
+
+int uruchomProgram(QApplication& aplikacja) {
+    QString jezyk = wczytajMalyPlik(plikJezyka);
+    // Two programs in one folder would overwrite each other's chain and lists.
+    const BlokadaFolderu blokada(".");
+    QTranslator tlumacz;
+    if (!blokada.czyZablokowany()) {
+        zainstalujTlumacza(tlumacz, jezyk);
+        pokazBladKrytyczny(QString("Folder \"%1\" jest juz uzywany przez inny uruchomiony program Kettlebright.\n\n"
+                                   "The folder \"%1\" is already in use by another running Kettlebright.")
+                               .arg(QDir::currentPath()));
+        return 1;
+    }
+    if (jezyk.isEmpty()) jezyk = zapytajOJezyk();
+    zainstalujTlumacza(tlumacz, jezyk);
+
+    if (sodium_init() < 0) {
+        pokazBladKrytyczny(QObject::tr("Nie udalo sie zainicjalizowac libsodium."));
+        return 1;
+    }
+    if (!inicjalizujSiec()) {
+        pokazBladKrytyczny(QObject::tr("Nie udalo sie zainicjalizowac sieci (WSAStartup)."));
+        return 1;
+    }
+    if (czyPortfelUszkodzony()) {
+        pokazBladKrytyczny(QString("Plik portfela \"%1\" jest uszkodzony i zostal pozostawiony bez zmian. "
+                                   "Przywroc go z kopii albo przenies w inne miejsce, zeby utworzyc lub "
+                                   "odtworzyc portfel.\n\n"
+                                   "The wallet file \"%1\" is damaged and was left untouched. Restore it from "
+                                   "a backup or move it elsewhere to create or restore a wallet.")
+                               .arg(QString::fromStdString(plikPortfela)));
+        zamknijSiec();
+        return 1;
+    }
+
+    const QString nazwa = zapytajONazwe();
+    if (!QFileInfo::exists(QString::fromStdString(plikPortfela))) uruchomKreatorPortfela();
+
+    auto okno = std::make_unique<MainWindow>(nazwa);
+    okno->show();
+    const int wynik = aplikacja.exec();
+    zamknijSiec();
+    okno.reset();
+    return wynik;
+}

@@ -1,0 +1,60 @@
+#pragma once
+#include <QString>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QApplication;
+class QDialog;
+class QTranslator;
+
+inline const QString plikJezyka = "jezyk.txt";
+inline const QString plikNazwyUzytkownika = "nazwa_uzytkownika.txt";
+
+struct JezykInterfejsu {
+    const char* kod;
+    const char* przycisk;  // UTF-8
+};
+extern const std::array<JezykInterfejsu, 6> jezykiInterfejsu;
+
+// The small settings files: whole content decoded as UTF-8 up to the first NUL
+// and trimmed; the empty text when the file cannot be read. A failed write is
+// silent.
+QString wczytajMalyPlik(const QString& sciezka);
+void zapiszMalyPlik(const QString& sciezka, const QString& tekst);
+
+// Dialog builders write their result into the variable they are given; the
+// zapytaj.../uruchom... functions run them modally and apply the result.
+std::unique_ptr<QDialog> zbudujDialogJezyka(QString& wybranyKod);
+QString zapytajOJezyk();  // shows the dialog, stores the code in jezyk.txt
+
+// Resources in a static library need an explicit reference to be linked in.
+void zarejestrujKatalogi();
+// Loads and installs the catalogue of `kod`; false for pl_PL and unknown codes.
+bool zainstalujTlumacza(QTranslator& tlumacz, const QString& kod);
+
+std::unique_ptr<QDialog> zbudujDialogNazwy(QString& nazwa);
+QString zapytajONazwe();
+
+enum class WyborPortfela { Brak, Utworz, Odtworz };
+std::unique_ptr<QDialog> zbudujKreatorPortfela(WyborPortfela& wybor);
+std::unique_ptr<QDialog> zbudujDialogFrazy(const std::vector<std::string>& fraza);
+std::unique_ptr<QDialog> zbudujDialogOdtwarzania(std::vector<std::string>& slowa);
+
+// The message of the restore rule for a typed text, or the empty text (and the
+// words in `slowa`) when the phrase is valid.
+QString sprawdzFrazeZPola(const QString& tekst, std::vector<std::string>& slowa);
+
+void utworzNowyPortfel();
+void odtworzPortfelZFrazy();
+void uruchomKreatorPortfela();
+
+// True when the wallet file exists but does not hold a readable key pair.
+bool czyPortfelUszkodzony();
+
+void pokazBladKrytyczny(const QString& tekst);
+
+// Everything after the application object: returns the exit code.
+int uruchomProgram(QApplication& aplikacja);
