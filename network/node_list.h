@@ -22,6 +22,10 @@ std::vector<WpisWezla> wczytajWezly(const std::string& sciezka);
 void zapiszWezly(const std::string& sciezka, const std::vector<WpisWezla>& lista);
 void dodajWezel(const std::string& sciezka, const std::string& ip, int port, const std::string& adres,
                 const std::string& nazwa);
+// Merges a received list in one load and at most one write, with the result of
+// dodajWezel for each entry in order; entries that czyToMojWezel finds to be
+// this node (under wlasnyPort) are skipped. Returns how many were appended.
+int dodajWezly(const std::string& sciezka, const std::vector<WpisWezla>& lista, int wlasnyPort);
 void usunWezel(const std::string& sciezka, const std::string& ip, int port);
 
 // Serialises every load-change-write of a list file in this process.

@@ -10,6 +10,10 @@ constexpr int limitRamkiSekundy = 60;
 constexpr std::int64_t maksymalnaDlugoscRamki = 256LL * 1024 * 1024;
 constexpr int limitPolaczeniaSekundy = 5;
 
+// A frame header read the way std::stoi reads it (signed 32-bit); false when
+// it holds no number or one out of range.
+bool parsujNaglowekDlugosci(const std::string& naglowek, int& dlugosc);
+
 bool inicjalizujSiec();
 void zamknijSiec();
 

@@ -1,0 +1,166 @@
+#include "network/discovery.h"
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <cerrno>
+#include <cstring>
+#include <mutex>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "ledger/atomic_file.h"
+#include "ledger/console.h"
+#include "network/node_list.h"
+#include "network/words.h"
+
+namespace {
+
+constexpr std::size_t najwiekszyDatagram = 511;
+
+// Only used to let the routing table pick the outgoing interface; a connected
+// UDP socket sends nothing. A documentation address, so no real host is named.
+const char* const adresDoWyboruInterfejsu = "203.0.113.1";
+
+}  // namespace
+
+bool wyslijDatagramRozgloszeniowy(int port, const std::string& dane, const std::string& adresDocelowy) {
+    sockaddr_in cel{};
+    cel.sin_family = AF_INET;
+    cel.sin_port = htons(static_cast<uint16_t>(port));
+    if (inet_pton(AF_INET, adresDocelowy.c_str(), &cel.sin_addr) != 1) return false;
+
+    int gniazdo = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (gniazdo < 0) return false;
+    int jeden = 1;
+    setsockopt(gniazdo, SOL_SOCKET, SO_BROADCAST, &jeden, sizeof jeden);
+    ssize_t wyslano = sendto(gniazdo, dane.data(), dane.size(), 0, reinterpret_cast<sockaddr*>(&cel), sizeof cel);
+    close(gniazdo);
+    return wyslano >= 0 && static_cast<std::size_t>(wyslano) == dane.size();
+}
+
+bool ogloszObecnosc(int port, const std::string& identyfikator, const std::string& adres, const std::string& nazwa,
+                    const std::string& adresDocelowy, int portDocelowy) {
+    const std::string datagram = "KTB1 " + identyfikator + " " + std::to_string(port) + " " +
+                                 (adres.empty() ? "-" : adres) + " " + (nazwa.empty() ? "-" : nazwa);
+    return wyslijDatagramRozgloszeniowy(portDocelowy, datagram, adresDocelowy);
+}
+
+void odbierajDatagramyWPetli(int port, const std::function<bool()>& stop, const ObslugaDatagramu& obsluga) {
+    int gniazdo = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (gniazdo < 0) return;
+    int jeden = 1;
+    setsockopt(gniazdo, SOL_SOCKET, SO_REUSEADDR, &jeden, sizeof jeden);
+    sockaddr_in adres{};
+    adres.sin_family = AF_INET;
+    adres.sin_addr.s_addr = htonl(INADDR_ANY);
+    adres.sin_port = htons(static_cast<uint16_t>(port));
+    if (bind(gniazdo, reinterpret_cast<sockaddr*>(&adres), sizeof adres) != 0) {
+        wypiszNaKonsole("BLAD: nie udalo sie zbindowac portu wykrywania " + std::to_string(port) + ".\n");
+        close(gniazdo);
+        return;
+    }
+
+    char bufor[najwiekszyDatagram + 1];
+    for (;;) {
+        if (stop()) break;
+        pollfd pfd{gniazdo, POLLIN, 0};
+        if (poll(&pfd, 1, 500) <= 0) continue;
+        sockaddr_in nadawca{};
+        socklen_t dlugoscAdresu = sizeof nadawca;
+        // MSG_TRUNC makes recvfrom report the full length, so a datagram that
+        // did not fit is recognised and dropped instead of read cut short.
+        ssize_t ile = recvfrom(gniazdo, bufor, najwiekszyDatagram, MSG_TRUNC | MSG_DONTWAIT,
+                               reinterpret_cast<sockaddr*>(&nadawca), &dlugoscAdresu);
+        if (ile < 1 || static_cast<std::size_t>(ile) > najwiekszyDatagram) continue;
+        bufor[ile] = '\0';
+        char ip[INET_ADDRSTRLEN] = {};
+        if (inet_ntop(AF_INET, &nadawca.sin_addr, ip, sizeof ip) == nullptr) continue;
+        obsluga(std::string(bufor), std::string(ip));
+    }
+    close(gniazdo);
+}
+
+void obsluzDatagramObecnosci(const std::string& wiadomosc, const std::string& ipNadawcy,
+                             const std::string& wlasnyIdentyfikator, const std::string& sciezkaWezlow,
+                             const FunkcjaZnalezienia& znaleziono) {
+    if (wiadomosc.size() <= 4 || wiadomosc.compare(0, 5, "KTB1 ") != 0) return;
+    const std::string tresc = wiadomosc.substr(5);
+    std::size_t pozycja = 0;
+    std::string identyfikator;
+    int port = 0;
+    if (!czytajSlowo(tresc, pozycja, identyfikator)) return;
+    if (!czytajLiczbe(tresc, pozycja, port)) return;
+    if (identyfikator == wlasnyIdentyfikator) return;
+
+    WpisWezla wpis;
+    wpis.ip = ipNadawcy;
+    wpis.port = port;
+    std::string adres;
+    if (czytajSlowo(tresc, pozycja, adres)) {
+        wpis.adres = pustyZamiastMyslnika(adres);
+        std::size_t koniec = tresc.find('\n', pozycja);
+        std::string nazwa = tresc.substr(pozycja, koniec == std::string::npos ? std::string::npos : koniec - pozycja);
+        nazwa.erase(0, std::min(nazwa.size(), nazwa.find_first_not_of(" \t")));
+        wpis.nazwa = pustyZamiastMyslnika(nazwa);
+    }
+
+    // One locked merge decides "new" and appends, so a node is reported once
+    // even when announcements race with other list changes.
+    if (dodajWezly(sciezkaWezlow, {wpis}, -1) > 0 && znaleziono) znaleziono(ipNadawcy, port);
+}
+
+void nasluchujObecnosciWPetli(int wlasnyPort, const std::string& identyfikator, const std::string& sciezkaWezlow,
+                              const std::function<bool()>& stop, const FunkcjaZnalezienia& znaleziono, int portUdp) {
+    (void)wlasnyPort;  // own announcements are recognised by the identifier
+    odbierajDatagramyWPetli(portUdp, stop, [&](const std::string& wiadomosc, const std::string& ip) {
+        obsluzDatagramObecnosci(wiadomosc, ip, identyfikator, sciezkaWezlow, znaleziono);
+    });
+}
+
+std::string lokalnyAdresIP() {
+    int gniazdo = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (gniazdo < 0) return "";
+    sockaddr_in cel{};
+    cel.sin_family = AF_INET;
+    cel.sin_port = htons(80);
+    inet_pton(AF_INET, adresDoWyboruInterfejsu, &cel.sin_addr);
+    std::string wynik;
+    if (connect(gniazdo, reinterpret_cast<sockaddr*>(&cel), sizeof cel) == 0) {
+        sockaddr_in wlasny{};
+        socklen_t dlugosc = sizeof wlasny;
+        char tekst[22] = {};
+        if (getsockname(gniazdo, reinterpret_cast<sockaddr*>(&wlasny), &dlugosc) == 0 &&
+            inet_ntop(AF_INET, &wlasny.sin_addr, tekst, sizeof tekst) != nullptr) {
+            wynik = tekst;
+        }
+    }
+    close(gniazdo);
+    return wynik;
+}
+
+bool czyToMojWezel(const std::string& ip, int port, int wlasnyPort) {
+    if (wlasnyPort < 0 || port != wlasnyPort) return false;
+    if (ip == "127.0.0.1" || ip == "localhost") return true;
+    static std::once_flag sprawdzono;
+    static std::string wlasnyAdresLan;
+    std::call_once(sprawdzono, [] { wlasnyAdresLan = lokalnyAdresIP(); });
+    return !wlasnyAdresLan.empty() && ip == wlasnyAdresLan;
+}
+
+int usunSiebieZListyWezlow(const std::string& sciezka, int wlasnyPort) {
+    std::lock_guard<std::mutex> blokada(mutexListWezlow());
+    std::vector<WpisWezla> lista = wczytajWezly(sciezka);
+    std::vector<WpisWezla> zostaja;
+    int usuniete = 0;
+    for (WpisWezla& wpis : lista) {
+        if (czyToMojWezel(wpis.ip, wpis.port, wlasnyPort)) {
+            ++usuniete;
+        } else {
+            zostaja.push_back(std::move(wpis));
+        }
+    }
+    if (usuniete > 0) zapiszPlikAtomowo(sciezka, formatujListeWezlow(zostaja));
+    return usuniete;
+}

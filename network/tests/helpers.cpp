@@ -1,0 +1,139 @@
+#include "helpers.h"
+
+#include <arpa/inet.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "network/socket.h"
+
+FolderTymczasowy::FolderTymczasowy() {
+    std::string wzor = (std::filesystem::temp_directory_path() / "kb-network-XXXXXX").string();
+    if (::mkdtemp(wzor.data()) != nullptr) sciezka = wzor;
+}
+
+FolderTymczasowy::~FolderTymczasowy() {
+    std::error_code ec;
+    if (!sciezka.empty()) std::filesystem::remove_all(sciezka, ec);
+}
+
+std::string czytajPlik(const std::string& sciezka) {
+    std::string tresc;
+    if (FILE* f = std::fopen(sciezka.c_str(), "rb")) {
+        char bufor[4096];
+        std::size_t n;
+        while ((n = std::fread(bufor, 1, sizeof bufor, f)) > 0) tresc.append(bufor, n);
+        std::fclose(f);
+    }
+    return tresc;
+}
+
+void zapiszPlik(const std::string& sciezka, const std::string& tresc) {
+    FILE* f = std::fopen(sciezka.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(tresc.data(), 1, tresc.size(), f);
+    std::fclose(f);
+}
+
+int wolnyPort(int typ) {
+    int gniazdo = socket(AF_INET, typ, 0);
+    sockaddr_in adres{};
+    adres.sin_family = AF_INET;
+    adres.sin_addr.s_addr = htonl(INADDR_ANY);
+    adres.sin_port = 0;
+    bind(gniazdo, reinterpret_cast<sockaddr*>(&adres), sizeof adres);
+    socklen_t dlugosc = sizeof adres;
+    getsockname(gniazdo, reinterpret_cast<sockaddr*>(&adres), &dlugosc);
+    close(gniazdo);
+    return ntohs(adres.sin_port);
+}
+
+int nasluchNaPetli(int kolejka, int& port) {
+    int gniazdo = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in adres{};
+    adres.sin_family = AF_INET;
+    adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (bind(gniazdo, reinterpret_cast<sockaddr*>(&adres), sizeof adres) != 0 || listen(gniazdo, kolejka) != 0) {
+        close(gniazdo);
+        return -1;
+    }
+    socklen_t dlugosc = sizeof adres;
+    getsockname(gniazdo, reinterpret_cast<sockaddr*>(&adres), &dlugosc);
+    port = ntohs(adres.sin_port);
+    return gniazdo;
+}
+
+ParaTcp::ParaTcp() {
+    int port = 0;
+    int nasluch = nasluchNaPetli(1, port);
+    nadawca = polaczZWezlem("127.0.0.1", port);
+    odbiorca = accept(nasluch, nullptr, nullptr);
+    close(nasluch);
+}
+
+ParaTcp::~ParaTcp() {
+    zamknijNadawce();
+    if (odbiorca >= 0) close(odbiorca);
+}
+
+void ParaTcp::zamknijNadawce() {
+    if (nadawca >= 0) close(nadawca);
+    nadawca = -1;
+}
+
+void wyslijSurowo(int gniazdo, const std::string& dane) {
+    std::size_t wyslano = 0;
+    while (wyslano < dane.size()) {
+        ssize_t n = send(gniazdo, dane.data() + wyslano, dane.size() - wyslano, MSG_NOSIGNAL);
+        if (n <= 0) return;
+        wyslano += static_cast<std::size_t>(n);
+    }
+}
+
+std::string czytajDoKonca(int gniazdo) {
+    std::string dane;
+    const auto koniec = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    char bufor[4096];
+    while (std::chrono::steady_clock::now() < koniec) {
+        pollfd pfd{gniazdo, POLLIN, 0};
+        if (poll(&pfd, 1, 100) <= 0) continue;
+        ssize_t n = recv(gniazdo, bufor, sizeof bufor, 0);
+        if (n <= 0) break;
+        dane.append(bufor, static_cast<std::size_t>(n));
+    }
+    return dane;
+}
+
+SztucznyWezel::SztucznyWezel(std::string odpowiedz) : odpowiedz_(std::move(odpowiedz)) {
+    nasluch_ = nasluchNaPetli(8, port_);
+    watek_ = std::thread([this] {
+        while (!stop_) {
+            pollfd pfd{nasluch_, POLLIN, 0};
+            if (poll(&pfd, 1, 50) <= 0) continue;
+            int polaczenie = accept(nasluch_, nullptr, nullptr);
+            if (polaczenie < 0) continue;
+            std::string wiadomosc = odbierzWiadomosc(polaczenie);
+            {
+                std::lock_guard<std::mutex> blokada(mutex_);
+                odebrane_.push_back(wiadomosc);
+            }
+            if (!odpowiedz_.empty()) wyslijWiadomosc(polaczenie, odpowiedz_);
+            close(polaczenie);
+        }
+    });
+}
+
+SztucznyWezel::~SztucznyWezel() {
+    stop_ = true;
+    watek_.join();
+    close(nasluch_);
+}
+
+std::vector<std::string> SztucznyWezel::odebrane() {
+    std::lock_guard<std::mutex> blokada(mutex_);
+    return odebrane_;
+}

@@ -1,0 +1,89 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+// A fresh folder under /tmp, removed with everything in it.
+class FolderTymczasowy {
+public:
+    FolderTymczasowy();
+    ~FolderTymczasowy();
+    FolderTymczasowy(const FolderTymczasowy&) = delete;
+    FolderTymczasowy& operator=(const FolderTymczasowy&) = delete;
+
+    std::string plik(const std::string& nazwa) const { return sciezka + "/" + nazwa; }
+
+    std::string sciezka;
+};
+
+std::string czytajPlik(const std::string& sciezka);
+void zapiszPlik(const std::string& sciezka, const std::string& tresc);
+
+// A port that was free a moment ago (bound to 0 and released).
+int wolnyPort(int typ);
+
+// Listening TCP socket on 127.0.0.1 with an ephemeral port.
+int nasluchNaPetli(int kolejka, int& port);
+
+// Both ends of one loopback TCP connection; closed by the destructor.
+struct ParaTcp {
+    ParaTcp();
+    ~ParaTcp();
+    ParaTcp(const ParaTcp&) = delete;
+    ParaTcp& operator=(const ParaTcp&) = delete;
+    void zamknijNadawce();
+
+    int nadawca = -1;
+    int odbiorca = -1;
+};
+
+void wyslijSurowo(int gniazdo, const std::string& dane);
+
+// Raw bytes until the peer closes (or 15 s pass).
+std::string czytajDoKonca(int gniazdo);
+
+// Polls `warunek` every 20 ms for at most `limit`.
+template <typename F>
+bool czekajAz(F&& warunek, std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    const auto koniec = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < koniec) {
+        if (warunek()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return warunek();
+}
+
+// Runs `f` and returns what it wrote to standard output.
+template <typename F>
+std::string wyjscieZ(F&& f) {
+    ::testing::internal::CaptureStdout();
+    f();
+    return ::testing::internal::GetCapturedStdout();
+}
+
+// A loopback peer that takes framed requests and answers each with a fixed
+// reply (none when empty), recording what it received.
+class SztucznyWezel {
+public:
+    explicit SztucznyWezel(std::string odpowiedz = "");
+    ~SztucznyWezel();
+    SztucznyWezel(const SztucznyWezel&) = delete;
+    SztucznyWezel& operator=(const SztucznyWezel&) = delete;
+
+    int port() const { return port_; }
+    std::vector<std::string> odebrane();
+
+private:
+    std::string odpowiedz_;
+    int nasluch_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
+    std::mutex mutex_;
+    std::vector<std::string> odebrane_;
+    std::thread watek_;
+};
