@@ -1,0 +1,40 @@
+#include "node/arguments.h"
+
+#include <arpa/inet.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+bool parsujLiczbe(const std::string& tekst, int& wynik)
+{
+    if (tekst.empty())
+        return false;
+    std::size_t i = (tekst[0] == '-' || tekst[0] == '+') ? 1 : 0;
+    if (i == tekst.size())
+        return false;
+    for (std::size_t j = i; j < tekst.size(); ++j)
+        if (tekst[j] < '0' || tekst[j] > '9')
+            return false;
+    errno = 0;
+    const long long wartosc = std::strtoll(tekst.c_str(), nullptr, 10);
+    if (errno == ERANGE || wartosc < INT_MIN || wartosc > INT_MAX)
+        return false;
+    wynik = static_cast<int>(wartosc);
+    return true;
+}
+
+bool parsujPort(const std::string& tekst, int& port)
+{
+    int wartosc = 0;
+    if (!parsujLiczbe(tekst, wartosc) || wartosc < 1 || wartosc > 65535)
+        return false;
+    port = wartosc;
+    return true;
+}
+
+bool czyAdresIPv4(const std::string& tekst)
+{
+    in_addr adres{};
+    return inet_pton(AF_INET, tekst.c_str(), &adres) == 1 && tekst.find('\0') == std::string::npos;
+}

@@ -1,0 +1,135 @@
+#include "ledger/chain_file.h"
+#include "ledger/folder_lock.h"
+#include "network/broadcast.h"
+#include "node/arguments.h"
+#include "node/chain_lines.h"
+#include "node/commands.h"
+#include "node/data_folder.h"
+#include "node/exit_codes.h"
+#include "node/output.h"
+#include "node/usage.h"
+
+namespace {
+
+bool wczytajLubZglos(Blockchain& lancuch)
+{
+    if (wczytajLancuchFolderu(lancuch))
+        return true;
+    wypiszBlad(komunikatUszkodzonegoLancucha);
+    return false;
+}
+
+// Local nodes are not listening here, so no list entry counts as this node.
+constexpr int bezWlasnegoPortu = -1;
+
+void rozglosIWypisz(const Blockchain& lancuch)
+{
+    const auto [sukcesy, wszystkie] = rozglosDoWszystkichWezlow(lancuch, plikWezlow, bezWlasnegoPortu);
+    wypiszLinie("Rozgloszono: " + std::to_string(sukcesy) + "/" + std::to_string(wszystkie));
+}
+
+} // namespace
+
+int polecenieHeight(const Argumenty& argumenty)
+{
+    if (!argumenty.empty())
+        return bladUzycia("Polecenie height nie przyjmuje argumentow.");
+    Blockchain lancuch;
+    if (!wczytajLubZglos(lancuch))
+        return kodBledu;
+    wypiszLinie(std::to_string(lancuch.wysokosc()));
+    return kodSukcesu;
+}
+
+int polecenieChain(const Argumenty& argumenty)
+{
+    if (!argumenty.empty())
+        return bladUzycia("Polecenie chain nie przyjmuje argumentow.");
+    // Without a wallet every entry is someone else's.
+    std::string wlasnyAdres;
+    Portfel portfel;
+    const StanPortfela stan = wczytajPortfelFolderu(portfel);
+    if (stan == StanPortfela::Uszkodzony) {
+        wypiszBlad(komunikatPortfela(stan));
+        return kodBledu;
+    }
+    if (stan == StanPortfela::Wczytany)
+        wlasnyAdres = portfel.kluczPublicznyHex();
+    Blockchain lancuch;
+    if (!wczytajLubZglos(lancuch))
+        return kodBledu;
+    std::string tekst;
+    for (const std::string& linia : linieLancucha(lancuch, wlasnyAdres))
+        tekst += linia + "\n";
+    if (!tekst.empty())
+        tekst.pop_back();
+    wypiszLinie(tekst);
+    return kodSukcesu;
+}
+
+int polecenieValidate(const Argumenty& argumenty)
+{
+    if (!argumenty.empty())
+        return bladUzycia("Polecenie validate nie przyjmuje argumentow.");
+    if (!czyPlikIstnieje(plikLancucha)) {
+        wypiszBlad("Nie znaleziono pliku " + plikLancucha + ".");
+        return kodBledu;
+    }
+    Blockchain lancuch;
+    if (!wczytajLubZglos(lancuch))
+        return kodBledu;
+    if (!lancuch.czyPoprawny()) {
+        wypiszBlad("Lancuch w " + plikLancucha + " NIE jest poprawny.");
+        return kodBledu;
+    }
+    wypiszLinie("Lancuch jest poprawny (" + std::to_string(lancuch.wysokosc()) + " blokow).");
+    return kodSukcesu;
+}
+
+int polecenieMine(const Argumenty& argumenty)
+{
+    if (argumenty.size() > 1)
+        return bladUzycia("Polecenie mine przyjmuje najwyzej jedna liczbe blokow.");
+    int ile = 1;
+    if (!argumenty.empty() && (!parsujLiczbe(argumenty[0], ile) || ile < 1)) {
+        wypiszBlad("Niepoprawna liczba blokow: " + argumenty[0]);
+        return kodBledu;
+    }
+    BlokadaFolderu blokada(".");
+    if (!sprawdzBlokade(blokada))
+        return kodBledu;
+    Portfel portfel;
+    const StanPortfela stan = wczytajPortfelFolderu(portfel);
+    if (stan != StanPortfela::Wczytany) {
+        wypiszBlad(komunikatPortfela(stan));
+        return kodBledu;
+    }
+    // wykopBlokIZapisz would save over a file it cannot read.
+    Blockchain lancuch;
+    if (!wczytajLubZglos(lancuch))
+        return kodBledu;
+    const std::string adres = portfel.kluczPublicznyHex();
+    for (int i = 0; i < ile; ++i) {
+        wykopBlokIZapisz(lancuch, adres, plikLancucha, {});
+        if (!czyLancuchZapisany(lancuch)) {
+            wypiszBlad(komunikatNieudanegoZapisuLancucha);
+            return kodBledu;
+        }
+    }
+    rozglosIWypisz(lancuch);
+    return kodSukcesu;
+}
+
+int polecenieBroadcast(const Argumenty& argumenty)
+{
+    if (!argumenty.empty())
+        return bladUzycia("Polecenie broadcast nie przyjmuje argumentow.");
+    BlokadaFolderu blokada(".");
+    if (!sprawdzBlokade(blokada))
+        return kodBledu;
+    Blockchain lancuch;
+    if (!wczytajLubZglos(lancuch))
+        return kodBledu;
+    rozglosIWypisz(lancuch);
+    return kodSukcesu;
+}

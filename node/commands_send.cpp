@@ -1,0 +1,76 @@
+#include "ledger/amount.h"
+#include "ledger/chain_file.h"
+#include "ledger/coin.h"
+#include "ledger/folder_lock.h"
+#include "network/broadcast.h"
+#include "node/commands.h"
+#include "node/data_folder.h"
+#include "node/exit_codes.h"
+#include "node/output.h"
+#include "node/usage.h"
+
+namespace {
+
+std::string wynikRozgloszenia(int sukcesy, int wszystkie)
+{
+    if (wszystkie == 0)
+        return "Transakcja zapisana lokalnie. Brak znanych wezlow - dodaj wezel (kettlebright-node nodes add IP "
+               "PORT), zeby odbiorca ja zobaczyl.";
+    if (sukcesy == 0)
+        return "Transakcja zapisana lokalnie, ale rozgloszenie NIE powiodlo sie do zadnego z " +
+               std::to_string(wszystkie) +
+               " znanych wezlow (offline?). Sprobuj \"kettlebright-node broadcast\".";
+    return "Transakcja wyslana i zapisana. Rozgloszono do " + std::to_string(sukcesy) + "/" +
+           std::to_string(wszystkie) + " wezlow.";
+}
+
+} // namespace
+
+int polecenieSend(const Argumenty& argumenty)
+{
+    if (argumenty.size() != 2)
+        return bladUzycia("Polecenie send potrzebuje adresu odbiorcy i kwoty.");
+    BlokadaFolderu blokada(".");
+    if (!sprawdzBlokade(blokada))
+        return kodBledu;
+    Portfel portfel;
+    const StanPortfela stan = wczytajPortfelFolderu(portfel);
+    if (stan != StanPortfela::Wczytany) {
+        wypiszBlad(komunikatPortfela(stan));
+        return kodBledu;
+    }
+    Blockchain lancuch;
+    if (!wczytajLancuchFolderu(lancuch)) {
+        wypiszBlad(komunikatUszkodzonegoLancucha);
+        return kodBledu;
+    }
+
+    const std::string& odbiorca = argumenty[0];
+    if (!czyPoprawnyKlucz(odbiorca)) {
+        wypiszBlad("Niepoprawny format klucza publicznego odbiorcy.");
+        return kodBledu;
+    }
+    bool ok = false;
+    const std::int64_t kwota = parsujKwote(argumenty[1], ok);
+    if (!ok || kwota <= 0) {
+        wypiszBlad("Niepoprawna kwota (np. 12.5, max 8 miejsc po przecinku).");
+        return kodBledu;
+    }
+    const std::string adres = portfel.kluczPublicznyHex();
+    const std::int64_t saldo = lancuch.obliczSaldo(adres);
+    if (saldo < kwota) {
+        wypiszBlad("Za malo srodkow - masz " + formatujKwote(saldo) + " " + symbolMonety + ".");
+        return kodBledu;
+    }
+
+    const Transakcja przelew = utworzIPodpiszTransakcje(portfel, odbiorca, kwota, "");
+    wykopBlokIZapisz(lancuch, adres, plikLancucha, {przelew});
+    if (!czyLancuchZapisany(lancuch)) {
+        wypiszBlad(komunikatNieudanegoZapisuLancucha);
+        return kodBledu;
+    }
+    wypiszLinie("Transakcja zapisana lokalnie. Rozglaszanie do sieci...");
+    const auto [sukcesy, wszystkie] = rozglosDoWszystkichWezlow(lancuch, plikWezlow, -1);
+    wypiszLinie(wynikRozgloszenia(sukcesy, wszystkie));
+    return kodSukcesu;
+}

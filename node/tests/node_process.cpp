@@ -1,0 +1,231 @@
+#include "node_process.h"
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+constexpr auto limitPolecenia = std::chrono::seconds(240);
+
+std::vector<char*> argv(std::vector<std::string>& argumenty)
+{
+    std::vector<char*> wynik;
+    for (std::string& a : argumenty)
+        wynik.push_back(a.data());
+    wynik.push_back(nullptr);
+    return wynik;
+}
+
+int kodWyjscia(int status)
+{
+    if (WIFEXITED(status))
+        return WEXITSTATUS(status);
+    return 128 + WTERMSIG(status);
+}
+
+WynikProcesu uruchom(std::vector<std::string> argumenty, const std::string& wejscie)
+{
+    argumenty.insert(argumenty.begin(), KB_NODE_EXE);
+    int doDziecka[2], zDziecka[2], bledyDziecka[2];
+    if (pipe2(doDziecka, O_CLOEXEC) != 0 || pipe2(zDziecka, O_CLOEXEC) != 0 || pipe2(bledyDziecka, O_CLOEXEC) != 0)
+        return {};
+    std::vector<char*> args = argv(argumenty);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(doDziecka[0], STDIN_FILENO);
+        dup2(zDziecka[1], STDOUT_FILENO);
+        dup2(bledyDziecka[1], STDERR_FILENO);
+        execv(args[0], args.data());
+        _exit(127);
+    }
+    close(doDziecka[0]);
+    close(zDziecka[1]);
+    close(bledyDziecka[1]);
+    // Small inputs fit in the pipe, so writing first cannot dead-lock.
+    if (!wejscie.empty())
+        [[maybe_unused]] auto n = write(doDziecka[1], wejscie.data(), wejscie.size());
+    close(doDziecka[1]);
+
+    WynikProcesu wynik;
+    pollfd deskryptory[2] = {{zDziecka[0], POLLIN, 0}, {bledyDziecka[0], POLLIN, 0}};
+    std::string* cele[2] = {&wynik.wyjscie, &wynik.bledy};
+    int otwarte = 2;
+    const auto koniec = std::chrono::steady_clock::now() + limitPolecenia;
+    while (otwarte > 0 && std::chrono::steady_clock::now() < koniec) {
+        if (poll(deskryptory, 2, 200) <= 0)
+            continue;
+        for (int i = 0; i < 2; ++i) {
+            if (deskryptory[i].fd < 0 || deskryptory[i].revents == 0)
+                continue;
+            char bufor[4096];
+            const ssize_t n = read(deskryptory[i].fd, bufor, sizeof bufor);
+            if (n > 0) {
+                cele[i]->append(bufor, static_cast<std::size_t>(n));
+            } else {
+                close(deskryptory[i].fd);
+                deskryptory[i].fd = -1;
+                --otwarte;
+            }
+        }
+    }
+    if (otwarte > 0)
+        kill(pid, SIGKILL);
+    for (pollfd& d : deskryptory)
+        if (d.fd >= 0)
+            close(d.fd);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    wynik.kod = kodWyjscia(status);
+    return wynik;
+}
+
+int wolnyPort(int typ)
+{
+    const int gniazdo = socket(AF_INET, typ, 0);
+    sockaddr_in adres{};
+    adres.sin_family = AF_INET;
+    adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t dlugosc = sizeof adres;
+    int port = -1;
+    if (bind(gniazdo, reinterpret_cast<sockaddr*>(&adres), sizeof adres) == 0 &&
+        getsockname(gniazdo, reinterpret_cast<sockaddr*>(&adres), &dlugosc) == 0)
+        port = ntohs(adres.sin_port);
+    close(gniazdo);
+    return port;
+}
+
+} // namespace
+
+FolderTymczasowy::FolderTymczasowy()
+{
+    std::string wzor = (std::filesystem::temp_directory_path() / "kb-node-XXXXXX").string();
+    if (mkdtemp(wzor.data()) != nullptr)
+        sciezka = wzor;
+}
+
+FolderTymczasowy::~FolderTymczasowy()
+{
+    std::error_code ec;
+    if (!sciezka.empty())
+        std::filesystem::remove_all(sciezka, ec);
+}
+
+std::string czytajPlik(const std::string& sciezka)
+{
+    std::ifstream plik(sciezka, std::ios::binary);
+    std::stringstream tresc;
+    tresc << plik.rdbuf();
+    return tresc.str();
+}
+
+void zapiszPlik(const std::string& sciezka, const std::string& tresc)
+{
+    std::ofstream(sciezka, std::ios::binary) << tresc;
+}
+
+bool czyIstnieje(const std::string& sciezka)
+{
+    struct stat informacje {};
+    return stat(sciezka.c_str(), &informacje) == 0;
+}
+
+WynikProcesu uruchomWezel(const std::string& folder, const std::vector<std::string>& argumenty,
+                          const std::string& wejscie)
+{
+    std::vector<std::string> wszystkie = {"--datadir", folder};
+    wszystkie.insert(wszystkie.end(), argumenty.begin(), argumenty.end());
+    return uruchom(wszystkie, wejscie);
+}
+
+WynikProcesu uruchomWezelBezFolderu(const std::vector<std::string>& argumenty)
+{
+    return uruchom(argumenty, "");
+}
+
+std::vector<std::string> linie(const std::string& tekst)
+{
+    std::vector<std::string> wynik;
+    std::istringstream strumien(tekst);
+    for (std::string linia; std::getline(strumien, linia);)
+        wynik.push_back(linia);
+    return wynik;
+}
+
+int wolnyPortTcp()
+{
+    return wolnyPort(SOCK_STREAM);
+}
+
+int wolnyPortUdp()
+{
+    return wolnyPort(SOCK_DGRAM);
+}
+
+ProcesWezla::ProcesWezla(const std::string& folder, const std::vector<std::string>& argumenty)
+    : sciezkaLogu(folder + ".log")
+{
+    std::vector<std::string> wszystkie = {KB_NODE_EXE, "--datadir", folder};
+    wszystkie.insert(wszystkie.end(), argumenty.begin(), argumenty.end());
+    std::vector<char*> args = argv(wszystkie);
+    const int log = open(sciezkaLogu.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    pid = fork();
+    if (pid == 0) {
+        const int pusty = open("/dev/null", O_RDONLY);
+        dup2(pusty, STDIN_FILENO);
+        dup2(log, STDOUT_FILENO);
+        dup2(log, STDERR_FILENO);
+        execv(args[0], args.data());
+        _exit(127);
+    }
+    close(log);
+}
+
+ProcesWezla::~ProcesWezla()
+{
+    if (pid > 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+    }
+    unlink(sciezkaLogu.c_str());
+}
+
+std::string ProcesWezla::log() const
+{
+    return czytajPlik(sciezkaLogu);
+}
+
+bool ProcesWezla::czekajNaLog(const std::string& tekst, std::chrono::milliseconds limit) const
+{
+    return czekajAz([&] { return log().find(tekst) != std::string::npos; }, limit);
+}
+
+void ProcesWezla::sygnal(int numer) const
+{
+    if (pid > 0)
+        kill(pid, numer);
+}
+
+int ProcesWezla::czekajNaKoniec(std::chrono::milliseconds limit)
+{
+    int status = 0;
+    const bool skonczyl = czekajAz([&] { return pid > 0 && waitpid(pid, &status, WNOHANG) == pid; }, limit);
+    if (!skonczyl)
+        return -1;
+    pid = -1;
+    return kodWyjscia(status);
+}

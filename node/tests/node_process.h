@@ -1,0 +1,76 @@
+#pragma once
+#include <chrono>
+#include <string>
+#include <sys/types.h>
+#include <vector>
+
+// A fresh folder under /tmp, removed with everything in it.
+class FolderTymczasowy {
+public:
+    FolderTymczasowy();
+    ~FolderTymczasowy();
+    FolderTymczasowy(const FolderTymczasowy&) = delete;
+    FolderTymczasowy& operator=(const FolderTymczasowy&) = delete;
+
+    std::string plik(const std::string& nazwa) const { return sciezka + "/" + nazwa; }
+
+    std::string sciezka;
+};
+
+std::string czytajPlik(const std::string& sciezka);
+void zapiszPlik(const std::string& sciezka, const std::string& tresc);
+bool czyIstnieje(const std::string& sciezka);
+
+struct WynikProcesu {
+    int kod = -1;
+    std::string wyjscie; // standard output
+    std::string bledy;   // standard error
+};
+
+// Runs kettlebright-node --datadir folder args..., feeding `wejscie` on its
+// standard input; killed after a generous bound.
+WynikProcesu uruchomWezel(const std::string& folder, const std::vector<std::string>& argumenty,
+                          const std::string& wejscie = "");
+
+// Same, without --datadir.
+WynikProcesu uruchomWezelBezFolderu(const std::vector<std::string>& argumenty);
+
+// The lines of a text, without their line ends.
+std::vector<std::string> linie(const std::string& tekst);
+
+// A TCP port that nothing on loopback listens on right now.
+int wolnyPortTcp();
+int wolnyPortUdp();
+
+// kettlebright-node running in the background, its output in a log file.
+class ProcesWezla {
+public:
+    ProcesWezla(const std::string& folder, const std::vector<std::string>& argumenty);
+    ~ProcesWezla(); // kills a process still running
+    ProcesWezla(const ProcesWezla&) = delete;
+    ProcesWezla& operator=(const ProcesWezla&) = delete;
+
+    std::string log() const;
+    bool czekajNaLog(const std::string& tekst, std::chrono::milliseconds limit) const;
+    void sygnal(int numer) const;
+    // The exit code, or -1 when it has not ended within the limit.
+    int czekajNaKoniec(std::chrono::milliseconds limit);
+
+private:
+    pid_t pid = -1;
+    std::string sciezkaLogu;
+};
+
+// Polls a condition until it holds or the limit passes.
+template <typename Warunek>
+bool czekajAz(Warunek warunek, std::chrono::milliseconds limit)
+{
+    const auto koniec = std::chrono::steady_clock::now() + limit;
+    while (!warunek()) {
+        if (std::chrono::steady_clock::now() >= koniec)
+            return false;
+        struct timespec t {0, 50 * 1000 * 1000};
+        nanosleep(&t, nullptr);
+    }
+    return true;
+}
