@@ -35,12 +35,10 @@ void MainWindow::naWyslij() {
         return;
     }
 
-    const QString odbiorcaTekst = QString::fromStdString(odbiorca);
-    const QString skrot = dodajWielokropek(odbiorcaTekst.left(8)) + odbiorcaTekst.right(8);
     const auto odpowiedz = QMessageBox::question(
         this, tr("Potwierdz wyslanie"),
         tr("Na pewno wyslac %1 %2 do %3?\n\nTransakcji w blockchainie NIE da sie cofnac.")
-            .arg(QString::fromStdString(formatujKwote(kwota)), symbol, skrot),
+            .arg(QString::fromStdString(formatujKwote(kwota)), symbol, skrocKlucz(QString::fromStdString(odbiorca))),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (odpowiedz != QMessageBox::Yes) return;
 

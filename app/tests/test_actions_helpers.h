@@ -1,0 +1,118 @@
+// Shared pieces of the window action tests: a private network namespace, a
+// temporary working folder, an in-process peer node on loopback, and an
+// answerer for the confirmation question.
+#pragma once
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPointer>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ledger/blockchain.h"
+#include "wallet/wallet.h"
+
+class MainWindow;
+
+// Moves the process into a network namespace of its own with only loopback
+// up, so presence broadcasts never leave the test. False when not allowed.
+bool wejdzDoWlasnejSieci();
+bool czySiecIzolowana();
+
+// Must run before any thread is started: the namespace is per thread.
+int uruchomTestyOkna(int argc, char** argv, const std::function<int(int, char**)>& testy);
+
+#define KB_TEST_OKNA(Klasa)                                                                          \
+    int main(int argc, char** argv) {                                                                \
+        return uruchomTestyOkna(argc, argv, [](int n, char** a) { Klasa t; return QTest::qExec(&t, n, a); }); \
+    }
+
+// A port on 127.0.0.1 that was free a moment ago.
+int wolnyPort();
+
+// True when something can listen on the port again (the previous owner closed it).
+bool czyPortTcpWolny(int port);
+bool czyPortUdpWolny(int port);
+
+// A fresh temporary folder as the working directory while the object lives.
+class FolderRoboczy {
+public:
+    FolderRoboczy();
+    ~FolderRoboczy();
+    QString sciezka(const QString& nazwa) const { return katalog.filePath(nazwa); }
+    bool czyGotowy() const { return katalog.isValid(); }
+
+private:
+    QTemporaryDir katalog;
+    QString poprzedni;
+};
+
+void zapiszPlik(const QString& sciezka, const QByteArray& tresc);
+QByteArray czytajPlik(const QString& sciezka);
+Blockchain lancuchZPliku(const QString& sciezka);
+
+// A chain where `adres` mined `bloki` blocks after the genesis block.
+Blockchain lancuchZNagrodami(const std::string& adres, int bloki);
+
+// A listening node in its own temporary folder, files by absolute paths.
+class WezelTestowy {
+public:
+    // `znaneWezly`: lines of its wezly.dat, without the line end.
+    explicit WezelTestowy(const std::vector<std::string>& znaneWezly = {});
+    ~WezelTestowy();
+    WezelTestowy(const WezelTestowy&) = delete;
+    WezelTestowy& operator=(const WezelTestowy&) = delete;
+
+    bool czyGotowy() const { return gotowy; }
+    int port() const { return portWezla; }
+    std::string adres() const { return portfel.kluczPublicznyHex(); }
+    const Portfel& wlasnyPortfel() const { return portfel; }
+    int ileZadan() const { return zadania.load(); }
+    QString sciezka(const QString& nazwa) const { return katalog.filePath(nazwa); }
+    std::string linia() const { return "127.0.0.1 " + std::to_string(portWezla) + " - -"; }
+
+private:
+    QTemporaryDir katalog;
+    Portfel portfel;
+    int portWezla = 0;
+    bool gotowy = false;
+    std::atomic<bool> stop{false};
+    std::atomic<int> zadania{0};
+    std::thread watek;
+};
+
+// Answers the next question box with `odpowiedz`, polling from single-shot
+// timers on the window thread; polling ends with the object.
+class Odpowiadacz : public QObject {
+public:
+    explicit Odpowiadacz(QMessageBox::StandardButton odpowiedz);
+    int ilePytan = 0;
+    QString tytul;
+    QString tekst;
+
+private:
+    void sprawdz();
+    QMessageBox::StandardButton odpowiedz;
+};
+
+template <typename T = QWidget>
+T* element(QWidget* okno, const char* nazwa) {
+    T* w = okno->findChild<T*>(QString::fromLatin1(nazwa));
+    if (!w) qFatal("brak elementu %s", nazwa);
+    return w;
+}
+
+QTimer* timerPliku(MainWindow* okno);
+
+QString tekstStatusu(const QString& kolor, const QString& tekst);
+
+// Grabs the window to $KB_ZRZUTY/<nazwa>.png when that variable is set.
+void zapiszZrzut(QWidget* okno, const QString& nazwa);

@@ -1,0 +1,258 @@
+// The network tab: the port field, starting and stopping the listening
+// service, presence, the node and seed lists and the bootstrap from seeds.
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "app/mainwindow.h"
+#include "network/discovery.h"
+#include "test_actions_helpers.h"
+
+namespace {
+const QString czerwony = "#e74c3c";
+const QString pomaranczowy = "#f39c12";
+const QString zielony = "#27ae60";
+
+QStringList wiersze(QListWidget* lista) {
+    QStringList tekst;
+    for (int i = 0; i < lista->count(); ++i) tekst << lista->item(i)->text();
+    return tekst;
+}
+
+// Holds a TCP port on loopback for as long as it lives.
+class ZajetyPort {
+public:
+    ZajetyPort() : port(wolnyPort()), gniazdo(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<uint16_t>(port));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        zajety = ::bind(gniazdo, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(gniazdo, 1) == 0;
+    }
+    ~ZajetyPort() { ::close(gniazdo); }
+    const int port;
+    bool zajety = false;
+
+private:
+    const int gniazdo;
+};
+}  // namespace
+
+class TestSieci : public QObject {
+    Q_OBJECT
+
+    static void zatrzymajJesliAktywny(MainWindow& okno) {
+        auto* przycisk = element<QPushButton>(&okno, "buttonNasluchuj");
+        QTRY_VERIFY_WITH_TIMEOUT(przycisk->isEnabled(), 10000);
+        if (przycisk->text() == "Zatrzymaj nasluch") przycisk->click();
+    }
+
+private slots:
+    void init() {
+        if (!czySiecIzolowana()) QSKIP("presence broadcasts need a private network namespace");
+    }
+
+    void portNasluchu_data() {
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<bool>("przyjety");
+        QTest::newRow("0") << "0" << false;
+        QTest::newRow("65536") << "65536" << false;
+        QTest::newRow("litery") << "abc" << false;
+        QTest::newRow("pusty") << "" << false;
+        QTest::newRow("1") << "1" << true;
+        QTest::newRow("65535") << "65535" << true;
+    }
+
+    void portNasluchu() {
+        QFETCH(QString, port);
+        QFETCH(bool, przyjety);
+        FolderRoboczy folder;
+        MainWindow okno("");
+        auto* pole = element<QLineEdit>(&okno, "editPortNasluchu");
+        auto* przycisk = element<QPushButton>(&okno, "buttonNasluchuj");
+        auto* status = element<QLabel>(&okno, "labelStatusNasluchu");
+        pole->setText(port);
+        przycisk->click();
+
+        if (!przyjety) {
+            QCOMPARE(status->text(), tekstStatusu(czerwony, "Niepoprawny port."));
+            QVERIFY(pole->isEnabled());
+            QVERIFY(przycisk->isEnabled());
+            QCOMPARE(przycisk->text(), QString("Nasluchuj"));
+            return;
+        }
+        QCOMPARE(status->text(), tekstStatusu(pomaranczowy, QString("Uruchamianie nasluchu na porcie %1...").arg(port)));
+        QVERIFY(!pole->isEnabled());
+        QVERIFY(!przycisk->isEnabled());
+        QTRY_COMPARE(status->text(), tekstStatusu(zielony, QString("Nasluch aktywny na porcie %1.").arg(port)));
+        zatrzymajJesliAktywny(okno);
+    }
+
+    void zajetyPortDajeBlad() {
+        FolderRoboczy folder;
+        ZajetyPort zajety;
+        QVERIFY(zajety.zajety);
+        MainWindow okno("");
+        auto* pole = element<QLineEdit>(&okno, "editPortNasluchu");
+        auto* przycisk = element<QPushButton>(&okno, "buttonNasluchuj");
+        pole->setText(QString::number(zajety.port));
+        przycisk->click();
+
+        QTRY_COMPARE(element<QLabel>(&okno, "labelStatusNasluchu")->text(),
+                     tekstStatusu(czerwony, QString("BLAD: nie udalo sie nasluchiwac na porcie %1 (port juz zajety?).")
+                                                .arg(zajety.port)));
+        QVERIFY(pole->isEnabled());
+        QVERIFY(przycisk->isEnabled());
+        QCOMPARE(przycisk->text(), QString("Nasluchuj"));
+        QVERIFY(!timerPliku(&okno)->isActive());
+    }
+
+    void startGotowoscIZatrzymanie() {
+        FolderRoboczy folder;
+        const int port = wolnyPort();
+        WezelTestowy seed({"127.0.0.1 4243 " + std::string(64, 'a') + " Znajomy", "127.0.0.1 4244 - -"});
+        QVERIFY(seed.czyGotowy());
+        // This node's own entry, which the start removes.
+        zapiszPlik("wezly.dat", "127.0.0.1 " + QByteArray::number(port) + " - -\n");
+        zapiszPlik("seedy.dat", QByteArray::fromStdString(seed.linia() + "\n"));
+
+        MainWindow okno("Ala");
+        auto* pole = element<QLineEdit>(&okno, "editPortNasluchu");
+        auto* przycisk = element<QPushButton>(&okno, "buttonNasluchuj");
+        auto* status = element<QLabel>(&okno, "labelStatusNasluchu");
+        auto* wezly = element<QListWidget>(&okno, "listaWezlow");
+        QCOMPARE(wezly->count(), 1);
+        pole->setText(QString::number(port));
+        przycisk->click();
+
+        QTRY_COMPARE(status->text(), tekstStatusu(zielony, QString("Nasluch aktywny na porcie %1.").arg(port)));
+        QCOMPARE(przycisk->text(), QString("Zatrzymaj nasluch"));
+        QVERIFY(przycisk->isEnabled());
+        QVERIFY(!pole->isEnabled());
+        QVERIFY(timerPliku(&okno)->isActive());
+
+        // Own entry gone, so the node list was empty: the seed is contacted
+        // and the nodes it knows arrive.
+        QTRY_COMPARE(wiersze(wezly), QStringList({"Znajomy - 127.0.0.1:4243", "127.0.0.1:4244"}));
+        QCOMPARE(seed.ileZadan(), 1);
+        QVERIFY(!czytajPlik("wezly.dat").contains("127.0.0.1 " + QByteArray::number(port) + " "));
+
+        okno.show();
+        element<QTabWidget>(&okno, "tabWidget")->setCurrentWidget(element(&okno, "tabSiec"));
+        zapiszZrzut(&okno, "siec_nasluch_dwa_wezly");
+
+        // Another node's announcement reaches the presence listener.
+        QVERIFY(ogloszObecnosc(7000, "1a2b3c4d", "", "Biuro", "127.0.0.1", portWykrywania));
+        QTRY_COMPARE(status->text(), QString("Wykryto nowy wezel w sieci: 127.0.0.1:7000"));
+        QCOMPARE(wezly->item(2)->text(), QString("Biuro - 127.0.0.1:7000"));
+
+        przycisk->click();
+        QCOMPARE(status->text(), tekstStatusu(czerwony, "Nieaktywny."));
+        QCOMPARE(przycisk->text(), QString("Nasluchuj"));
+        QVERIFY(przycisk->isEnabled());
+        QVERIFY(pole->isEnabled());
+        QVERIFY(!timerPliku(&okno)->isActive());
+        QVERIFY(czyPortTcpWolny(port));
+        QVERIFY(czyPortUdpWolny(portWykrywania));
+
+        // A new start shows the coloured texts again.
+        przycisk->click();
+        QTRY_COMPARE(status->text(), tekstStatusu(zielony, QString("Nasluch aktywny na porcie %1.").arg(port)));
+        zatrzymajJesliAktywny(okno);
+    }
+
+    void dodawanieIUsuwanieWezlow_data() {
+        QTest::addColumn<QString>("ip");
+        QTest::addColumn<QString>("port");
+        QTest::newRow("pusty adres") << "" << "7000";
+        QTest::newRow("odstep w adresie") << "127.0.0.1 80" << "7000";
+        QTest::newRow("odstep przed adresem") << " 127.0.0.1" << "7000";
+        QTest::newRow("port literami") << "127.0.0.1" << "x";
+        QTest::newRow("port 0") << "127.0.0.1" << "0";
+        QTest::newRow("port 65536") << "127.0.0.1" << "65536";
+    }
+
+    // Invalid input is ignored with the fields left as typed; valid entries
+    // are listed and removed by the selected row.
+    void dodawanieIUsuwanieWezlow() {
+        QFETCH(QString, ip);
+        QFETCH(QString, port);
+        FolderRoboczy folder;
+        MainWindow okno("");
+        struct Lista {
+            const char *poleIp, *polePortu, *dodaj, *usun, *lista, *plik;
+        };
+        // Nodes first, so that the seeds added later find a node list and no
+        // bootstrap starts.
+        for (const Lista& l : {Lista{"editIpWezla", "editPortWezla", "buttonDodajWezel", "buttonUsunWezel",
+                                     "listaWezlow", "wezly.dat"},
+                               Lista{"editIpSeeda", "editPortSeeda", "buttonDodajSeed", "buttonUsunSeed",
+                                     "listaSeedow", "seedy.dat"}}) {
+            auto* poleIp = element<QLineEdit>(&okno, l.poleIp);
+            auto* polePortu = element<QLineEdit>(&okno, l.polePortu);
+            auto* lista = element<QListWidget>(&okno, l.lista);
+            auto dodaj = [&](const QString& a, const QString& p) {
+                poleIp->setText(a);
+                polePortu->setText(p);
+                element<QPushButton>(&okno, l.dodaj)->click();
+            };
+
+            dodaj(ip, port);
+            QCOMPARE(poleIp->text(), ip);
+            QCOMPARE(polePortu->text(), port);
+            QVERIFY(!QFile::exists(l.plik));
+            QCOMPARE(lista->count(), 0);
+
+            dodaj("127.0.0.1", "1");
+            QCOMPARE(poleIp->text(), QString());
+            QCOMPARE(polePortu->text(), QString());
+            dodaj("127.0.0.2", "65535");
+            QCOMPARE(wiersze(lista), QStringList({"127.0.0.1:1", "127.0.0.2:65535"}));
+            QCOMPARE(czytajPlik(l.plik), QByteArray("127.0.0.1 1 - -\n127.0.0.2 65535 - -\n"));
+
+            element<QPushButton>(&okno, l.usun)->click();  // no current row
+            QCOMPARE(lista->count(), 2);
+            lista->setCurrentRow(0);
+            element<QPushButton>(&okno, l.usun)->click();
+            QCOMPARE(wiersze(lista), QStringList({"127.0.0.2:65535"}));
+            QCOMPARE(czytajPlik(l.plik), QByteArray("127.0.0.2 65535 - -\n"));
+        }
+    }
+
+    void seedStartujeBootstrapTylkoPrzyPustejLiscie() {
+        FolderRoboczy folder;
+        WezelTestowy seed({"127.0.0.1 4243 - Znajomy"});
+        WezelTestowy drugiSeed;
+        QVERIFY(seed.czyGotowy() && drugiSeed.czyGotowy());
+        MainWindow okno("");
+        auto* wezly = element<QListWidget>(&okno, "listaWezlow");
+
+        auto dodajSeed = [&](const WezelTestowy& s) {
+            element<QLineEdit>(&okno, "editIpSeeda")->setText("127.0.0.1");
+            element<QLineEdit>(&okno, "editPortSeeda")->setText(QString::number(s.port()));
+            element<QPushButton>(&okno, "buttonDodajSeed")->click();
+        };
+        dodajSeed(seed);  // listening is off
+        QTRY_COMPARE(wiersze(wezly), QStringList({"Znajomy - 127.0.0.1:4243"}));
+        QCOMPARE(seed.ileZadan(), 1);
+
+        dodajSeed(drugiSeed);
+        QCOMPARE(element<QListWidget>(&okno, "listaSeedow")->count(), 2);
+        QTest::qWait(1000);
+        QCOMPARE(drugiSeed.ileZadan(), 0);
+        QCOMPARE(seed.ileZadan(), 1);
+    }
+};
+
+KB_TEST_OKNA(TestSieci)
+#include "test_network_tab.moc"

@@ -1,0 +1,244 @@
+// The send tab: input checks, the confirmation, the transfer mined into a
+// block, the broadcast outcome, and the recipient's node taking the chain.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <memory>
+#include <string>
+
+#include "app/mainwindow.h"
+#include "ledger/chain_file.h"
+#include "test_actions_helpers.h"
+
+namespace {
+const QString obcyAdres = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
+const QString komunikatKlucza = "Niepoprawny format klucza publicznego odbiorcy.";
+const QString komunikatKwoty = "Niepoprawna kwota (np. 12.5, max 8 miejsc po przecinku).";
+const QString wyslanoBezWezlow =
+    "Transakcja zapisana lokalnie. Brak znanych wezlow - dodaj wezel w zakladce Siec, zeby odbiorca ja zobaczyl.";
+}  // namespace
+
+class TestWysylania : public QObject {
+    Q_OBJECT
+
+    Portfel wlasny;
+    QByteArray lancuchStartowy;  // the own address mined one block: balance 50
+
+    // Wallet and chain of the user in the current folder.
+    void przygotujFolder() {
+        wlasny.zapisz("moj_portfel.dat");
+        zapiszPlik("blockchain.dat", lancuchStartowy);
+    }
+
+    static void wpisz(MainWindow& okno, const QString& odbiorca, const QString& kwota) {
+        element<QLineEdit>(&okno, "editOdbiorca")->setText(odbiorca);
+        element<QLineEdit>(&okno, "editKwota")->setText(kwota);
+    }
+
+    static QString prefiks(const std::string& adres) { return QString::fromStdString(adres).left(12) + "..."; }
+
+private slots:
+    void initTestCase() {
+        lancuchStartowy = QByteArray::fromStdString(lancuchNaTekst(lancuchZNagrodami(wlasny.kluczPublicznyHex(), 1)));
+    }
+
+    void odrzuconeDane_data() {
+        QTest::addColumn<QString>("odbiorca");
+        QTest::addColumn<QString>("kwota");
+        QTest::addColumn<QString>("komunikat");
+        QTest::newRow("pusty odbiorca") << "" << "1" << komunikatKlucza;
+        QTest::newRow("spacja przed kluczem") << " " + obcyAdres << "1" << komunikatKlucza;
+        QTest::newRow("spacja po kluczu") << obcyAdres + " " << "1" << komunikatKlucza;
+        QTest::newRow("63 cyfry") << obcyAdres.left(63) << "1" << komunikatKlucza;
+        QTest::newRow("nie szesnastkowy") << QString(64, 'g') << "1" << komunikatKlucza;
+        QTest::newRow("klucz sprawdzany przed kwota") << "abc" << "abc" << komunikatKlucza;
+        QTest::newRow("zero") << obcyAdres << "0" << komunikatKwoty;
+        QTest::newRow("ujemna") << obcyAdres << "-1" << komunikatKwoty;
+        QTest::newRow("dziewiec miejsc") << obcyAdres << "1.123456789" << komunikatKwoty;
+        QTest::newRow("litery") << obcyAdres << "abc" << komunikatKwoty;
+        QTest::newRow("pusta kwota") << obcyAdres << "" << komunikatKwoty;
+        QTest::newRow("jednostka ponad saldo") << obcyAdres << "50.00000001" << "Za malo srodkow - masz 50 KTB.";
+    }
+
+    void odrzuconeDane() {
+        QFETCH(QString, odbiorca);
+        QFETCH(QString, kwota);
+        QFETCH(QString, komunikat);
+        FolderRoboczy folder;
+        przygotujFolder();
+        MainWindow okno("");
+        const int linie = element<QListWidget>(&okno, "listaBlokow")->count();
+        wpisz(okno, odbiorca, kwota);
+
+        Odpowiadacz odpowiadacz(QMessageBox::No);
+        element<QPushButton>(&okno, "buttonWyslij")->click();
+
+        QCOMPARE(element<QLabel>(&okno, "labelStatusWyslij")->text(), komunikat);
+        QCOMPARE(odpowiadacz.ilePytan, 0);
+        QCOMPARE(element<QLineEdit>(&okno, "editOdbiorca")->text(), odbiorca);
+        QCOMPARE(element<QLineEdit>(&okno, "editKwota")->text(), kwota);
+        QCOMPARE(czytajPlik("blockchain.dat"), lancuchStartowy);
+        QCOMPARE(element<QListWidget>(&okno, "listaBlokow")->count(), linie);
+        QVERIFY(element<QPushButton>(&okno, "buttonWyslij")->isEnabled());
+    }
+
+    void odpowiedzNieNicNieZmienia() {
+        FolderRoboczy folder;
+        przygotujFolder();
+        MainWindow okno("");
+        auto* status = element<QLabel>(&okno, "labelStatusWyslij");
+        wpisz(okno, obcyAdres, "x");
+        element<QPushButton>(&okno, "buttonWyslij")->click();
+        QCOMPARE(status->text(), komunikatKwoty);
+
+        wpisz(okno, obcyAdres, "12.5");
+        Odpowiadacz odpowiadacz(QMessageBox::No);
+        element<QPushButton>(&okno, "buttonWyslij")->click();
+
+        QCOMPARE(odpowiadacz.ilePytan, 1);
+        QCOMPARE(odpowiadacz.tytul, QString("Potwierdz wyslanie"));
+        QCOMPARE(odpowiadacz.tekst, QString("Na pewno wyslac 12.5 KTB do 01234567...89abcdef?\n\n"
+                                            "Transakcji w blockchainie NIE da sie cofnac."));
+        QCOMPARE(status->text(), komunikatKwoty);
+        QCOMPARE(element<QLineEdit>(&okno, "editOdbiorca")->text(), obcyAdres);
+        QCOMPARE(element<QLineEdit>(&okno, "editKwota")->text(), QString("12.5"));
+        QCOMPARE(czytajPlik("blockchain.dat"), lancuchStartowy);
+        QCOMPARE(element<QLabel>(&okno, "labelSaldo")->text(), QString("Saldo: 50 KTB"));
+    }
+
+    void wyslanieIWynikRozgloszenia_data() {
+        QTest::addColumn<QString>("wezly");  // "", "nieczynny" or "czynny"
+        QTest::addColumn<QString>("kwota");
+        QTest::addColumn<QString>("saldo");
+        QTest::addColumn<QString>("wynik");
+        QTest::newRow("brak wezlow, cale saldo") << "" << "50" << "Saldo: 50 KTB" << wyslanoBezWezlow;
+        QTest::newRow("zaden nieosiagniety")
+            << "nieczynny" << "12.5" << "Saldo: 87.5 KTB"
+            << "Transakcja zapisana lokalnie, ale rozgloszenie NIE powiodlo sie do zadnego z 1 znanych wezlow "
+               "(offline?). Sprobuj \"Rozglos teraz\" w zakladce Siec.";
+        QTest::newRow("osiagniety") << "czynny" << "12.5" << "Saldo: 87.5 KTB"
+                                    << "Transakcja wyslana i zapisana. Rozgloszono do 1/1 wezlow.";
+    }
+
+    void wyslanieIWynikRozgloszenia() {
+        QFETCH(QString, wezly);
+        QFETCH(QString, kwota);
+        QFETCH(QString, saldo);
+        QFETCH(QString, wynik);
+        FolderRoboczy folder;
+        przygotujFolder();
+        std::unique_ptr<WezelTestowy> wezel;
+        if (wezly == "czynny") {
+            wezel = std::make_unique<WezelTestowy>();
+            QVERIFY(wezel->czyGotowy());
+            zapiszPlik("wezly.dat", QByteArray::fromStdString(wezel->linia() + "\n"));
+        } else if (wezly == "nieczynny") {
+            zapiszPlik("wezly.dat", "127.0.0.1 " + QByteArray::number(wolnyPort()) + " - -\n");
+        }
+        MainWindow okno("");
+        auto* wyslij = element<QPushButton>(&okno, "buttonWyslij");
+        auto* status = element<QLabel>(&okno, "labelStatusWyslij");
+        wpisz(okno, obcyAdres, kwota);
+
+        Odpowiadacz odpowiadacz(QMessageBox::Yes);
+        wyslij->click();
+        QCOMPARE(odpowiadacz.ilePytan, 1);
+        QCOMPARE(status->text(), QString("Transakcja zapisana lokalnie. Rozglaszanie do sieci..."));
+        QVERIFY(!wyslij->isEnabled());
+        QCOMPARE(element<QLineEdit>(&okno, "editOdbiorca")->text(), QString());
+        QCOMPARE(element<QLineEdit>(&okno, "editKwota")->text(), QString());
+        QCOMPARE(element<QLabel>(&okno, "labelSaldo")->text(), saldo);
+        QVERIFY(element<QListWidget>(&okno, "listaBlokow")->item(1)->text().startsWith("Blok #2: WYSLANO do 0123456789ab...  -"));
+
+        const Blockchain zapisany = lancuchZPliku("blockchain.dat");
+        QCOMPARE(zapisany.wysokosc(), 3);
+        QVERIFY(zapisany.czyPoprawny());
+
+        QTRY_COMPARE_WITH_TIMEOUT(status->text(), wynik, 15000);
+        QVERIFY(wyslij->isEnabled());
+        if (wezel) QCOMPARE(wezel->ileZadan(), 1);
+    }
+
+    void odbiorcaPrzyjmujeLancuchIWidziPrzelew() {
+        FolderRoboczy folder;
+        przygotujFolder();
+        WezelTestowy odbiorca;
+        QVERIFY(odbiorca.czyGotowy());
+        QVERIFY(odbiorca.wlasnyPortfel().zapisz(odbiorca.sciezka("moj_portfel.dat").toStdString()));
+        zapiszPlik("wezly.dat", QByteArray::fromStdString(odbiorca.linia() + "\n"));
+
+        MainWindow okno("Ala");
+        wpisz(okno, QString::fromStdString(odbiorca.adres()), "7.25");
+        {
+            Odpowiadacz odpowiadacz(QMessageBox::Yes);
+            element<QPushButton>(&okno, "buttonWyslij")->click();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(element<QLabel>(&okno, "labelStatusWyslij")->text(),
+                                  QString("Transakcja wyslana i zapisana. Rozgloszono do 1/1 wezlow."), 15000);
+
+        okno.show();
+        element<QTabWidget>(&okno, "tabWidget")->setCurrentWidget(element(&okno, "tabWyslij"));
+        zapiszZrzut(&okno, "wyslij_po_wyslaniu");
+
+        const Blockchain uOdbiorcy = lancuchZPliku(odbiorca.sciezka("blockchain.dat"));
+        QCOMPARE(uOdbiorcy.wysokosc(), 3);
+        QVERIFY(uOdbiorcy.czyPoprawny());
+        QCOMPARE(uOdbiorcy.obliczSaldo(odbiorca.adres()), 725000000);
+
+        // The recipient's own window, started in the recipient's folder.
+        QDir::setCurrent(odbiorca.sciezka(""));
+        {
+            MainWindow oknoOdbiorcy("");
+            auto* odebrane = element<QListWidget>(&oknoOdbiorcy, "listaOdebranych");
+            QCOMPARE(odebrane->count(), 1);
+            QCOMPARE(odebrane->item(0)->text(),
+                     QString("Blok #2: od %1  +7.25 KTB").arg(prefiks(wlasny.kluczPublicznyHex())));
+        }
+        QDir::setCurrent(folder.sciezka(""));
+    }
+
+    void wyslanieDoSiebieIWielkimiLiterami() {
+        FolderRoboczy folder;
+        przygotujFolder();
+        MainWindow okno("");
+        auto* status = element<QLabel>(&okno, "labelStatusWyslij");
+        Odpowiadacz odpowiadacz(QMessageBox::Yes);
+
+        wpisz(okno, QString::fromStdString(wlasny.kluczPublicznyHex()), "10");
+        element<QPushButton>(&okno, "buttonWyslij")->click();
+        QCOMPARE(element<QListWidget>(&okno, "listaBlokow")->item(1)->text(),
+                 QString("Blok #2: WYSLANO DO SIEBIE  10 KTB"));
+        QCOMPARE(element<QLabel>(&okno, "labelSaldo")->text(), QString("Saldo: 100 KTB"));
+        QTRY_COMPARE(status->text(), wyslanoBezWezlow);
+
+        wpisz(okno, obcyAdres.toUpper(), "1");
+        element<QPushButton>(&okno, "buttonWyslij")->click();
+        QCOMPARE(odpowiadacz.ilePytan, 2);
+        const Blockchain zapisany = lancuchZPliku("blockchain.dat");
+        QCOMPARE(zapisany.pobierzBloki().back().transakcje.back().odbiorca, obcyAdres.toUpper().toStdString());
+        QTRY_COMPARE(status->text(), wyslanoBezWezlow);
+    }
+
+    void znanyOdbiorcaWypelniaPole() {
+        FolderRoboczy folder;
+        zapiszPlik("wezly.dat", "127.0.0.1 7000 " + obcyAdres.toLatin1() + " Bob\n127.0.0.1 7001 - -\n");
+        MainWindow okno("");
+        auto* lista = element<QComboBox>(&okno, "comboZnaniOdbiorcy");
+        auto* pole = element<QLineEdit>(&okno, "editOdbiorca");
+        QCOMPARE(lista->count(), 2);
+        pole->setText("wpisany recznie");
+
+        emit lista->activated(0);
+        QCOMPARE(pole->text(), QString("wpisany recznie"));
+        emit lista->activated(1);
+        QCOMPARE(pole->text(), obcyAdres);
+    }
+};
+
+KB_TEST_OKNA(TestWysylania)
+#include "test_sending.moc"
