@@ -1,0 +1,242 @@
+// The views: chain list classification, received list, node and seed lists
+// with the known-recipient box, refresh buttons and the file watch.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QtTest>
+
+#include <sodium.h>
+
+#include "app/tests/test_support.h"
+#include "ledger/blockchain.h"
+#include "ledger/chain_file.h"
+#include "network/node_list.h"
+#include "wallet/wallet.h"
+
+namespace {
+Transakcja przelew(const std::string& nadawca, const std::string& odbiorca, std::int64_t kwota) {
+    Transakcja t;
+    t.nadawca = nadawca;
+    t.odbiorca = odbiorca;
+    t.kwota = kwota;
+    return t;
+}
+
+QStringList teksty(const QListWidget* lista) {
+    QStringList wynik;
+    for (int i = 0; i < lista->count(); ++i) wynik << lista->item(i)->text();
+    return wynik;
+}
+
+QString prefiks(const std::string& klucz) { return QString::fromStdString(klucz.substr(0, 12)) + "..."; }
+
+// Blocks built directly (no proof of work is needed to show them).
+void zapiszLancuch(const std::vector<std::vector<Transakcja>>& bloki) {
+    Blockchain lancuch;
+    std::vector<Blok> wszystkie = lancuch.pobierzBloki();
+    for (const auto& transakcje : bloki)
+        wszystkie.emplace_back(static_cast<std::int32_t>(wszystkie.size()), transakcje, wszystkie.back().hash);
+    lancuch.zastapBloki(wszystkie);
+    QVERIFY(zapiszLancuchDoPliku(lancuch, "blockchain.dat"));
+}
+
+constexpr std::int64_t KTB = jednostekNaMonete;
+}  // namespace
+
+class TestWidokow : public QObject {
+    Q_OBJECT
+
+    std::string wlasny;
+    const std::string inny = std::string(32, 'c') + std::string(32, 'd');
+    const std::string drugi = std::string(64, 'e');
+    const std::string trzeci = std::string(64, '7');
+
+    void zapiszPortfel() {
+        Portfel portfel;
+        QVERIFY(portfel.zapisz("moj_portfel.dat"));
+        wlasny = portfel.kluczPublicznyHex();
+    }
+
+private slots:
+    void initTestCase() { QVERIFY(sodium_init() >= 0); }
+
+    // One fixture holding every row of the classification, newest block first
+    // and the stored order within a block.
+    void listaLancucha() {
+        FolderRoboczy folder;
+        zapiszPortfel();
+        const std::string wlasnyWielkimi = QString::fromStdString(wlasny).toUpper().toStdString();
+        zapiszLancuch({
+            {utworzNagrode(inny, 50 * KTB), przelew(drugi, wlasny, KTB / 2), przelew("krotki", "xyz", 7 * KTB)},
+            {utworzNagrode(wlasny, 50 * KTB), przelew(wlasny, wlasny, KTB), przelew(wlasny, inny, 25 * KTB / 10),
+             przelew(inny, wlasny, 3 * KTB), przelew(drugi, trzeci, 1), przelew(inny, wlasnyWielkimi, 4 * KTB)},
+        });
+        Blockchain zapisany;
+        QVERIFY(wczytajLancuchZPliku(zapisany, "blockchain.dat"));
+        const QString geneza = QString::fromStdString(zapisany.pobierzBloki()[0].transakcje[0].opis);
+
+        MainWindow okno("");
+        QCOMPARE(teksty(okno.findChild<QListWidget*>("listaBlokow")),
+                 QStringList({
+                     "Blok #2: NAGRODA ZA KOPANIE  +50 KTB",
+                     "Blok #2: WYSLANO DO SIEBIE  1 KTB",
+                     "Blok #2: WYSLANO do " + prefiks(inny) + "  -2.5 KTB",
+                     "Blok #2: OTRZYMANO od " + prefiks(inny) + "  +3 KTB",
+                     "Blok #2: " + prefiks(drugi) + " -> " + prefiks(trzeci) + "  0.00000001 KTB",
+                     "Blok #2: " + prefiks(inny) + " -> " + prefiks(wlasnyWielkimi) + "  4 KTB",
+                     "Blok #1: nagroda dla " + prefiks(inny) + "  +50 KTB",
+                     "Blok #1: OTRZYMANO od " + prefiks(drugi) + "  +0.5 KTB",
+                     "Blok #1: krotki... -> xyz...  7 KTB",
+                     "Blok #0: " + geneza,
+                 }));
+        // Only transfers from others to the exact own address count as received.
+        QCOMPARE(teksty(okno.findChild<QListWidget*>("listaOdebranych")),
+                 QStringList({"Blok #2: od " + prefiks(inny) + "  +3 KTB", "Blok #1: od " + prefiks(drugi) + "  +0.5 KTB"}));
+        QCOMPARE(okno.findChild<QLabel*>("labelSaldo")->text(), QString("Saldo: 53 KTB"));
+        QCOMPARE(okno.findChild<QLabel*>("labelWysokoscLancucha")->text(),
+                 QString("Wysokosc lancucha: 3 blokow (lokalnie)"));
+    }
+
+    void pustaListaOdebranych() {
+        FolderRoboczy folder;
+        zapiszPortfel();
+        zapiszLancuch({{utworzNagrode(wlasny, 50 * KTB), przelew(wlasny, wlasny, KTB)}});
+        MainWindow okno("");
+        QCOMPARE(teksty(okno.findChild<QListWidget*>("listaOdebranych")),
+                 QStringList{"Jeszcze nikt Ci nic nie wyslal."});
+    }
+
+    // A "%n" inside a text from another node must not be taken as a placeholder.
+    void tekstZProcentemNiePodmieniany() {
+        FolderRoboczy folder;
+        zapiszPortfel();
+        zapiszLancuch({{utworzNagrode("%3%2", 50 * KTB)}});
+        MainWindow okno("");
+        QCOMPARE(okno.findChild<QListWidget*>("listaBlokow")->item(0)->text(),
+                 QString("Blok #1: nagroda dla %3%2...  +50 KTB"));
+    }
+
+    void listyWezlowISeedow() {
+        FolderRoboczy folder;
+        zapiszWezly("wezly.dat", {{"10.0.0.5", 7000, "", ""}, {"127.0.0.1", 1701, inny, "Ala"},
+                                  {"192.168.1.2", 1800, drugi, ""}});
+        zapiszWezly("seedy.dat", {{"10.1.1.1", 1700, trzeci, "Seed"}, {"10.1.1.2", 1800, "", ""}});
+        MainWindow okno("");
+
+        struct Wiersz {
+            QString tekst, ip;
+            int port;
+        };
+        auto sprawdz = [](const QListWidget* lista, const QList<Wiersz>& oczekiwane) {
+            QCOMPARE(lista->count(), oczekiwane.size());
+            for (int i = 0; i < lista->count(); ++i) {
+                QCOMPARE(lista->item(i)->text(), oczekiwane[i].tekst);
+                QCOMPARE(lista->item(i)->data(Qt::UserRole).toString(), oczekiwane[i].ip);
+                QCOMPARE(lista->item(i)->data(Qt::UserRole + 1).toInt(), oczekiwane[i].port);
+            }
+        };
+        sprawdz(okno.findChild<QListWidget*>("listaWezlow"), {{"10.0.0.5:7000", "10.0.0.5", 7000},
+                                                              {"Ala - 127.0.0.1:1701", "127.0.0.1", 1701},
+                                                              {"192.168.1.2:1800", "192.168.1.2", 1800}});
+        sprawdz(okno.findChild<QListWidget*>("listaSeedow"),
+                {{"10.1.1.1:1700", "10.1.1.1", 1700}, {"10.1.1.2:1800", "10.1.1.2", 1800}});
+
+        // Only nodes with an address become known recipients.
+        auto* odbiorcy = okno.findChild<QComboBox*>("comboZnaniOdbiorcy");
+        QCOMPARE(odbiorcy->count(), 3);
+        QCOMPARE(odbiorcy->itemText(1), QString("Ala - 127.0.0.1:1701 (cccccccc...dddddddd)"));
+        QCOMPARE(odbiorcy->itemData(1, Qt::UserRole).toString(), QString::fromStdString(inny));
+        QCOMPARE(odbiorcy->itemText(2), QString("192.168.1.2:1800 (eeeeeeee...eeeeeeee)"));
+        QCOMPARE(odbiorcy->itemData(2, Qt::UserRole).toString(), QString::fromStdString(drugi));
+        QCOMPARE(odbiorcy->currentIndex(), 0);
+    }
+
+    // Rebuilding the node list keeps the chosen recipient while it is still
+    // listed; otherwise the first entry is current and the field keeps its text.
+    void wyborOdbiorcyPrzyPrzebudowie() {
+        FolderRoboczy folder;
+        zapiszWezly("wezly.dat", {{"127.0.0.1", 1701, inny, "Ala"}, {"192.168.1.2", 1800, drugi, ""}});
+        MainWindow okno("");
+        auto* odbiorcy = okno.findChild<QComboBox*>("comboZnaniOdbiorcy");
+        auto* pole = okno.findChild<QLineEdit*>("editOdbiorca");
+        odbiorcy->setCurrentIndex(2);
+        pole->setText("wpisane recznie");
+
+        okno.findChild<QLineEdit*>("editIpWezla")->setText("10.9.9.9");
+        okno.findChild<QLineEdit*>("editPortWezla")->setText("7001");
+        okno.findChild<QPushButton*>("buttonDodajWezel")->click();
+        QCOMPARE(okno.findChild<QListWidget*>("listaWezlow")->count(), 3);
+        QCOMPARE(odbiorcy->currentData(Qt::UserRole).toString(), QString::fromStdString(drugi));
+
+        auto* wezly = okno.findChild<QListWidget*>("listaWezlow");
+        wezly->setCurrentRow(1);
+        QCOMPARE(wezly->currentItem()->text(), QString("192.168.1.2:1800"));
+        okno.findChild<QPushButton*>("buttonUsunWezel")->click();
+        QCOMPARE(wezly->count(), 2);
+        QCOMPARE(odbiorcy->currentIndex(), 0);
+        QCOMPARE(odbiorcy->count(), 2);
+        QCOMPARE(pole->text(), QString("wpisane recznie"));
+    }
+
+    // Each refresh button reloads the file and says "Odswiezono!" for a while;
+    // the received tab's button leaves the chain list alone.
+    void przyciskiOdswiezania() {
+        FolderRoboczy folder;
+        zapiszPortfel();
+        MainWindow okno("");
+        auto* bloki = okno.findChild<QListWidget*>("listaBlokow");
+        auto* odebrane = okno.findChild<QListWidget*>("listaOdebranych");
+        auto* saldo = okno.findChild<QLabel*>("labelSaldo");
+
+        zapiszLancuch({{utworzNagrode(inny, 50 * KTB), przelew(inny, wlasny, 2 * KTB)}});
+        auto* przyciskOdebranych = okno.findChild<QPushButton*>("buttonOdswiezOdebrane");
+        przyciskOdebranych->click();
+        QCOMPARE(odebrane->count(), 1);
+        QVERIFY(odebrane->item(0)->text().startsWith("Blok #1: od "));
+        QCOMPARE(saldo->text(), QString("Saldo: 2 KTB"));
+        QCOMPARE(bloki->count(), 1);
+        QCOMPARE(przyciskOdebranych->text(), QString("Odswiezono!"));
+
+        for (const char* nazwa : {"buttonOdswiez", "buttonOdswiezLancuch"}) {
+            zapiszLancuch({{utworzNagrode(inny, 50 * KTB)}, {utworzNagrode(wlasny, 50 * KTB)}});
+            auto* przycisk = okno.findChild<QPushButton*>(nazwa);
+            przycisk->click();
+            QCOMPARE(bloki->count(), 3);
+            QCOMPARE(saldo->text(), QString("Saldo: 50 KTB"));
+            QCOMPARE(odebrane->item(0)->text(), QString("Jeszcze nikt Ci nic nie wyslal."));
+            QCOMPARE(przycisk->text(), QString("Odswiezono!"));
+            zapiszLancuch({});
+            przycisk->click();
+            QCOMPARE(bloki->count(), 1);
+        }
+        for (const char* nazwa : {"buttonOdswiez", "buttonOdswiezLancuch", "buttonOdswiezOdebrane"})
+            QTRY_COMPARE_WITH_TIMEOUT(okno.findChild<QPushButton*>(nazwa)->text(), QString("Odswiez"), 5000);
+    }
+
+    // The watch reloads only when the file's time changed; a missing file
+    // changes nothing.
+    void obserwacjaPliku() {
+        FolderRoboczy folder;
+        zapiszPortfel();
+        MainWindow okno("");
+        auto* bloki = okno.findChild<QListWidget*>("listaBlokow");
+        QMetaObject::invokeMethod(&okno, "naSprawdzZmianyPliku");
+        QCOMPARE(okno.findChild<QPushButton*>("buttonOdswiezLancuch")->text(), QString("Odswiez"));
+
+        zapiszLancuch({{utworzNagrode(wlasny, 50 * KTB)}});
+        QCOMPARE(bloki->count(), 1);
+        QMetaObject::invokeMethod(&okno, "naSprawdzZmianyPliku");
+        QCOMPARE(bloki->count(), 2);
+        QCOMPARE(okno.findChild<QPushButton*>("buttonOdswiezLancuch")->text(), QString("Odswiezono!"));
+        QCOMPARE(okno.findChild<QLabel*>("labelSaldo")->text(), QString("Saldo: 50 KTB"));
+
+        bloki->clear();
+        QMetaObject::invokeMethod(&okno, "naSprawdzZmianyPliku");
+        QCOMPARE(bloki->count(), 0);
+    }
+};
+
+QTEST_MAIN(TestWidokow)
+#include "tst_widoki.moc"
