@@ -1,6 +1,7 @@
 // Mining one block, the mining loop, "Rozglos teraz" and the broadcast
 // outcomes, and the window going away while its threads run.
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>

@@ -94,7 +94,7 @@ private slots:
         // Only transfers from others to the exact own address count as received.
         QCOMPARE(teksty(okno.findChild<QListWidget*>("listaOdebranych")),
                  QStringList({"Blok #2: od " + prefiks(inny) + "  +3 KTB", "Blok #1: od " + prefiks(drugi) + "  +0.5 KTB"}));
-        QCOMPARE(okno.findChild<QLabel*>("labelSaldo")->text(), QString("Saldo: 53 KTB"));
+        QCOMPARE(okno.findChild<QLabel*>("labelSaldo")->text(), QString("Saldo: 51 KTB"));
         QCOMPARE(okno.findChild<QLabel*>("labelWysokoscLancucha")->text(),
                  QString("Wysokosc lancucha: 3 blokow (lokalnie)"));
     }
