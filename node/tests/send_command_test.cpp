@@ -1,1 +1,82 @@
+#include "fixtures.h"
+#include "node_process.h"
+
 #include <gtest/gtest.h>
+
+namespace {
+
+class Wysylanie : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(uruchomWezel(folder.sciezka, {"restore"}, frazaTestowa).kod, 0);
+        ASSERT_EQ(uruchomWezel(folder.sciezka, {"mine", "2"}).kod, 0); // 100 KTB
+    }
+
+    WynikProcesu uruchom(const std::vector<std::string>& argumenty)
+    {
+        return uruchomWezel(folder.sciezka, argumenty);
+    }
+
+    FolderTymczasowy folder;
+    const std::string odbiorca = Portfel().kluczPublicznyHex();
+};
+
+TEST_F(Wysylanie, RefusedInputsChangeNothing)
+{
+    const std::string formatu = "Niepoprawny format klucza publicznego odbiorcy.";
+    const std::string kwoty = "Niepoprawna kwota (np. 12.5, max 8 miejsc po przecinku).";
+    const std::vector<std::vector<std::string>> przypadki = {
+        {" " + odbiorca, "1", formatu},
+        {odbiorca + " ", "1", formatu},
+        {odbiorca.substr(1), "1", formatu},
+        {odbiorca, "0", kwoty},
+        {odbiorca, "-1", kwoty},
+        {odbiorca, "1.123456789", kwoty},
+        {odbiorca, "abc", kwoty},
+        // The checks run in order: a bad address hides a bad amount.
+        {"xyz", "abc", formatu},
+        {odbiorca, "100.00000001", "Za malo srodkow - masz 100 KTB."},
+    };
+    const std::string przed = czytajPlik(folder.plik("blockchain.dat"));
+    for (const auto& p : przypadki) {
+        const WynikProcesu wynik = uruchom({"send", p[0], p[1]});
+        EXPECT_EQ(wynik.kod, 1) << p[0] << " " << p[1];
+        EXPECT_EQ(wynik.bledy, p[2] + "\n") << p[0] << " " << p[1];
+    }
+    EXPECT_EQ(czytajPlik(folder.plik("blockchain.dat")), przed);
+}
+
+TEST_F(Wysylanie, ATransferIsMinedIntoABlockOfTheSender)
+{
+    const WynikProcesu wynik = uruchom({"send", odbiorca, "12,5"});
+    ASSERT_EQ(wynik.kod, 0) << wynik.bledy;
+    EXPECT_EQ(linie(wynik.wyjscie).back(),
+              "Transakcja zapisana lokalnie. Brak znanych wezlow - dodaj wezel (kettlebright-node nodes add IP "
+              "PORT), zeby odbiorca ja zobaczyl.");
+    EXPECT_EQ(uruchom({"balance"}).wyjscie, "137.5 KTB\n");
+    EXPECT_EQ(uruchom({"balance", odbiorca}).wyjscie, "12.5 KTB\n");
+    const std::vector<std::string> lista = linie(uruchom({"chain"}).wyjscie);
+    ASSERT_GE(lista.size(), 2u);
+    EXPECT_EQ(lista[0], "Blok #3: NAGRODA ZA KOPANIE  +50 KTB");
+    EXPECT_EQ(lista[1], "Blok #3: WYSLANO do " + odbiorca.substr(0, 12) + "...  -12.5 KTB");
+
+    // The whole balance may be spent; the chain stays valid.
+    EXPECT_EQ(uruchom({"send", odbiorca, "137.5"}).kod, 0);
+    EXPECT_EQ(uruchom({"balance"}).wyjscie, "50 KTB\n");
+    EXPECT_EQ(uruchom({"validate"}).kod, 0);
+}
+
+TEST_F(Wysylanie, AnUnreachableNodeIsReportedButTheTransferStays)
+{
+    ASSERT_EQ(uruchom({"nodes", "add", "127.0.0.1", std::to_string(wolnyPortTcp())}).kod, 0);
+    const WynikProcesu wynik = uruchom({"send", odbiorca, "1"});
+    EXPECT_EQ(wynik.kod, 0);
+    EXPECT_EQ(linie(wynik.wyjscie).back(),
+              "Transakcja zapisana lokalnie, ale rozgloszenie NIE powiodlo sie do zadnego z 1 znanych wezlow "
+              "(offline?). Sprobuj \"kettlebright-node broadcast\".");
+    EXPECT_EQ(uruchom({"height"}).wyjscie, "4\n");
+    EXPECT_EQ(linie(uruchom({"broadcast"}).wyjscie).back(), "Rozgloszono: 0/1");
+}
+
+} // namespace

@@ -1,1 +1,139 @@
+#include "fixtures.h"
+#include "node_process.h"
+
+#include <arpa/inet.h>
+#include <csignal>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string gotowy = "Nasluch aktywny na porcie ";
+
+std::string wysokosc(const std::string& folder)
+{
+    return uruchomWezel(folder, {"height"}).wyjscie;
+}
+
+TEST(Serwer, APortThatCannotBeOpenedEndsWithOne)
+{
+    const int gniazdo = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in adres{};
+    adres.sin_family = AF_INET;
+    adres.sin_addr.s_addr = htonl(INADDR_ANY);
+    ASSERT_EQ(bind(gniazdo, reinterpret_cast<sockaddr*>(&adres), sizeof adres), 0);
+    ASSERT_EQ(listen(gniazdo, 1), 0);
+    socklen_t dlugosc = sizeof adres;
+    getsockname(gniazdo, reinterpret_cast<sockaddr*>(&adres), &dlugosc);
+    const std::string port = std::to_string(ntohs(adres.sin_port));
+
+    FolderTymczasowy folder;
+    const WynikProcesu wynik = uruchomWezel(folder.sciezka, {"serve", "--port", port, "--no-discovery"});
+    close(gniazdo);
+    EXPECT_EQ(wynik.kod, 1);
+    EXPECT_EQ(wynik.bledy, "BLAD: nie udalo sie nasluchiwac na porcie " + port + " (port juz zajety?).\n");
+}
+
+TEST(Serwer, BadOptionValuesAreRefused)
+{
+    FolderTymczasowy folder;
+    for (const auto& [opcja, wartosc] : std::vector<std::pair<std::string, std::string>>{
+             {"--port", "0"}, {"--port", "65536"}, {"--port", "abc"}, {"--discovery-port", "0"},
+             {"--announce-to", "localhost"}}) {
+        const WynikProcesu wynik = uruchomWezel(folder.sciezka, {"serve", opcja, wartosc});
+        EXPECT_EQ(wynik.kod, 1) << opcja << " " << wartosc;
+        EXPECT_FALSE(wynik.bledy.empty());
+    }
+}
+
+// Discovery runs too, announcing only to loopback on a port of its own.
+TEST(Serwer, StopsWithinASecondOfASignalWhileIdle)
+{
+    for (const int sygnal : {SIGTERM, SIGINT}) {
+        FolderTymczasowy folder;
+        const std::string port = std::to_string(wolnyPortTcp());
+        ProcesWezla wezel(folder.sciezka, {"serve", "--port", port, "--announce-to", "127.0.0.1",
+                                           "--discovery-port", std::to_string(wolnyPortUdp())});
+        ASSERT_TRUE(wezel.czekajNaLog(gotowy + port + ".", 20s)) << wezel.log();
+        std::this_thread::sleep_for(300ms);
+        wezel.sygnal(sygnal);
+        EXPECT_EQ(wezel.czekajNaKoniec(1s), 0) << "signal " << sygnal << "\n" << wezel.log();
+        EXPECT_NE(wezel.log().find("Nieaktywny."), std::string::npos);
+    }
+}
+
+TEST(Serwer, AdoptsChainsThatTheToolPushes)
+{
+    FolderTymczasowy a, b;
+    ASSERT_EQ(uruchomWezel(a.sciezka, {"init"}).kod, 0);
+    const std::string adresA = linie(uruchomWezel(a.sciezka, {"address"}).wyjscie).at(0);
+    const std::string portA = std::to_string(wolnyPortTcp());
+    ProcesWezla wezelA(a.sciezka, {"serve", "--port", portA, "--no-discovery"});
+    ASSERT_TRUE(wezelA.czekajNaLog(gotowy + portA + ".", 20s)) << wezelA.log();
+
+    ASSERT_EQ(uruchomWezel(b.sciezka, {"restore"}, frazaTestowa).kod, 0);
+    ASSERT_EQ(uruchomWezel(b.sciezka, {"nodes", "add", "127.0.0.1", portA}).kod, 0);
+    EXPECT_EQ(linie(uruchomWezel(b.sciezka, {"mine", "2"}).wyjscie).back(), "Rozgloszono: 1/1");
+    EXPECT_EQ(linie(uruchomWezel(b.sciezka, {"send", adresA, "10"}).wyjscie).back(),
+              "Transakcja wyslana i zapisana. Rozgloszono do 1/1 wezlow.");
+
+    wezelA.sygnal(SIGTERM);
+    ASSERT_EQ(wezelA.czekajNaKoniec(10s), 0) << wezelA.log();
+    EXPECT_EQ(czytajPlik(a.plik("blockchain.dat")), czytajPlik(b.plik("blockchain.dat")));
+    EXPECT_EQ(uruchomWezel(a.sciezka, {"balance"}).wyjscie, "10 KTB\n");
+}
+
+TEST(Serwer, TheMiningLoopPushesEachBlockToTheOtherNode)
+{
+    FolderTymczasowy a, b;
+    const std::string portA = std::to_string(wolnyPortTcp());
+    const std::string portB = std::to_string(wolnyPortTcp());
+    ProcesWezla wezelB(b.sciezka, {"serve", "--port", portB, "--no-discovery"});
+    ASSERT_TRUE(wezelB.czekajNaLog(gotowy + portB + ".", 20s)) << wezelB.log();
+
+    ASSERT_EQ(uruchomWezel(a.sciezka, {"restore"}, frazaTestowa).kod, 0);
+    ASSERT_EQ(uruchomWezel(a.sciezka, {"nodes", "add", "127.0.0.1", portB}).kod, 0);
+    ProcesWezla wezelA(a.sciezka, {"serve", "--port", portA, "--mine", "--no-discovery"});
+    EXPECT_TRUE(czekajAz([&] { return std::stoi("0" + wysokosc(b.sciezka)) >= 3; }, 120s)) << wezelA.log();
+
+    // The block in progress is finished, saved and pushed before the exit.
+    wezelA.sygnal(SIGTERM);
+    ASSERT_EQ(wezelA.czekajNaKoniec(60s), 0) << wezelA.log();
+    EXPECT_EQ(czytajPlik(b.plik("blockchain.dat")), czytajPlik(a.plik("blockchain.dat")));
+    EXPECT_EQ(uruchomWezel(b.sciezka, {"validate"}).kod, 0);
+    wezelB.sygnal(SIGTERM);
+    EXPECT_EQ(wezelB.czekajNaKoniec(10s), 0) << wezelB.log();
+}
+
+TEST(Serwer, ANodeWithoutNodesBootstrapsFromItsSeeds)
+{
+    FolderTymczasowy seed, nowy;
+    const std::string portSeeda = std::to_string(wolnyPortTcp());
+    const std::string znany = "127.0.0.1 " + std::to_string(wolnyPortTcp()) + " - Znany wezel";
+    zapiszPlik(seed.plik("wezly.dat"), znany + "\n");
+    ProcesWezla wezelSeeda(seed.sciezka, {"serve", "--port", portSeeda, "--no-discovery"});
+    ASSERT_TRUE(wezelSeeda.czekajNaLog(gotowy + portSeeda + ".", 20s)) << wezelSeeda.log();
+
+    ASSERT_EQ(uruchomWezel(nowy.sciezka, {"restore"}, frazaTestowa).kod, 0);
+    ASSERT_EQ(uruchomWezel(nowy.sciezka, {"mine"}).kod, 0);
+    ASSERT_EQ(uruchomWezel(nowy.sciezka, {"seeds", "add", "127.0.0.1", portSeeda}).kod, 0);
+    const std::string portNowego = std::to_string(wolnyPortTcp());
+    ProcesWezla wezelNowy(nowy.sciezka, {"serve", "--port", portNowego, "--no-discovery"});
+
+    // The seed adopts the longer chain and answers with the nodes it knows.
+    EXPECT_TRUE(czekajAz([&] { return czytajPlik(nowy.plik("wezly.dat")) == znany + "\n"; }, 30s))
+        << wezelNowy.log();
+    EXPECT_EQ(wysokosc(seed.sciezka), "2\n");
+    for (ProcesWezla* w : {&wezelNowy, &wezelSeeda}) {
+        w->sygnal(SIGTERM);
+        EXPECT_EQ(w->czekajNaKoniec(10s), 0) << w->log();
+    }
+}
+
+} // namespace

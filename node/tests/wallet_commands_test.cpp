@@ -1,3 +1,4 @@
+#include "fixtures.h"
 #include "node_process.h"
 
 #include "wallet/phrase.h"
@@ -7,18 +8,9 @@
 
 namespace {
 
-const std::string fraza = "abandon ability able about above absent absorb abstract absurd abuse access accident";
+const std::string& fraza = frazaTestowa;
 
-std::string adresFrazy(const std::string& tekst)
-{
-    unsigned char ziarno[32];
-    ziarnoZFrazy(podzielNaSlowa(tekst), ziarno);
-    Portfel portfel;
-    portfel.odtworzZZiarna(ziarno);
-    return portfel.kluczPublicznyHex();
-}
-
-TEST(Portfel, InitPrintsAPhraseThatRestoresTheSameWallet)
+TEST(PoleceniaPortfela, InitPrintsAPhraseThatRestoresTheSameWallet)
 {
     FolderTymczasowy pierwszy, drugi;
     const WynikProcesu init = uruchomWezel(pierwszy.sciezka, {"init"});
@@ -49,7 +41,7 @@ TEST(Portfel, InitPrintsAPhraseThatRestoresTheSameWallet)
     EXPECT_NE(restore.wyjscie.find(adresFrazy(wypisanaFraza)), std::string::npos);
 }
 
-TEST(Portfel, InitAndRestoreNeverOverwriteAWallet)
+TEST(PoleceniaPortfela, InitAndRestoreNeverOverwriteAWallet)
 {
     FolderTymczasowy folder;
     ASSERT_EQ(uruchomWezel(folder.sciezka, {"restore"}, fraza).kod, 0);
@@ -62,7 +54,7 @@ TEST(Portfel, InitAndRestoreNeverOverwriteAWallet)
     EXPECT_EQ(czytajPlik(folder.plik("moj_portfel.dat")), przed);
 }
 
-TEST(Portfel, RestoreRefusesAPhraseWithTheDialogMessages)
+TEST(PoleceniaPortfela, RestoreRefusesAPhraseWithTheDialogMessages)
 {
     struct Przypadek {
         std::string wejscie;
@@ -89,7 +81,7 @@ TEST(Portfel, RestoreRefusesAPhraseWithTheDialogMessages)
     EXPECT_FALSE(czyIstnieje(folder.plik("moj_portfel.dat")));
 }
 
-TEST(Portfel, CommandsNeedingAWalletNeverCreateOne)
+TEST(PoleceniaPortfela, CommandsNeedingAWalletNeverCreateOne)
 {
     FolderTymczasowy folder;
     const std::string inny(64, 'a');
@@ -103,7 +95,7 @@ TEST(Portfel, CommandsNeedingAWalletNeverCreateOne)
     EXPECT_FALSE(czyIstnieje(folder.plik("blockchain.dat")));
 }
 
-TEST(Portfel, ADamagedWalletIsReportedAndLeftAlone)
+TEST(PoleceniaPortfela, ADamagedWalletIsReportedAndLeftAlone)
 {
     Portfel inny;
     FolderTymczasowy wzor;
@@ -135,13 +127,13 @@ TEST(Portfel, ADamagedWalletIsReportedAndLeftAlone)
     }
 }
 
-TEST(Portfel, BalanceOfAGivenAddressNeedsNoWallet)
+TEST(PoleceniaPortfela, BalanceOfAGivenAddressNeedsNoWallet)
 {
     FolderTymczasowy folder;
     const WynikProcesu wynik = uruchomWezel(folder.sciezka, {"balance", std::string(64, 'c')});
     EXPECT_EQ(wynik.kod, 0) << wynik.bledy;
     EXPECT_EQ(wynik.wyjscie, "0 KTB\n");
-    for (const std::string zly : {std::string(63, 'c'), " " + std::string(64, 'c'), std::string(64, 'g')}) {
+    for (const std::string& zly : {std::string(63, 'c'), " " + std::string(64, 'c'), std::string(64, 'g')}) {
         const WynikProcesu odmowa = uruchomWezel(folder.sciezka, {"balance", zly});
         EXPECT_EQ(odmowa.kod, 1) << zly;
         EXPECT_EQ(odmowa.bledy, "Niepoprawny format klucza publicznego.\n");
