@@ -1,1 +1,91 @@
 #include <gtest/gtest.h>
+
+#include "helpers.h"
+#include "ledger/chain_file.h"
+#include "network/exchange.h"
+
+namespace {
+
+TEST(ZadanieWymiany, BudowaIPodzial) {
+    EXPECT_EQ(zbudujZadanieWymiany("abc", "LISTA\n"), "0000000003abcLISTA\n");
+
+    struct Przypadek {
+        std::string zadanie, lancuch, lista;
+    };
+    const std::vector<Przypadek> przypadki = {
+        {"0000000003abcLISTA\n", "abc", "LISTA\n"},
+        {"0000000003abc", "abc", ""},
+        {"0000000000" "1.2.3.4 80 - -\n", "", "1.2.3.4 80 - -\n"},
+        {"123456789", "123456789", ""},
+        {"0000000099abc", "0000000099abc", ""},
+        {"-000000001abc", "-000000001abc", ""},
+        {"=== BLOK ===\n0\n0\n", "=== BLOK ===\n0\n0\n", ""},
+        {"", "", ""},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.zadanie);
+        const CzesciZadania czesci = podzielZadanie(p.zadanie);
+        EXPECT_EQ(czesci.lancuch, p.lancuch);
+        EXPECT_EQ(czesci.lista, p.lista);
+    }
+}
+
+class Adopcja : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(zapiszLancuchDoPliku(l.wlasny, sciezka)); }
+
+    std::string przyjmij(const std::string& tekst, const std::string& adres, bool oczekiwany) {
+        bool wynik = !oczekiwany;
+        std::string wyjscie = wyjscieZ([&] { wynik = przyjmijLancuchJesliLepszy(lancuch, tekst, sciezka, adres); });
+        EXPECT_EQ(wynik, oczekiwany);
+        return wyjscie;
+    }
+
+    const LancuchyTestowe& l = lancuchyTestowe();
+    FolderTymczasowy folder;
+    std::string sciezka = folder.plik("blockchain.dat");
+    Blockchain lancuch;
+};
+
+TEST_F(Adopcja, OdrzuceniaZostawiajaPlik) {
+    struct Przypadek {
+        const char* nazwa;
+        std::string tekst;
+        std::string linia;
+    };
+    const std::vector<Przypadek> przypadki = {
+        {"pusty", "", "Nie udalo sie odebrac lancucha.\n"},
+        {"nie lancuch", "123456789", "Otrzymane dane nie sa poprawnym lancuchem.\n"},
+        {"niepoprawny", lancuchNaTekst(l.zmieniony), "Otrzymany lancuch NIE jest poprawny - odrzucam.\n"},
+        {"rowna dlugosc", lancuchNaTekst(l.rowny),
+         "Otrzymany lancuch (2 blokow) nie jest dluzszy niz moj (2 blokow) - zostaje przy swoim.\n"},
+        {"mniejsze saldo", lancuchNaTekst(l.obcy),
+         "Otrzymany lancuch jest dluzszy, ale ZMNIEJSZYLBY Twoje saldo (5000000000 -> 0) - odrzucam.\n"},
+    };
+    const std::string plikPrzed = czytajPlik(sciezka);
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const std::string wyjscie = przyjmij(p.tekst, adresJa, false);
+        EXPECT_NE(wyjscie.find(p.linia), std::string::npos) << wyjscie;
+        EXPECT_EQ(czytajPlik(sciezka), plikPrzed);
+    }
+    EXPECT_EQ(lancuch.pobierzBloki(), l.wlasny.pobierzBloki()) << "the caller's chain holds the file's";
+}
+
+TEST_F(Adopcja, DluzszyBezUtratySaldaZapisanyWCalosci) {
+    const std::string wyjscie = przyjmij(lancuchNaTekst(l.dluzszy), adresJa, true);
+    EXPECT_EQ(wyjscie, "Przyjeto nowy, dluzszy lancuch (3 blokow).\n");
+    EXPECT_EQ(lancuch.pobierzBloki(), l.dluzszy.pobierzBloki());
+    Blockchain zPliku;
+    ASSERT_TRUE(wczytajLancuchZPliku(zPliku, sciezka));
+    EXPECT_EQ(zPliku.pobierzBloki(), l.dluzszy.pobierzBloki());
+}
+
+TEST_F(Adopcja, BezWlasnegoAdresuSaldoNieJestSprawdzane) {
+    przyjmij(lancuchNaTekst(l.obcy), "", true);
+    Blockchain zPliku;
+    ASSERT_TRUE(wczytajLancuchZPliku(zPliku, sciezka));
+    EXPECT_EQ(zPliku.pobierzBloki(), l.obcy.pobierzBloki());
+}
+
+}  // namespace

@@ -137,3 +137,23 @@ std::vector<std::string> SztucznyWezel::odebrane() {
     std::lock_guard<std::mutex> blokada(mutex_);
     return odebrane_;
 }
+
+Blockchain dokopane(Blockchain baza, const std::vector<std::string>& gornicy) {
+    for (const auto& g : gornicy) baza.wykopBlok(g, {});
+    return baza;
+}
+
+const LancuchyTestowe& lancuchyTestowe() {
+    static const LancuchyTestowe lancuchy = [] {
+        LancuchyTestowe l;
+        Blockchain baza;
+        l.wlasny = dokopane(baza, {adresJa});
+        l.rowny = dokopane(baza, {adresObcy});
+        l.obcy = dokopane(baza, {adresObcy, adresObcy});
+        l.dluzszy = dokopane(l.wlasny, {adresObcy});
+        l.zmieniony = l.dluzszy;
+        l.zmieniony.ustawKwote(2, 0, nagrodaZaBlok + 1);
+        return l;
+    }();
+    return lancuchy;
+}

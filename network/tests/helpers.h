@@ -87,3 +87,23 @@ private:
     std::vector<std::string> odebrane_;
     std::thread watek_;
 };
+
+#include "ledger/blockchain.h"
+
+// Two reward addresses for test chains.
+inline const std::string adresJa(64, 'a');
+inline const std::string adresObcy(64, 'b');
+
+// `baza` extended by one mined block per address (rewards only).
+Blockchain dokopane(Blockchain baza, const std::vector<std::string>& gornicy);
+
+// Chains sharing one genesis, mined once per process. A node's own file holds
+// `wlasny` (one block paying adresJa).
+struct LancuchyTestowe {
+    Blockchain wlasny;    // genesis, adresJa
+    Blockchain rowny;     // genesis, adresObcy: as long as wlasny
+    Blockchain obcy;      // genesis, adresObcy, adresObcy: longer, takes adresJa's coins
+    Blockchain dluzszy;   // wlasny, adresObcy: longer, adresJa keeps its balance
+    Blockchain zmieniony; // dluzszy with a block altered after mining: invalid
+};
+const LancuchyTestowe& lancuchyTestowe();
