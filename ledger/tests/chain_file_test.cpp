@@ -1,0 +1,229 @@
+#include "ledger/chain_file.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "chain_fixtures.h"
+#include "temp_dir.h"
+
+namespace {
+
+const std::string A(64, 'a');
+const std::string B(64, 'b');
+
+std::vector<std::string> linie(const std::string& tekst) {
+    std::vector<std::string> wynik;
+    std::size_t start = 0;
+    for (std::size_t k; (k = tekst.find('\n', start)) != std::string::npos; start = k + 1)
+        wynik.push_back(tekst.substr(start, k - start));
+    EXPECT_EQ(start, tekst.size()) << "last line without line feed";
+    return wynik;
+}
+
+void zapiszTekst(const std::string& sciezka, const std::string& tekst) {
+    std::ofstream(sciezka, std::ios::binary) << tekst;
+}
+
+// Blocks built directly (no mining), with awkward but legal field values.
+Blockchain roznorodnyLancuch() {
+    Blockchain c;
+    std::vector<Blok> bloki = c.pobierzBloki();
+    Blok b1(1, {utworzNagrode(A, nagrodaZaBlok), Transakcja{A, B, -12, "z | kreska", std::string(128, 'f')}},
+            bloki[0].hash);
+    b1.nonce = -9;
+    b1.znacznikCzasu = -1;
+    bloki.push_back(b1);
+    Blok b2(2, {}, b1.hash);
+    b2.nonce = std::numeric_limits<std::int64_t>::max();
+    b2.znacznikCzasu = std::numeric_limits<std::int64_t>::min();
+    bloki.push_back(b2);
+    bloki.push_back(Blok(3, {Transakcja{"", "", 0, "", ""}}, "x"));
+    c.zastapBloki(bloki);
+    return c;
+}
+
+TEST(TekstLancucha, FreshChainIsTwelveLines) {
+    const Blockchain c;
+    const Blok& g = c.pobierzBloki()[0];
+    EXPECT_EQ(linie(lancuchNaTekst(c)),
+              (std::vector<std::string>{"=== BLOK ===", "0", "0", g.hash, "0", std::to_string(g.znacznikCzasu), "1", "",
+                                        "", "0", "Blok Genezy - Start sieci Kettlebright (KTB)", ""}));
+}
+
+TEST(TekstLancucha, RoundTripKeepsEveryField) {
+    const Blockchain zrodlo = roznorodnyLancuch();
+    Blockchain cel;
+    ASSERT_TRUE(wczytajLancuchZTekstu(cel, lancuchNaTekst(zrodlo)));
+    EXPECT_EQ(cel.pobierzBloki(), zrodlo.pobierzBloki());
+    EXPECT_EQ(lancuchNaTekst(cel), lancuchNaTekst(zrodlo));
+}
+
+TEST(TekstLancucha, ParserRules) {
+    const std::string r = "=== BLOK ===\n";
+    const std::string transakcja = "\n" + A + "\n5000000000\nNagroda za kopanie bloku\n\n";
+    const std::string blok1 = r + "1\nprev\nh1\n12 i reszta\n  -77\n1\n" + transakcja;
+
+    struct Przypadek {
+        const char* nazwa;
+        std::string tekst;
+        int bloki;  // -1: false, chain unchanged
+    };
+    const Przypadek przypadki[] = {
+        {"pusty", "", -1},
+        {"bez znacznika", "cos\ninnego\n", -1},
+        {"CR LF", "=== BLOK ===\r\n1\r\np\r\nh\r\n0\r\n0\r\n0\r\n", -1},
+        {"smieci przed i miedzy", "naglowek\n" + blok1 + "smieci\n" + blok1, 2},
+        {"bez ostatniej linii konca", blok1 + r + "2\np\nh\n0\n0\n0", 2},
+        {"ujemna liczba transakcji", r + "1\np\nh\n0\n0\n-3\n", 1},
+        {"litery zamiast nonce", blok1 + r + "2\np\nh\nabc\n0\n0\n", -1},
+        {"indeks poza int32", r + "3000000000\np\nh\n0\n0\n0\n", -1},
+        {"kwota poza int64", r + "1\np\nh\n0\n0\n1\n\nx\n9223372036854775808\n\n\n", -1},
+        {"obciety w transakcji", blok1 + r + "2\np\nh\n0\n0\n1\n\n" + A + "\n5\nopis\n", 1},
+        {"obciety w naglowku", blok1 + r + "2\np\n", 1},
+        {"tylko obciety", r + "2\np\nh\n0\n0\n2\n" + transakcja, -1},
+    };
+    for (const auto& p : przypadki) {
+        Blockchain c;
+        const auto przed = c.pobierzBloki();
+        const bool ok = wczytajLancuchZTekstu(c, p.tekst);
+        if (p.bloki < 0) {
+            EXPECT_FALSE(ok) << p.nazwa;
+            EXPECT_EQ(c.pobierzBloki(), przed) << p.nazwa;
+        } else {
+            EXPECT_TRUE(ok) << p.nazwa;
+            EXPECT_EQ(c.wysokosc(), p.bloki) << p.nazwa;
+        }
+    }
+
+    Blockchain c;
+    ASSERT_TRUE(wczytajLancuchZTekstu(c, blok1));
+    const Blok& b = c.pobierzBloki()[0];
+    EXPECT_EQ(b.indeks, 1);
+    EXPECT_EQ(b.poprzedniHash, "prev");
+    EXPECT_EQ(b.hash, "h1");  // stored, not recomputed
+    EXPECT_EQ(b.nonce, 12);
+    EXPECT_EQ(b.znacznikCzasu, -77);
+    EXPECT_EQ(b.transakcje, std::vector<Transakcja>{utworzNagrode(A, nagrodaZaBlok)});
+}
+
+TEST(PlikLancucha, SaveLoadAndFailures) {
+    FolderTymczasowy folder;
+    const std::string plik = folder.plik("blockchain.dat");
+    Blockchain c;
+    const auto przed = c.pobierzBloki();
+    EXPECT_FALSE(wczytajLancuchZPliku(c, plik));  // missing
+    EXPECT_EQ(c.pobierzBloki(), przed);
+
+    const Blockchain zrodlo = roznorodnyLancuch();
+    ASSERT_TRUE(zapiszLancuchDoPliku(zrodlo, plik));
+    EXPECT_EQ(czytajPlik(plik), lancuchNaTekst(zrodlo));
+    ASSERT_TRUE(wczytajLancuchZPliku(c, plik));
+    EXPECT_EQ(c.pobierzBloki(), zrodlo.pobierzBloki());
+
+    zapiszTekst(plik, "");
+    EXPECT_FALSE(wczytajLancuchZPliku(c, plik));
+    EXPECT_EQ(c.pobierzBloki(), zrodlo.pobierzBloki());
+
+    EXPECT_FALSE(zapiszLancuchDoPliku(zrodlo, folder.plik("brak/blockchain.dat")));
+}
+
+TEST(PlikLancucha, WykopBlokIZapiszBuildsOnTheFile) {
+    FolderTymczasowy folder;
+    const std::string plik = folder.plik("blockchain.dat");
+
+    // Missing file: the object's own chain plus the new block is saved.
+    Blockchain pierwszy;
+    pierwszy.trudnosc = 1;
+    wyjscieZ([&] { wykopBlokIZapisz(pierwszy, A, plik, {}); });
+    Blockchain zPliku;
+    ASSERT_TRUE(wczytajLancuchZPliku(zPliku, plik));
+    EXPECT_EQ(zPliku.pobierzBloki(), pierwszy.pobierzBloki());
+
+    // Another object continues from the file, not from its own genesis.
+    Blockchain drugi;
+    drugi.trudnosc = 1;
+    wyjscieZ([&] { wykopBlokIZapisz(drugi, B, plik, {Transakcja{B, A, 3, "", ""}}); });
+    ASSERT_EQ(drugi.wysokosc(), 3);
+    EXPECT_EQ(drugi.pobierzBloki()[0], pierwszy.pobierzBloki()[0]);
+    EXPECT_EQ(drugi.pobierzBloki()[2].transakcje.size(), 2u);
+    ASSERT_TRUE(wczytajLancuchZPliku(zPliku, plik));
+    EXPECT_EQ(zPliku.wysokosc(), 3);
+
+    // A corrupt file is replaced by the object's chain plus the new block.
+    zapiszTekst(plik, "=== BLOK ===\nzepsute\n");
+    wyjscieZ([&] { wykopBlokIZapisz(drugi, A, plik, {}); });
+    ASSERT_TRUE(wczytajLancuchZPliku(zPliku, plik));
+    EXPECT_EQ(zPliku.wysokosc(), 4);
+}
+
+TEST(PlikLancucha, TwoMinersOnOneFileLoseNothing) {
+    FolderTymczasowy folder;
+    const std::string plik = folder.plik("blockchain.dat");
+    auto gornik = [&](const std::string& adres) {
+        Blockchain wlasny;
+        for (int i = 0; i < 20; ++i) wykopBlokIZapisz(wlasny, adres, plik, {});
+    };
+    wyjscieZ([&] {
+        std::thread t1(gornik, A);
+        std::thread t2(gornik, B);
+        t1.join();
+        t2.join();
+    });
+    Blockchain wynik;
+    ASSERT_TRUE(wczytajLancuchZPliku(wynik, plik));
+    EXPECT_EQ(wynik.wysokosc(), 41);
+    EXPECT_EQ(wynik.obliczSaldo(A), 20 * nagrodaZaBlok);
+    EXPECT_EQ(wynik.obliczSaldo(B), 20 * nagrodaZaBlok);
+    EXPECT_EQ(wyjscieZ([&] { EXPECT_TRUE(wynik.czyPoprawny()); }), "");
+}
+
+TEST(PlikLancucha, KilledSaveLeavesOldOrNewChain) {
+    FolderTymczasowy folder;
+    const std::string plik = folder.plik("blockchain.dat");
+
+    auto duzy = [](int ile) {
+        Blockchain c;
+        std::vector<Blok> bloki = c.pobierzBloki();
+        for (int i = 1; i < ile; ++i)
+            bloki.push_back(Blok(i, {utworzNagrode(A, nagrodaZaBlok), Transakcja{A, B, i, std::string(200, 'o'), std::string(128, 'p')}},
+                                 bloki.back().hash));
+        c.zastapBloki(bloki);
+        return c;
+    };
+    const Blockchain stary = duzy(3000);
+    const Blockchain nowy = duzy(3500);
+    const std::string tekstStary = lancuchNaTekst(stary);
+    const std::string tekstNowy = lancuchNaTekst(nowy);
+
+    for (int proba = 0; proba < 12; ++proba) {
+        ASSERT_TRUE(zapiszLancuchDoPliku(stary, plik));
+        const pid_t dziecko = ::fork();
+        ASSERT_GE(dziecko, 0);
+        if (dziecko == 0) {
+            for (;;) {
+                zapiszLancuchDoPliku(nowy, plik);
+                zapiszLancuchDoPliku(stary, plik);
+            }
+        }
+        // Let the child get somewhere (bounded), then kill it at a varying moment.
+        const auto koniec = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (czytajPlik(plik) != tekstNowy && std::chrono::steady_clock::now() < koniec)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        std::this_thread::sleep_for(std::chrono::microseconds(700 * proba));
+        ::kill(dziecko, SIGKILL);
+        int status = 0;
+        ::waitpid(dziecko, &status, 0);
+
+        const std::string naDysku = czytajPlik(plik);
+        EXPECT_TRUE(naDysku == tekstStary || naDysku == tekstNowy)
+            << "attempt " << proba << ": " << naDysku.size() << " bytes";
+    }
+}
+
+}  // namespace
