@@ -1,5 +1,7 @@
 #include "node/arguments.h"
 
+#include "node/output.h"
+
 #include <arpa/inet.h>
 
 #include <cerrno>
@@ -37,4 +39,21 @@ bool czyAdresIPv4(const std::string& tekst)
 {
     in_addr adres{};
     return inet_pton(AF_INET, tekst.c_str(), &adres) == 1 && tekst.find('\0') == std::string::npos;
+}
+
+int wyjmijWlasnyPort(std::vector<std::string>& argumenty, int& port)
+{
+    for (std::size_t i = 0; i < argumenty.size(); ++i) {
+        if (argumenty[i] != "--port")
+            continue;
+        if (i + 1 >= argumenty.size())
+            return -1;
+        if (!parsujPort(argumenty[i + 1], port)) {
+            wypiszBlad("Niepoprawny port.");
+            return 0;
+        }
+        argumenty.erase(argumenty.begin() + static_cast<long>(i), argumenty.begin() + static_cast<long>(i) + 2);
+        return 1;
+    }
+    return 1;
 }

@@ -1,5 +1,9 @@
 #pragma once
 #include <string>
+#include <vector>
+
+// The listening port of a node, as the network tab's port field starts.
+constexpr int domyslnyPort = 1700;
 
 // The whole text as a base-10 int with an optional sign; nothing else allowed.
 bool parsujLiczbe(const std::string& tekst, int& wynik);
@@ -9,3 +13,8 @@ bool parsujPort(const std::string& tekst, int& port);
 
 // A dotted IPv4 address, the only form the socket layer can connect to.
 bool czyAdresIPv4(const std::string& tekst);
+
+// Takes "--port P" out of the arguments: the port this folder's node listens
+// on, so that node lists never name the node itself. -1: the option lacks its
+// value; 0: a bad port (message written); 1: done (port unchanged when absent).
+int wyjmijWlasnyPort(std::vector<std::string>& argumenty, int& port);

@@ -19,12 +19,9 @@ bool wczytajLubZglos(Blockchain& lancuch)
     return false;
 }
 
-// Local nodes are not listening here, so no list entry counts as this node.
-constexpr int bezWlasnegoPortu = -1;
-
-void rozglosIWypisz(const Blockchain& lancuch)
+void rozglosIWypisz(const Blockchain& lancuch, int wlasnyPort)
 {
-    const auto [sukcesy, wszystkie] = rozglosDoWszystkichWezlow(lancuch, plikWezlow, bezWlasnegoPortu);
+    const auto [sukcesy, wszystkie] = rozglosDoWszystkichWezlow(lancuch, plikWezlow, wlasnyPort);
     wypiszLinie("Rozgloszono: " + std::to_string(sukcesy) + "/" + std::to_string(wszystkie));
 }
 
@@ -86,8 +83,15 @@ int polecenieValidate(const Argumenty& argumenty)
     return kodSukcesu;
 }
 
-int polecenieMine(const Argumenty& argumenty)
+int polecenieMine(const Argumenty& argumentyPolecenia)
 {
+    Argumenty argumenty = argumentyPolecenia;
+    int wlasnyPort = domyslnyPort;
+    const int port = wyjmijWlasnyPort(argumenty, wlasnyPort);
+    if (port < 0)
+        return bladUzycia("Brak numeru po --port.");
+    if (port == 0)
+        return kodBledu;
     if (argumenty.size() > 1)
         return bladUzycia("Polecenie mine przyjmuje najwyzej jedna liczbe blokow.");
     int ile = 1;
@@ -116,12 +120,19 @@ int polecenieMine(const Argumenty& argumenty)
             return kodBledu;
         }
     }
-    rozglosIWypisz(lancuch);
+    rozglosIWypisz(lancuch, wlasnyPort);
     return kodSukcesu;
 }
 
-int polecenieBroadcast(const Argumenty& argumenty)
+int polecenieBroadcast(const Argumenty& argumentyPolecenia)
 {
+    Argumenty argumenty = argumentyPolecenia;
+    int wlasnyPort = domyslnyPort;
+    const int port = wyjmijWlasnyPort(argumenty, wlasnyPort);
+    if (port < 0)
+        return bladUzycia("Brak numeru po --port.");
+    if (port == 0)
+        return kodBledu;
     if (!argumenty.empty())
         return bladUzycia("Polecenie broadcast nie przyjmuje argumentow.");
     BlokadaFolderu blokada(".");
@@ -130,6 +141,6 @@ int polecenieBroadcast(const Argumenty& argumenty)
     Blockchain lancuch;
     if (!wczytajLubZglos(lancuch))
         return kodBledu;
-    rozglosIWypisz(lancuch);
+    rozglosIWypisz(lancuch, wlasnyPort);
     return kodSukcesu;
 }

@@ -3,6 +3,7 @@
 #include "ledger/coin.h"
 #include "ledger/folder_lock.h"
 #include "network/broadcast.h"
+#include "node/arguments.h"
 #include "node/commands.h"
 #include "node/data_folder.h"
 #include "node/exit_codes.h"
@@ -26,8 +27,15 @@ std::string wynikRozgloszenia(int sukcesy, int wszystkie)
 
 } // namespace
 
-int polecenieSend(const Argumenty& argumenty)
+int polecenieSend(const Argumenty& argumentyPolecenia)
 {
+    Argumenty argumenty = argumentyPolecenia;
+    int wlasnyPort = domyslnyPort;
+    const int port = wyjmijWlasnyPort(argumenty, wlasnyPort);
+    if (port < 0)
+        return bladUzycia("Brak numeru po --port.");
+    if (port == 0)
+        return kodBledu;
     if (argumenty.size() != 2)
         return bladUzycia("Polecenie send potrzebuje adresu odbiorcy i kwoty.");
     BlokadaFolderu blokada(".");
@@ -70,7 +78,7 @@ int polecenieSend(const Argumenty& argumenty)
         return kodBledu;
     }
     wypiszLinie("Transakcja zapisana lokalnie. Rozglaszanie do sieci...");
-    const auto [sukcesy, wszystkie] = rozglosDoWszystkichWezlow(lancuch, plikWezlow, -1);
+    const auto [sukcesy, wszystkie] = rozglosDoWszystkichWezlow(lancuch, plikWezlow, wlasnyPort);
     wypiszLinie(wynikRozgloszenia(sukcesy, wszystkie));
     return kodSukcesu;
 }

@@ -25,7 +25,7 @@
 namespace {
 
 struct OpcjeSerwera {
-    int port = 1700;
+    int port = domyslnyPort;
     bool kopanie = false;
     bool wykrywanie = true;
     std::string adresOgloszen = adresRozgloszeniowy;

@@ -89,6 +89,26 @@ TEST(Serwer, AdoptsChainsThatTheToolPushes)
     EXPECT_EQ(uruchomWezel(a.sciezka, {"balance"}).wyjscie, "10 KTB\n");
 }
 
+// A peer's reply may name the folder's own node; --port tells which one it is.
+TEST(Serwer, RepliesNeverAddTheFoldersOwnNode)
+{
+    FolderTymczasowy a, b;
+    const std::string portA = std::to_string(wolnyPortTcp());
+    const std::string portB = std::to_string(wolnyPortTcp());
+    zapiszPlik(a.plik("wezly.dat"), "127.0.0.1 " + portB + " - B\n");
+    ProcesWezla wezelA(a.sciezka, {"serve", "--port", portA, "--no-discovery"});
+    ASSERT_TRUE(wezelA.czekajNaLog(gotowy + portA + ".", 20s)) << wezelA.log();
+
+    ASSERT_EQ(uruchomWezel(b.sciezka, {"restore"}, frazaTestowa).kod, 0);
+    ASSERT_EQ(uruchomWezel(b.sciezka, {"nodes", "add", "127.0.0.1", portA}).kod, 0);
+    const WynikProcesu kopanie = uruchomWezel(b.sciezka, {"mine", "--port", portB});
+    EXPECT_EQ(linie(kopanie.wyjscie).back(), "Rozgloszono: 1/1");
+    EXPECT_EQ(czytajPlik(b.plik("wezly.dat")), "127.0.0.1 " + portA + " - -\n");
+    EXPECT_EQ(linie(uruchomWezel(b.sciezka, {"broadcast", "--port", portB}).wyjscie).back(), "Rozgloszono: 1/1");
+    EXPECT_EQ(czytajPlik(b.plik("wezly.dat")), "127.0.0.1 " + portA + " - -\n");
+    EXPECT_EQ(uruchomWezel(b.sciezka, {"broadcast", "--port", "0"}).kod, 1);
+}
+
 TEST(Serwer, TheMiningLoopPushesEachBlockToTheOtherNode)
 {
     FolderTymczasowy a, b;

@@ -32,6 +32,8 @@ TEST(Uzycie, MalformedCallsExitWithTwoAndTheUsage)
         {"send", "abc"},
         {"send", "a", "1", "x"},
         {"broadcast", "x"},
+        {"mine", "--port"},
+        {"send", "a", "--port", "1700"},
         {"nodes", "add", "127.0.0.1"},
         {"nodes", "list"},
         {"seeds", "remove"},
