@@ -5,7 +5,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <sstream>
+#include <charconv>
+#include <string_view>
 #include <unistd.h>
 #include <unordered_map>
 
@@ -15,12 +16,67 @@
 
 namespace {
 
+bool parsujLinie(std::string_view linia, WpisWezla& wpis) {
+    std::size_t pozycja = 0;
+    std::string ip;
+    int port = 0;
+    if (!czytajSlowo(linia, pozycja, ip)) return false;
+    if (!czytajLiczbe(linia, pozycja, port)) return false;
+    wpis.ip = std::move(ip);
+    wpis.port = port;
+
+    std::string slowo;
+    std::size_t poSlowie = pozycja;
+    if (czytajSlowo(linia, poSlowie, slowo)) {
+        wpis.adres = pustyZamiastMyslnika(slowo);
+        pozycja = poSlowie;
+    }
+    constexpr std::string_view biale = " \t\r\n";
+    std::size_t poczatek = linia.find_first_not_of(biale, pozycja);
+    std::string_view reszta;
+    if (poczatek != std::string_view::npos) {
+        std::size_t koniec = linia.find_last_not_of(biale);
+        reszta = linia.substr(poczatek, koniec - poczatek + 1);
+    }
+    wpis.nazwa = reszta == "-" ? std::string() : std::string(reszta);
+    return true;
+}
+
+// The entry's line followed by "\n".
+void dopiszLinie(std::string& tekst, const WpisWezla& wpis) {
+    char port[16];
+    const char* koniecPortu = std::to_chars(port, port + sizeof port, wpis.port).ptr;
+    tekst += wpis.ip;
+    tekst += ' ';
+    tekst.append(port, static_cast<std::size_t>(koniecPortu - port));
+    tekst += ' ';
+    tekst += wpis.adres.empty() ? "-" : wpis.adres;
+    tekst += ' ';
+    tekst += wpis.nazwa.empty() ? "-" : wpis.nazwa;
+    tekst += '\n';
+}
+
+// True when reading the entry's line back gives the entry unchanged, which
+// holds for everything that came out of a parse.
+bool czyWracaBezZmian(const WpisWezla& wpis) {
+    auto maBiale = [](const std::string& t) {
+        for (char z : t) {
+            if (czyBialy(z)) return true;
+        }
+        return false;
+    };
+    auto brzegBialy = [](char z) { return z == ' ' || z == '\t' || z == '\r' || z == '\n'; };
+    if (wpis.ip.empty() || maBiale(wpis.ip) || maBiale(wpis.adres) || wpis.adres == "-") return false;
+    if (wpis.nazwa == "-" || wpis.nazwa.find('\n') != std::string::npos) return false;
+    return wpis.nazwa.empty() || (!brzegBialy(wpis.nazwa.front()) && !brzegBialy(wpis.nazwa.back()));
+}
+
 bool czytajPlik(const std::string& sciezka, std::string& tekst) {
     std::ifstream plik(sciezka, std::ios::binary);
     if (!plik) return false;
-    std::ostringstream bufor;
-    bufor << plik.rdbuf();
-    tekst = bufor.str();
+    tekst.clear();
+    char bufor[65536];
+    while (plik.read(bufor, sizeof bufor) || plik.gcount() > 0) tekst.append(bufor, static_cast<std::size_t>(plik.gcount()));
     return true;
 }
 
@@ -52,8 +108,9 @@ struct HashKlucza {
 
 // What a reload would show of an entry once its line is in the file.
 WpisWezla poPonownymOdczycie(const WpisWezla& wpis) {
+    if (czyWracaBezZmian(wpis)) return wpis;
     WpisWezla odczytany;
-    if (!parsujLinieWezla(formatujLinieWezla(wpis), odczytany)) return wpis;
+    if (!parsujLinie(formatujLinieWezla(wpis), odczytany)) return wpis;
     return odczytany;
 }
 
@@ -102,21 +159,22 @@ int scalWezlyBezBlokady(const std::string& sciezka, const std::vector<WpisWezla>
             }
             continue;
         }
-        const std::string linia = formatujLinieWezla(wpis);
-        dopisane += linia + "\n";
+        dopiszLinie(dopisane, wpis);
         ++ileDopisano;
         WpisWezla odczytany;
-        if (parsujLinieWezla(linia, odczytany)) {
-            indeksy.emplace(KluczWezla{odczytany.ip, odczytany.port}, lista.size());
-            lista.push_back(odczytany);
+        if (czyWracaBezZmian(wpis)) {
+            odczytany = wpis;
+        } else if (!parsujLinie(formatujLinieWezla(wpis), odczytany)) {
+            continue;  // in the file, but no entry when read back
         }
+        indeksy.emplace(KluczWezla{odczytany.ip, odczytany.port}, lista.size());
+        lista.push_back(std::move(odczytany));
     }
 
     if (przepisz) {
         std::string tekst;
         for (std::size_t i = 0; i < dlugoscPrzyPrzepisaniu; ++i) {
-            tekst += formatujLinieWezla(i == ostatnioWypelniony ? ostatnioWypelnionySurowy : lista[i]);
-            tekst += '\n';
+            dopiszLinie(tekst, i == ostatnioWypelniony ? ostatnioWypelnionySurowy : lista[i]);
         }
         tekst += dopisane;
         zapiszPlikAtomowo(sciezka, tekst);
@@ -144,55 +202,33 @@ std::string pustyZamiastMyslnika(const std::string& tekst) {
 }
 
 bool parsujLinieWezla(const std::string& linia, WpisWezla& wpis) {
-    std::size_t pozycja = 0;
-    std::string ip;
-    int port = 0;
-    if (!czytajSlowo(linia, pozycja, ip)) return false;
-    if (!czytajLiczbe(linia, pozycja, port)) return false;
-    wpis.ip = ip;
-    wpis.port = port;
-
-    std::string slowo;
-    std::size_t poSlowie = pozycja;
-    if (czytajSlowo(linia, poSlowie, slowo)) {
-        wpis.adres = pustyZamiastMyslnika(slowo);
-        pozycja = poSlowie;
-    }
-    const char* biale = " \t\r\n";
-    std::size_t poczatek = linia.find_first_not_of(biale, pozycja);
-    std::string reszta;
-    if (poczatek != std::string::npos) {
-        std::size_t koniec = linia.find_last_not_of(biale);
-        reszta = linia.substr(poczatek, koniec - poczatek + 1);
-    }
-    wpis.nazwa = pustyZamiastMyslnika(reszta);
-    return true;
+    return parsujLinie(linia, wpis);
 }
 
 std::vector<WpisWezla> parsujListeWezlow(const std::string& tekst) {
     std::vector<WpisWezla> lista;
+    const std::string_view widok(tekst);
     std::size_t poczatek = 0;
-    while (poczatek <= tekst.size()) {
-        std::size_t koniec = tekst.find('\n', poczatek);
-        if (koniec == std::string::npos) koniec = tekst.size();
+    while (poczatek <= widok.size()) {
+        std::size_t koniec = widok.find('\n', poczatek);
+        if (koniec == std::string_view::npos) koniec = widok.size();
         WpisWezla wpis;
-        if (parsujLinieWezla(tekst.substr(poczatek, koniec - poczatek), wpis)) lista.push_back(std::move(wpis));
+        if (parsujLinie(widok.substr(poczatek, koniec - poczatek), wpis)) lista.push_back(std::move(wpis));
         poczatek = koniec + 1;
     }
     return lista;
 }
 
 std::string formatujLinieWezla(const WpisWezla& wpis) {
-    return wpis.ip + " " + std::to_string(wpis.port) + " " + (wpis.adres.empty() ? "-" : wpis.adres) + " " +
-           (wpis.nazwa.empty() ? "-" : wpis.nazwa);
+    std::string linia;
+    dopiszLinie(linia, wpis);
+    linia.pop_back();
+    return linia;
 }
 
 std::string formatujListeWezlow(const std::vector<WpisWezla>& lista) {
     std::string tekst;
-    for (const WpisWezla& wpis : lista) {
-        tekst += formatujLinieWezla(wpis);
-        tekst += '\n';
-    }
+    for (const WpisWezla& wpis : lista) dopiszLinie(tekst, wpis);
     return tekst;
 }
 

@@ -28,6 +28,7 @@ bool ustawNieblokujacy(int gniazdo, bool nieblokujacy) {
 // Waits for `zdarzenia` at most the silence bound and never past `termin`.
 // False on time-out or error.
 bool czekajNaGniazdo(int gniazdo, short zdarzenia, Zegar::time_point termin) {
+    if (gniazdo < 0) return false;
     for (;;) {
         auto zostalo = std::chrono::duration_cast<std::chrono::milliseconds>(termin - Zegar::now()).count();
         if (zostalo <= 0) return false;

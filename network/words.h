@@ -1,32 +1,33 @@
 #pragma once
-#include <cctype>
 #include <climits>
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 // Reading words and numbers from a text the way a C++ input stream does with
 // operator>> in the "C" locale. `pozycja` advances past what was read.
 
+// The white space of the "C" locale, whatever locale the process runs in.
 inline bool czyBialy(char znak) {
-    return std::isspace(static_cast<unsigned char>(znak)) != 0;
+    return znak == ' ' || (znak >= '\t' && znak <= '\r');
 }
 
-inline void pominBiale(const std::string& tekst, std::size_t& pozycja) {
+inline void pominBiale(std::string_view tekst, std::size_t& pozycja) {
     while (pozycja < tekst.size() && czyBialy(tekst[pozycja])) ++pozycja;
 }
 
 // False when only white space is left.
-inline bool czytajSlowo(const std::string& tekst, std::size_t& pozycja, std::string& slowo) {
+inline bool czytajSlowo(std::string_view tekst, std::size_t& pozycja, std::string& slowo) {
     pominBiale(tekst, pozycja);
     std::size_t poczatek = pozycja;
     while (pozycja < tekst.size() && !czyBialy(tekst[pozycja])) ++pozycja;
-    slowo.assign(tekst, poczatek, pozycja - poczatek);
+    slowo.assign(tekst.substr(poczatek, pozycja - poczatek));
     return pozycja > poczatek;
 }
 
 // Optional sign and decimal digits up to the first other character; false
 // without a digit or outside the int range.
-inline bool czytajLiczbe(const std::string& tekst, std::size_t& pozycja, int& liczba) {
+inline bool czytajLiczbe(std::string_view tekst, std::size_t& pozycja, int& liczba) {
     pominBiale(tekst, pozycja);
     std::size_t p = pozycja;
     bool ujemna = false;
@@ -37,7 +38,7 @@ inline bool czytajLiczbe(const std::string& tekst, std::size_t& pozycja, int& li
     std::size_t poczatekCyfr = p;
     long long wartosc = 0;
     bool zaDuza = false;
-    while (p < tekst.size() && std::isdigit(static_cast<unsigned char>(tekst[p]))) {
+    while (p < tekst.size() && (tekst[p] >= '0' && tekst[p] <= '9')) {
         if (!zaDuza) {
             wartosc = wartosc * 10 + (tekst[p] - '0');
             if (wartosc > static_cast<long long>(INT_MAX) + 1) zaDuza = true;
