@@ -11,10 +11,15 @@ struct Folder {
     std::string sciezka;
     Folder()
     {
-        char wzor[] = "/tmp/kb_fuzz_XXXXXX";
-        if (!mkdtemp(wzor))
+        // Memory-backed when there is one: a target writes a file per input.
+        char wPamieci[] = "/dev/shm/kb_fuzz_XXXXXX";
+        char naDysku[] = "/tmp/kb_fuzz_XXXXXX";
+        if (mkdtemp(wPamieci))
+            sciezka = wPamieci;
+        else if (mkdtemp(naDysku))
+            sciezka = naDysku;
+        else
             std::abort();
-        sciezka = wzor;
     }
     ~Folder()
     {
