@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <future>
+#include <mutex>
+
 #include "helpers.h"
 #include "ledger/chain_file.h"
 #include "network/exchange.h"
@@ -86,6 +89,20 @@ TEST_F(Adopcja, BezWlasnegoAdresuSaldoNieJestSprawdzane) {
     Blockchain zPliku;
     ASSERT_TRUE(wczytajLancuchZPliku(zPliku, sciezka));
     EXPECT_EQ(zPliku.pobierzBloki(), l.obcy.pobierzBloki());
+}
+
+// The decision and the save wait for the chain lock, as a local block being
+// mined and saved holds it.
+TEST_F(Adopcja, CzekaNaBlokadeLancucha) {
+    std::unique_lock<std::mutex> blokada(mutexLancucha());
+    auto przyjecie = std::async(std::launch::async, [&] {
+        return przyjmijLancuchJesliLepszy(lancuch, lancuchNaTekst(l.dluzszy), sciezka, adresJa);
+    });
+    EXPECT_EQ(przyjecie.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    EXPECT_EQ(czytajPlik(sciezka), lancuchNaTekst(l.wlasny));
+    blokada.unlock();
+    EXPECT_TRUE(przyjecie.get());
+    EXPECT_EQ(czytajPlik(sciezka), lancuchNaTekst(l.dluzszy));
 }
 
 }  // namespace
