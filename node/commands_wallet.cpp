@@ -1,5 +1,4 @@
 #include "ledger/folder_lock.h"
-#include "ledger/chain_file.h"
 #include "node/chain_lines.h"
 #include "node/commands.h"
 #include "node/data_folder.h"

@@ -1,5 +1,4 @@
 #include "ledger/chain_file.h"
-#include "ledger/console.h"
 #include "ledger/folder_lock.h"
 #include "network/broadcast.h"
 #include "network/discovery.h"
