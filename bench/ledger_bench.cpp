@@ -3,6 +3,9 @@
 #include <string>
 #include <vector>
 
+#include <openssl/evp.h>
+#include <openssl/sha.h>
+
 #include "ledger/block.h"
 #include "ledger/sha256.h"
 #include "ledger/transaction.h"
@@ -15,6 +18,40 @@ void BM_Sha256Hex(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
 }
 BENCHMARK(BM_Sha256Hex)->Arg(64)->Arg(256)->Arg(4096);
+
+// The yardstick for mining: 64-byte messages hashed by OpenSSL on one core.
+void BM_OpenSslSha256(benchmark::State& state) {
+    const std::string dane(static_cast<std::size_t>(state.range(0)), 'k');
+    unsigned char skrot[SHA256_DIGEST_LENGTH];
+    for (auto _ : state) {
+        SHA256(reinterpret_cast<const unsigned char*>(dane.data()), dane.size(), skrot);
+        benchmark::DoNotOptimize(skrot);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * state.range(0));
+    state.counters["wiadomosci/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_OpenSslSha256)->Arg(64);
+
+// The same through a digest fetched once and a reused context: OpenSSL's fastest.
+void BM_OpenSslSha256Evp(benchmark::State& state) {
+    const std::string dane(static_cast<std::size_t>(state.range(0)), 'k');
+    EVP_MD* md = EVP_MD_fetch(nullptr, "SHA256", nullptr);
+    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+    unsigned char skrot[EVP_MAX_MD_SIZE];
+    unsigned int dlugosc = 0;
+    for (auto _ : state) {
+        EVP_DigestInit_ex2(ctx, md, nullptr);
+        EVP_DigestUpdate(ctx, dane.data(), dane.size());
+        EVP_DigestFinal_ex(ctx, skrot, &dlugosc);
+        benchmark::DoNotOptimize(skrot);
+    }
+    EVP_MD_CTX_free(ctx);
+    EVP_MD_free(md);
+    state.counters["wiadomosci/s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_OpenSslSha256Evp)->Arg(64);
 
 // A typical block: the reward and one signed transfer.
 Blok typowyBlok(std::int32_t indeks) {

@@ -1,9 +1,12 @@
 #include "block.h"
 
+#include <charconv>
 #include <chrono>
 #include <utility>
 
 #include "console.h"
+#include "hash_input.h"
+#include "proof_of_work.h"
 #include "sha256.h"
 
 Blok::Blok(std::int32_t indeks_, std::vector<Transakcja> transakcje_, std::string poprzedniHash_)
@@ -15,21 +18,19 @@ Blok::Blok(std::int32_t indeks_, std::vector<Transakcja> transakcje_, std::strin
 }
 
 std::string Blok::obliczHash() const {
-    std::string wejscie = std::to_string(indeks) + poprzedniHash;
-    for (const auto& t : transakcje) wejscie += tekstDoHasha(t);
-    wejscie += std::to_string(nonce);
-    wejscie += std::to_string(znacznikCzasu);
-    return sha256Hex(wejscie);
+    Sha256Kontekst kontekst;
+    podajPoczatekWejscia(*this, [&](const char* dane, std::size_t ile) { kontekst.dopisz(dane, ile); });
+    char liczba[24];
+    for (const std::int64_t wartosc : {nonce, znacznikCzasu}) {
+        const auto wynik = std::to_chars(liczba, liczba + sizeof liczba, wartosc);
+        kontekst.dopisz(liczba, static_cast<std::size_t>(wynik.ptr - liczba));
+    }
+    return kontekst.wynikHex();
 }
 
 void Blok::wykop(int trudnosc) {
-    const std::string cel(trudnosc > 0 ? static_cast<std::size_t>(trudnosc) : 0, '0');
     wypiszNaKonsole("Kopanie bloku " + std::to_string(indeks) + "... ");
-    while (hash.compare(0, cel.size(), cel) != 0) {
-        // Wraps instead of overflowing.
-        nonce = static_cast<std::int64_t>(static_cast<std::uint64_t>(nonce) + 1);
-        hash = obliczHash();
-    }
+    szukajDowoduPracy(*this, trudnosc);
     wypiszNaKonsole("SUKCES! Znaleziono Hash: " + hash + " (Nonce: " + std::to_string(nonce) + ")\n");
 }
 

@@ -22,6 +22,13 @@ struct Blok {
     // Proof of work: raises nonce until hash starts with `trudnosc` zeros,
     // writing "Kopanie bloku N... " and the success line.
     void wykop(int trudnosc);
+
+private:
+    // For the chain text parser, which sets every field from the text; skips
+    // the clock read and the digest of the public constructor.
+    struct BezObliczen {};
+    explicit Blok(BezObliczen) {}
+    friend struct SkladanieBloku;
 };
 
 bool operator==(const Blok& a, const Blok& b);

@@ -24,6 +24,4 @@ private:
     unsigned char bufor[64];
     std::size_t wBuforze = 0;
     std::uint64_t liczbaBitow = 0;
-
-    static void kompresuj(std::uint32_t stan[8], const unsigned char blok[64]);
 };
