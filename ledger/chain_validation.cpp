@@ -1,10 +1,16 @@
-#include <cstdint>
-#include <map>
+#include "chain_validation.h"
+
+#include <algorithm>
+#include <atomic>
 #include <string>
+#include <system_error>
+#include <thread>
+#include <unordered_map>
 
 #include "blockchain.h"
 #include "coin.h"
 #include "console.h"
+#include "signature_cache.h"
 
 namespace {
 
@@ -13,23 +19,28 @@ bool blad(const Blok& blok, const char* tekst) {
     return false;
 }
 
+using Salda = std::unordered_map<std::string, std::int64_t>;
+
 // Running balances wrap instead of overflowing.
-void dodaj(std::map<std::string, std::int64_t>& salda, const std::string& adres, std::int64_t kwota) {
+std::int64_t dodaj(Salda& salda, const std::string& adres, std::int64_t kwota) {
     auto& saldo = salda[adres];
     saldo = static_cast<std::int64_t>(static_cast<std::uint64_t>(saldo) + static_cast<std::uint64_t>(kwota));
+    return saldo;
 }
 
-}  // namespace
-
-bool Blockchain::czyPoprawny() const {
+// The rules in order. hashZgodny(p) tells whether block p's stored hash equals
+// the recomputed one, podpisDobry(p, i) whether its transaction i verifies.
+template <typename HashZgodny, typename PodpisDobry>
+bool przejdzReguly(const std::vector<Blok>& bloki, std::int32_t trudnosc, HashZgodny&& hashZgodny,
+                   PodpisDobry&& podpisDobry) {
     const std::size_t zera = trudnosc > 0 ? static_cast<std::size_t>(trudnosc) : 0;
     const std::string cel(zera, '0');
-    std::map<std::string, std::int64_t> salda;
+    Salda salda;
 
     for (std::size_t p = 0; p < bloki.size(); ++p) {
         const Blok& blok = bloki[p];
         if (p >= 1) {
-            if (blok.obliczHash() != blok.hash)
+            if (!hashZgodny(p))
                 return blad(blok, " ma dane niezgodne z jego hashem (ktos je zmienil po fakcie)!\n");
             // Without this any peer could forge a longer chain at no cost.
             if (blok.hash.compare(0, zera, cel) != 0)
@@ -39,15 +50,15 @@ bool Blockchain::czyPoprawny() const {
         }
 
         bool bylaNagroda = false;
-        for (const auto& t : blok.transakcje) {
-            if (!sprawdzPodpis(t))
+        for (std::size_t i = 0; i < blok.transakcje.size(); ++i) {
+            const Transakcja& t = blok.transakcje[i];
+            if (!podpisDobry(p, i))
                 return blad(blok,
                             " ma transakcje z NIEPRAWIDLOWYM podpisem (ktos podszywa sie pod nadawce)!\n");
             if (!t.nadawca.empty()) {
                 // A signed negative amount would pull coins from the recipient.
                 if (t.kwota < 0) return blad(blok, " zawiera transakcje z ujemna kwota!\n");
-                dodaj(salda, t.nadawca, -t.kwota);
-                if (salda[t.nadawca] < 0)
+                if (dodaj(salda, t.nadawca, -t.kwota) < 0)
                     return blad(blok,
                                 " zawiera transakcje wydajaca wiecej niz nadawca faktycznie mial "
                                 "(falszywe saldo / podwojne wydanie)!\n");
@@ -63,4 +74,131 @@ bool Blockchain::czyPoprawny() const {
         }
     }
     return true;
+}
+
+// Digests and signatures of the whole chain, checked by several threads in
+// slices of blocks. Past the first block found bad nothing more is needed:
+// the walk stops there at the latest.
+class Wyprzedzenie {
+public:
+    explicit Wyprzedzenie(const std::vector<Blok>& bloki) : bloki(bloki), hashOk(bloki.size(), 0) {
+        poczatki.reserve(bloki.size() + 1);
+        std::size_t razem = 0;
+        for (const auto& b : bloki) {
+            poczatki.push_back(razem);
+            razem += b.transakcje.size();
+        }
+        poczatki.push_back(razem);
+        podpisOk.assign(razem, 0);
+        pierwszyZly.store(bloki.size());
+    }
+
+    void policz() {
+        const std::size_t plastrow = (bloki.size() + rozmiarPlastra - 1) / rozmiarPlastra;
+        const unsigned rdzenie = std::max(1u, std::thread::hardware_concurrency());
+        const std::size_t watkow = std::min<std::size_t>(rdzenie, plastrow);
+        std::vector<std::thread> pomocnicy;
+        try {
+            for (std::size_t i = 1; i < watkow; ++i) pomocnicy.emplace_back([this] { pracuj(); });
+        } catch (const std::system_error&) {
+            // No more threads to be had: the ones started (or this one alone) do it all.
+        }
+        pracuj();
+        for (auto& w : pomocnicy) w.join();
+    }
+
+    bool hashZgodny(std::size_t p) const { return hashOk[p] != 0; }
+    bool podpisDobry(std::size_t p, std::size_t i) const { return podpisOk[poczatki[p] + i] != 0; }
+
+private:
+    static constexpr std::size_t rozmiarPlastra = 256;
+
+    const std::vector<Blok>& bloki;
+    std::vector<unsigned char> hashOk;
+    std::vector<unsigned char> podpisOk;
+    std::vector<std::size_t> poczatki;
+    std::atomic<std::size_t> nastepnyPlaster{0};
+    std::atomic<std::size_t> pierwszyZly;
+
+    void zly(std::size_t p) {
+        std::size_t obecny = pierwszyZly.load();
+        while (p < obecny && !pierwszyZly.compare_exchange_weak(obecny, p)) {}
+    }
+
+    void pracuj() {
+        std::vector<std::size_t> pozycje;  // flat indexes of the transfers in the slice
+        std::vector<KluczPodpisu> klucze;
+        std::vector<unsigned char> znane;
+        std::vector<KluczPodpisu> nowe;
+        for (;;) {
+            const std::size_t od = nastepnyPlaster.fetch_add(1) * rozmiarPlastra;
+            if (od >= bloki.size() || od > pierwszyZly.load()) return;
+            const std::size_t doP = std::min(bloki.size(), od + rozmiarPlastra);
+
+            pozycje.clear();
+            klucze.clear();
+            for (std::size_t p = od; p < doP && p <= pierwszyZly.load(); ++p) {
+                const Blok& blok = bloki[p];
+                if (p >= 1) {
+                    hashOk[p] = blok.obliczHash() == blok.hash;
+                    if (!hashOk[p]) {
+                        zly(p);
+                        break;
+                    }
+                }
+                for (std::size_t i = 0; i < blok.transakcje.size(); ++i) {
+                    const Transakcja& t = blok.transakcje[i];
+                    if (t.nadawca.empty()) {
+                        podpisOk[poczatki[p] + i] = 1;
+                    } else {
+                        pozycje.push_back(poczatki[p] + i);
+                        klucze.push_back(kluczPodpisu(t));
+                    }
+                }
+            }
+            znane.resize(klucze.size());
+            sprawdzWPamieciPodpisow(klucze.data(), klucze.size(), znane.data());
+
+            nowe.clear();
+            std::size_t p = od;
+            std::size_t zlyBlok = bloki.size();
+            for (std::size_t k = 0; k < pozycje.size(); ++k) {
+                while (poczatki[p + 1] <= pozycje[k]) ++p;
+                if (p > pierwszyZly.load()) break;
+                if (p == zlyBlok) continue;  // the walk stops in this block
+                if (znane[k]) {
+                    podpisOk[pozycje[k]] = 1;
+                    continue;
+                }
+                const Transakcja& t = bloki[p].transakcje[pozycje[k] - poczatki[p]];
+                if (sprawdzPodpis(t)) {
+                    podpisOk[pozycje[k]] = 1;
+                    nowe.push_back(klucze[k]);
+                } else {
+                    zly(p);
+                    zlyBlok = p;
+                }
+            }
+            zapamietajPodpisy(nowe.data(), nowe.size());
+        }
+    }
+};
+
+}  // namespace
+
+bool sprawdzLancuch(const std::vector<Blok>& bloki, std::int32_t trudnosc, bool rownolegle) {
+    if (!rownolegle) {
+        return przejdzReguly(
+            bloki, trudnosc, [&](std::size_t p) { return bloki[p].obliczHash() == bloki[p].hash; },
+            [&](std::size_t p, std::size_t i) { return sprawdzPodpis(bloki[p].transakcje[i]); });
+    }
+    Wyprzedzenie wyprzedzenie(bloki);
+    wyprzedzenie.policz();
+    return przejdzReguly(
+        bloki, trudnosc, [&](std::size_t p) { return wyprzedzenie.hashZgodny(p); },
+        [&](std::size_t p, std::size_t i) { return wyprzedzenie.podpisDobry(p, i); });
+}
+
+bool Blockchain::czyPoprawny() const {
+    return sprawdzLancuch(pobierzBloki(), trudnosc, true);
 }

@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+#include "ledger/blockchain.h"
+
+// A valid chain: a genesis block with a fixed time stamp, then `liczbaBlokow`
+// blocks, each holding a reward and one signed transfer between four fixed
+// key pairs, really mined at the chain's difficulty. The same arguments give
+// the same chain. sodium_init must have run.
+Blockchain wygenerujLancuch(int liczbaBlokow);
+
+// Loads the chain from `sciezka` when it holds exactly liczbaBlokow + 1
+// blocks; otherwise generates it and saves it there. False when neither worked.
+bool zapewnijLancuch(Blockchain& lancuch, const std::string& sciezka, int liczbaBlokow);
