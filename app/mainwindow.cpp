@@ -20,6 +20,9 @@ MainWindow::MainWindow(const QString& nazwa, QWidget* parent)
     straznik->okno = this;
 
     ui->setupUi(this);
+    // One line per entry: uniform heights keep long chain lists cheap to lay out.
+    ui->listaBlokow->setUniformItemSizes(true);
+    ui->listaOdebranych->setUniformItemSizes(true);
     ui->labelStatusNasluchu->setText(formatujStatus("#e74c3c", tr("Nieaktywny.")));
 
     nazwaUzytkownika = nazwa;

@@ -50,57 +50,66 @@ void MainWindow::odswiezPrzeglad() {
 }
 
 void MainWindow::odswiezLancuch() {
-    ui->listaBlokow->clear();
     const std::string wlasny = portfel.kluczPublicznyHex();
     const std::vector<Blok>& bloki = lancuch.pobierzBloki();
+    // Translated once: a long chain has hundreds of thousands of lines.
+    const QString notatka = tr("Blok #%1: %2");
+    const QString mojaNagroda = tr("Blok #%1: NAGRODA ZA KOPANIE  +%2");
+    const QString cudzaNagroda = tr("Blok #%1: nagroda dla %2  +%3");
+    const QString doSiebie = tr("Blok #%1: WYSLANO DO SIEBIE  %2");
+    const QString wyslano = tr("Blok #%1: WYSLANO do %2  -%3");
+    const QString otrzymano = tr("Blok #%1: OTRZYMANO od %2  +%3");
+    const QString miedzyInnymi = tr("Blok #%1: %2 -> %3  %4");
+
+    QStringList linie;
     for (auto blok = bloki.rbegin(); blok != bloki.rend(); ++blok) {
         const QString nr = QString::number(blok->indeks);
         for (const Transakcja& t : blok->transakcje) {
             const QString kwota = tekstKwoty(t.kwota);
-            QString linia;
             // Multi-argument arg(): texts from other nodes may hold "%n" themselves.
             switch (rodzajWpisu(t, wlasny)) {
             case RodzajWpisu::Notatka:
-                linia = tr("Blok #%1: %2").arg(nr, q(t.opis));
+                linie << notatka.arg(nr, q(t.opis));
                 break;
             case RodzajWpisu::MojaNagroda:
-                linia = tr("Blok #%1: NAGRODA ZA KOPANIE  +%2").arg(nr, kwota);
+                linie << mojaNagroda.arg(nr, kwota);
                 break;
             case RodzajWpisu::CudzaNagroda:
-                linia = tr("Blok #%1: nagroda dla %2  +%3").arg(nr, prefiksKlucza(t.odbiorca), kwota);
+                linie << cudzaNagroda.arg(nr, prefiksKlucza(t.odbiorca), kwota);
                 break;
             case RodzajWpisu::DoSiebie:
-                linia = tr("Blok #%1: WYSLANO DO SIEBIE  %2").arg(nr, kwota);
+                linie << doSiebie.arg(nr, kwota);
                 break;
             case RodzajWpisu::Wyslano:
-                linia = tr("Blok #%1: WYSLANO do %2  -%3").arg(nr, prefiksKlucza(t.odbiorca), kwota);
+                linie << wyslano.arg(nr, prefiksKlucza(t.odbiorca), kwota);
                 break;
             case RodzajWpisu::Otrzymano:
-                linia = tr("Blok #%1: OTRZYMANO od %2  +%3").arg(nr, prefiksKlucza(t.nadawca), kwota);
+                linie << otrzymano.arg(nr, prefiksKlucza(t.nadawca), kwota);
                 break;
             case RodzajWpisu::MiedzyInnymi:
-                linia = tr("Blok #%1: %2 -> %3  %4")
-                            .arg(nr, prefiksKlucza(t.nadawca), prefiksKlucza(t.odbiorca), kwota);
+                linie << miedzyInnymi.arg(nr, prefiksKlucza(t.nadawca), prefiksKlucza(t.odbiorca), kwota);
                 break;
             }
-            ui->listaBlokow->addItem(linia);
         }
     }
+    ui->listaBlokow->clear();
+    ui->listaBlokow->addItems(linie);
 }
 
 void MainWindow::odswiezOdebrane() {
-    ui->listaOdebranych->clear();
     const std::string wlasny = portfel.kluczPublicznyHex();
     const std::vector<Blok>& bloki = lancuch.pobierzBloki();
+    const QString odebrany = tr("Blok #%1: od %2  +%3");
+    QStringList linie;
     for (auto blok = bloki.rbegin(); blok != bloki.rend(); ++blok) {
         for (const Transakcja& t : blok->transakcje) {
             if (!czyOdebrany(t, wlasny)) continue;
-            ui->listaOdebranych->addItem(tr("Blok #%1: od %2  +%3")
-                                             .arg(QString::number(blok->indeks), prefiksKlucza(t.nadawca),
-                                                  tekstKwoty(t.kwota)));
+            linie << odebrany.arg(QString::number(blok->indeks), prefiksKlucza(t.nadawca), tekstKwoty(t.kwota));
         }
     }
-    if (ui->listaOdebranych->count() == 0) ui->listaOdebranych->addItem(tr("Jeszcze nikt Ci nic nie wyslal."));
+    if (linie.isEmpty()) linie << tr("Jeszcze nikt Ci nic nie wyslal.");
+    ui->listaOdebranych->clear();
+    ui->listaOdebranych->addItems(linie);
 }
 
 namespace {
