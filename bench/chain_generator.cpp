@@ -57,33 +57,52 @@ void wykopNaDwochRdzeniach(Blok& blok, int trudnosc) {
 
 }  // namespace
 
-Blockchain wygenerujLancuch(int liczbaBlokow) {
+namespace {
+
+constexpr std::int64_t poczatekCzasu = 1700000000;
+
+struct Uczestnicy {
     std::vector<Portfel> portfele;
     std::vector<std::string> adresy;
-    for (unsigned char b = 1; b <= 4; ++b) {
-        portfele.push_back(portfel(b));
-        adresy.push_back(portfele.back().kluczPublicznyHex());
-    }
 
+    Uczestnicy() {
+        for (unsigned char b = 1; b <= 4; ++b) {
+            portfele.push_back(portfel(b));
+            adresy.push_back(portfele.back().kluczPublicznyHex());
+        }
+    }
+};
+
+const Uczestnicy& uczestnicy() {
+    static const Uczestnicy u;
+    return u;
+}
+
+}  // namespace
+
+Blok nastepnyBlok(const std::vector<Blok>& bloki, int trudnosc, const std::string& opis) {
+    const Uczestnicy& u = uczestnicy();
+    const auto i = static_cast<std::int32_t>(bloki.size());
+    const std::size_t gornik = static_cast<std::size_t>(i) % 4;
+    const std::size_t odbiorca = (gornik + 1) % 4;
+    std::vector<Transakcja> transakcje = {
+        utworzNagrode(u.adresy[gornik], nagrodaZaBlok),
+        utworzIPodpiszTransakcje(u.portfele[gornik], u.adresy[odbiorca], 100000000 + i, opis),
+    };
+    Blok blok(i, std::move(transakcje), bloki.back().hash);
+    blok.znacznikCzasu = poczatekCzasu + 60 * std::int64_t(i);
+    wykopNaDwochRdzeniach(blok, trudnosc);
+    return blok;
+}
+
+Blockchain wygenerujLancuch(int liczbaBlokow) {
     Blockchain lancuch;
     std::vector<Blok> bloki = lancuch.pobierzBloki();
-    const std::int64_t start = 1700000000;
-    bloki[0].znacznikCzasu = start;
+    bloki[0].znacznikCzasu = poczatekCzasu;
     bloki[0].hash = bloki[0].obliczHash();
     bloki.reserve(static_cast<std::size_t>(liczbaBlokow) + 1);
-
-    for (int i = 1; i <= liczbaBlokow; ++i) {
-        const std::size_t gornik = static_cast<std::size_t>(i) % 4;
-        const std::size_t odbiorca = (gornik + 1) % 4;
-        std::vector<Transakcja> transakcje = {
-            utworzNagrode(adresy[gornik], nagrodaZaBlok),
-            utworzIPodpiszTransakcje(portfele[gornik], adresy[odbiorca], 100000000 + i, "przelew " + std::to_string(i)),
-        };
-        Blok blok(i, std::move(transakcje), bloki.back().hash);
-        blok.znacznikCzasu = start + 60 * std::int64_t(i);
-        wykopNaDwochRdzeniach(blok, lancuch.trudnosc);
-        bloki.push_back(std::move(blok));
-    }
+    for (int i = 1; i <= liczbaBlokow; ++i)
+        bloki.push_back(nastepnyBlok(bloki, lancuch.trudnosc, "przelew " + std::to_string(i)));
     lancuch.zastapBloki(std::move(bloki));
     return lancuch;
 }

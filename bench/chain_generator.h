@@ -9,6 +9,10 @@
 // the same chain. sodium_init must have run.
 Blockchain wygenerujLancuch(int liczbaBlokow);
 
+// The block that would follow `bloki` in the generated chain, with `opis` as
+// the note of its transfer; mined.
+Blok nastepnyBlok(const std::vector<Blok>& bloki, int trudnosc, const std::string& opis);
+
 // Loads the chain from `sciezka` when it holds exactly liczbaBlokow + 1
 // blocks; otherwise generates it and saves it there. False when neither worked.
 bool zapewnijLancuch(Blockchain& lancuch, const std::string& sciezka, int liczbaBlokow);
