@@ -10,6 +10,8 @@
 #include "blockchain.h"
 #include "coin.h"
 #include "console.h"
+#include "hash_input.h"
+#include "sha256.h"
 #include "signature_cache.h"
 
 namespace {
@@ -125,7 +127,37 @@ private:
         while (p < obecny && !pierwszyZly.compare_exchange_weak(obecny, p)) {}
     }
 
+    // Digests two at a time: the CPU runs two SHA-256 streams interleaved.
+    template <typename Wejscie>
+    static void skrotyParami(std::size_t ile, Wejscie&& wejscie, std::string bufor[2],
+                             std::vector<KluczPodpisu>& skroty) {
+        skroty.resize(ile);
+        for (std::size_t i = 0; i < ile; i += 2) {
+            wejscie(i, bufor[0]);
+            if (i + 1 < ile) {
+                wejscie(i + 1, bufor[1]);
+            } else {
+                bufor[1].clear();
+            }
+            KluczPodpisu drugi;
+            sha256Dwoch(bufor[0].data(), bufor[0].size(), bufor[1].data(), bufor[1].size(), skroty[i].data(),
+                        drugi.data());
+            if (i + 1 < ile) skroty[i + 1] = drugi;
+        }
+    }
+
+    static bool rownyHashowi(const KluczPodpisu& skrot, const std::string& hash) {
+        static const char cyfry[] = "0123456789abcdef";
+        if (hash.size() != 64) return false;
+        for (std::size_t i = 0; i < 32; ++i) {
+            if (hash[2 * i] != cyfry[skrot[i] >> 4] || hash[2 * i + 1] != cyfry[skrot[i] & 0x0f]) return false;
+        }
+        return true;
+    }
+
     void pracuj() {
+        std::string bufor[2];
+        std::vector<KluczPodpisu> skroty;
         std::vector<std::size_t> pozycje;  // flat indexes of the transfers in the slice
         std::vector<KluczPodpisu> klucze;
         std::vector<unsigned char> znane;
@@ -133,29 +165,44 @@ private:
         for (;;) {
             const std::size_t od = nastepnyPlaster.fetch_add(1) * rozmiarPlastra;
             if (od >= bloki.size() || od > pierwszyZly.load()) return;
-            const std::size_t doP = std::min(bloki.size(), od + rozmiarPlastra);
+            std::size_t doP = std::min({bloki.size(), od + rozmiarPlastra, pierwszyZly.load() + 1});
 
-            pozycje.clear();
-            klucze.clear();
-            for (std::size_t p = od; p < doP && p <= pierwszyZly.load(); ++p) {
-                const Blok& blok = bloki[p];
-                if (p >= 1) {
-                    hashOk[p] = blok.obliczHash() == blok.hash;
+            // Block digests; block 0's is never checked.
+            const std::size_t pierwszy = std::max<std::size_t>(od, 1);
+            if (pierwszy < doP) {
+                skrotyParami(
+                    doP - pierwszy, [&](std::size_t i, std::string& b) { wejscieHasha(bloki[pierwszy + i], b); },
+                    bufor, skroty);
+                for (std::size_t p = pierwszy; p < doP; ++p) {
+                    hashOk[p] = rownyHashowi(skroty[p - pierwszy], bloki[p].hash);
                     if (!hashOk[p]) {
                         zly(p);
+                        doP = p;  // neither this block's signatures nor later ones are needed
                         break;
                     }
                 }
-                for (std::size_t i = 0; i < blok.transakcje.size(); ++i) {
-                    const Transakcja& t = blok.transakcje[i];
-                    if (t.nadawca.empty()) {
+            }
+
+            pozycje.clear();
+            for (std::size_t p = od; p < doP; ++p) {
+                const auto& transakcje = bloki[p].transakcje;
+                for (std::size_t i = 0; i < transakcje.size(); ++i) {
+                    if (transakcje[i].nadawca.empty()) {
                         podpisOk[poczatki[p] + i] = 1;
                     } else {
                         pozycje.push_back(poczatki[p] + i);
-                        klucze.push_back(kluczPodpisu(t));
                     }
                 }
             }
+            std::size_t szukany = od;
+            auto transakcja = [&](std::size_t plaska) -> const Transakcja& {
+                // Positions rise, so the block is found by walking forward.
+                while (poczatki[szukany + 1] <= plaska) ++szukany;
+                return bloki[szukany].transakcje[plaska - poczatki[szukany]];
+            };
+            skrotyParami(
+                pozycje.size(), [&](std::size_t k, std::string& b) { wejscieKlucza(transakcja(pozycje[k]), b); },
+                bufor, klucze);
             znane.resize(klucze.size());
             sprawdzWPamieciPodpisow(klucze.data(), klucze.size(), znane.data());
 
@@ -170,8 +217,7 @@ private:
                     podpisOk[pozycje[k]] = 1;
                     continue;
                 }
-                const Transakcja& t = bloki[p].transakcje[pozycje[k] - poczatki[p]];
-                if (sprawdzPodpis(t)) {
+                if (sprawdzPodpis(bloki[p].transakcje[pozycje[k] - poczatki[p]])) {
                     podpisOk[pozycje[k]] = 1;
                     nowe.push_back(klucze[k]);
                 } else {

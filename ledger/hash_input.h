@@ -29,3 +29,14 @@ void podajPoczatekWejscia(const Blok& blok, Doklej&& doklej) {
         tekst(t.podpis);
     }
 }
+
+// The whole hash input of `blok` into `wejscie` (replacing what it held).
+inline void wejscieHasha(const Blok& blok, std::string& wejscie) {
+    wejscie.clear();
+    podajPoczatekWejscia(blok, [&](const char* dane, std::size_t ile) { wejscie.append(dane, ile); });
+    char liczba[24];
+    for (const std::int64_t wartosc : {blok.nonce, blok.znacznikCzasu}) {
+        const auto wynik = std::to_chars(liczba, liczba + sizeof liczba, wartosc);
+        wejscie.append(liczba, static_cast<std::size_t>(wynik.ptr - liczba));
+    }
+}

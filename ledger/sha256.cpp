@@ -78,3 +78,52 @@ std::string sha256Hex(const std::string& tekst) {
     kontekst.dopisz(tekst);
     return kontekst.wynikHex();
 }
+
+namespace {
+
+// A message seen as its padded 64-byte blocks: whole blocks straight from the
+// input, the last one or two from a padded copy of the rest.
+class BlokiWiadomosci {
+public:
+    BlokiWiadomosci(const void* dane, std::size_t dlugosc)
+        : dane(static_cast<const unsigned char*>(dane)), pelnych(dlugosc / 64) {
+        const std::size_t reszta = dlugosc - 64 * pelnych;
+        if (reszta > 0) std::memcpy(ogon, this->dane + 64 * pelnych, reszta);
+        const std::size_t wOgonie = (reszta + 9 + 63) / 64;
+        ogon[reszta] = 0x80;
+        std::memset(ogon + reszta + 1, 0, 64 * wOgonie - reszta - 1);
+        const std::uint64_t bity = 8 * std::uint64_t(dlugosc);
+        for (int i = 0; i < 8; ++i) ogon[64 * wOgonie - 1 - i] = static_cast<unsigned char>(bity >> (8 * i));
+        blokow = pelnych + wOgonie;
+    }
+
+    std::size_t ile() const { return blokow; }
+    const unsigned char* blok(std::size_t i) const { return i < pelnych ? dane + 64 * i : ogon + 64 * (i - pelnych); }
+
+private:
+    const unsigned char* dane;
+    std::size_t pelnych;
+    std::size_t blokow = 0;
+    unsigned char ogon[128];
+};
+
+void naBajty(const std::uint32_t h[8], unsigned char skrot[32]) {
+    for (int i = 0; i < 8; ++i)
+        for (int j = 0; j < 4; ++j) skrot[4 * i + j] = static_cast<unsigned char>(h[i] >> (24 - 8 * j));
+}
+
+}  // namespace
+
+void sha256Dwoch(const void* a, std::size_t dlugoscA, const void* b, std::size_t dlugoscB,
+                 unsigned char skrotA[32], unsigned char skrotB[32]) {
+    const BlokiWiadomosci wa(a, dlugoscA), wb(b, dlugoscB);
+    std::uint32_t ha[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
+    std::uint32_t hb[8];
+    std::memcpy(hb, ha, sizeof hb);
+    const std::size_t wspolne = wa.ile() < wb.ile() ? wa.ile() : wb.ile();
+    for (std::size_t i = 0; i < wspolne; ++i) kompresujSha256Podwojnie(ha, wa.blok(i), hb, wb.blok(i));
+    for (std::size_t i = wspolne; i < wa.ile(); ++i) kompresujSha256(ha, wa.blok(i), 1);
+    for (std::size_t i = wspolne; i < wb.ile(); ++i) kompresujSha256(hb, wb.blok(i), 1);
+    naBajty(ha, skrotA);
+    naBajty(hb, skrotB);
+}

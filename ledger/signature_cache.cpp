@@ -43,33 +43,38 @@ Pamiec& pamiec() {
     return *p;
 }
 
-void dopiszDlugosc(Sha256Kontekst& k, std::uint64_t dlugosc) {
-    unsigned char bajty[8];
-    for (int i = 0; i < 8; ++i) bajty[i] = static_cast<unsigned char>(dlugosc >> (56 - 8 * i));
-    k.dopisz(bajty, sizeof bajty);
+void dopiszDlugosc(std::string& wejscie, std::uint64_t dlugosc) {
+    for (int i = 0; i < 8; ++i) wejscie.push_back(static_cast<char>(dlugosc >> (56 - 8 * i)));
 }
 
 }  // namespace
 
-KluczPodpisu kluczPodpisu(const Transakcja& t) {
+void wejscieKlucza(const Transakcja& t, std::string& wejscie) {
     char kwota[24];
     const auto koniec = std::to_chars(kwota, kwota + sizeof kwota, t.kwota).ptr;
     const std::size_t dlugoscKwoty = static_cast<std::size_t>(koniec - kwota);
 
+    wejscie.clear();
+    dopiszDlugosc(wejscie, t.nadawca.size());
+    wejscie += t.nadawca;
+    // tekstDoPodpisu without a temporary: nadawca|odbiorca|kwota|opis
+    dopiszDlugosc(wejscie, t.nadawca.size() + t.odbiorca.size() + dlugoscKwoty + t.opis.size() + 3);
+    wejscie += t.nadawca;
+    wejscie += '|';
+    wejscie += t.odbiorca;
+    wejscie += '|';
+    wejscie.append(kwota, dlugoscKwoty);
+    wejscie += '|';
+    wejscie += t.opis;
+    dopiszDlugosc(wejscie, t.podpis.size());
+    wejscie += t.podpis;
+}
+
+KluczPodpisu kluczPodpisu(const Transakcja& t) {
+    std::string wejscie;
+    wejscieKlucza(t, wejscie);
     Sha256Kontekst k;
-    dopiszDlugosc(k, t.nadawca.size());
-    k.dopisz(t.nadawca);
-    // tekstDoPodpisu without building it: nadawca|odbiorca|kwota|opis
-    dopiszDlugosc(k, t.nadawca.size() + t.odbiorca.size() + dlugoscKwoty + t.opis.size() + 3);
-    k.dopisz(t.nadawca);
-    k.dopisz("|", 1);
-    k.dopisz(t.odbiorca);
-    k.dopisz("|", 1);
-    k.dopisz(kwota, dlugoscKwoty);
-    k.dopisz("|", 1);
-    k.dopisz(t.opis);
-    dopiszDlugosc(k, t.podpis.size());
-    k.dopisz(t.podpis);
+    k.dopisz(wejscie);
     return k.wynik();
 }
 

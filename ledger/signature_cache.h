@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <string>
 
 #include "transaction.h"
 
@@ -12,8 +13,10 @@ using KluczPodpisu = std::array<unsigned char, 32>;
 
 inline constexpr std::size_t pojemnoscPamieciPodpisow = 400000;
 
-// SHA-256 over the address, the signed text and the signature, each preceded
-// by its length, so that no two different triples share a key.
+// The key is the SHA-256 digest of the address, the signed text and the
+// signature, each preceded by its length, so that no two different triples
+// share a key. wejscieKlucza writes those bytes into `wejscie`.
+void wejscieKlucza(const Transakcja& t, std::string& wejscie);
 KluczPodpisu kluczPodpisu(const Transakcja& t);
 
 // znane[i] = 1 when klucze[i] is remembered, else 0; one lock for all of them.

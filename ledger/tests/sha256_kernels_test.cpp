@@ -83,4 +83,18 @@ TEST(Sha256Kernele, PairedCompressionEqualsTwoSingleOnes) {
     }
 }
 
+TEST(Sha256Kernele, TwoAtOnceEqualsOneByOne) {
+    std::mt19937 los(10);
+    for (int proba = 0; proba < 400; ++proba) {
+        // Equal lengths, lengths a block apart, and one of them empty.
+        const std::size_t la = los() % 301;
+        const std::size_t lb = proba % 4 == 0 ? la : proba % 4 == 1 ? 0 : proba % 4 == 2 ? la + 64 : los() % 301;
+        const std::string a = losowy(los, la), b = losowy(los, lb);
+        unsigned char sa[32], sb[32];
+        sha256Dwoch(a.data(), a.size(), b.data(), b.size(), sa, sb);
+        EXPECT_EQ(bajtyNaHex(sa, 32), sha256Hex(a)) << la << " " << lb;
+        EXPECT_EQ(bajtyNaHex(sb, 32), sha256Hex(b)) << la << " " << lb;
+    }
+}
+
 }  // namespace
