@@ -14,13 +14,15 @@
 
 namespace {
 
-// Floor of a load: the file into memory, split at line feeds.
+// Floor of a load: the file into memory (the loader's own way of reading,
+// the fastest here), split at line feeds.
 void BM_PodlogaWczytania(benchmark::State& state) {
     lancuchTestowy();
     std::size_t linii = 0;
     for (auto _ : state) {
-        std::string tekst;
-        if (!wczytajCalyPlik(sciezkaLancuchaTestowego(), tekst)) state.SkipWithError("cannot read");
+        ZawartoscPliku plik;
+        if (!plik.wczytaj(sciezkaLancuchaTestowego())) state.SkipWithError("cannot read");
+        const std::string_view tekst = plik.widok();
         std::vector<std::string_view> linie;
         linie.reserve(tekst.size() / 32);
         const char* p = tekst.data();

@@ -48,6 +48,10 @@ void Blockchain::zastapBloki(std::vector<Blok> noweBloki) {
     bloki = std::move(noweBloki);
 }
 
+void Blockchain::zamienBloki(std::vector<Blok>& inne) {
+    bloki.swap(inne);
+}
+
 namespace {
 
 std::string poczatek(const std::string& tekst) {

@@ -21,6 +21,10 @@ public:
 
     void zastapBloki(std::vector<Blok> bloki);
 
+    // Exchanges the list with `bloki`; the chain text parser reuses the
+    // storage of the blocks it replaces.
+    void zamienBloki(std::vector<Blok>& bloki);
+
     // Validation; writes the first failing rule to the console.
     bool czyPoprawny() const;
 

@@ -29,7 +29,7 @@ const std::string znacznikBloku = "=== BLOK ===";
 // Lines split at line feeds only; a last line without its line feed counts.
 class CzytnikLinii {
 public:
-    explicit CzytnikLinii(const std::string& tekst) : p(tekst.data()), koniec(tekst.data() + tekst.size()) {}
+    explicit CzytnikLinii(std::string_view tekst) : p(tekst.data()), koniec(tekst.data() + tekst.size()) {}
 
     bool nastepna(std::string_view& linia) {
         if (p >= koniec) return false;
@@ -40,10 +40,11 @@ public:
         return true;
     }
 
+    // Into an empty string: constructs it at its size, no reallocation.
     bool nastepna(std::string& linia) {
         std::string_view widok;
         if (!nastepna(widok)) return false;
-        linia.assign(widok.data(), widok.size());
+        linia = std::string(widok);
         return true;
     }
 
@@ -52,18 +53,58 @@ private:
     const char* koniec;
 };
 
-// The standard conversions themselves, so that white space, signs, trailing
-// text and range errors behave exactly as they always have. Short lines stay
-// in the string's own buffer.
-int naInt(std::string_view linia) { return std::stoi(std::string(linia)); }
-long long naLongLong(std::string_view linia) { return std::stoll(std::string(linia)); }
+// A line of an optional minus and at most `cyfr` digits, nothing else: a
+// value no conversion can get wrong or find out of range.
+bool prostaLiczba(std::string_view linia, std::size_t cyfr, long long& wartosc) {
+    std::size_t i = 0;
+    const bool ujemna = !linia.empty() && linia[0] == '-';
+    if (ujemna) i = 1;
+    if (linia.size() == i || linia.size() - i > cyfr) return false;
+    long long w = 0;
+    for (; i < linia.size(); ++i) {
+        const unsigned cyfra = static_cast<unsigned char>(linia[i]) - unsigned('0');
+        if (cyfra > 9) return false;
+        w = 10 * w + cyfra;
+    }
+    wartosc = ujemna ? -w : w;
+    return true;
+}
 
-// Reads records until the text ends; a record cut short is dropped.
-// Throws on a bad number.
-std::vector<Blok> parsujBloki(const std::string& tekst) {
-    std::vector<Blok> bloki;
+// Everything else goes through the standard conversions themselves, so that
+// white space, signs, trailing text and range errors behave as they always have.
+int naInt(std::string_view linia) {
+    long long w;
+    if (prostaLiczba(linia, 9, w)) return static_cast<int>(w);
+    return std::stoi(std::string(linia));
+}
+
+long long naLongLong(std::string_view linia) {
+    long long w;
+    if (prostaLiczba(linia, 18, w)) return w;
+    return std::stoll(std::string(linia));
+}
+
+// One record of the text, as views into it and converted numbers.
+struct WidokTransakcji {
+    std::string_view nadawca, odbiorca, opis, podpis;
+    long long kwota = 0;
+};
+
+struct WidokRekordu {
+    int indeks = 0;
+    std::string_view poprzedniHash, hash;
+    long long nonce = 0, znacznikCzasu = 0;
+    std::vector<WidokTransakcji> transakcje;
+};
+
+// Walks the records until the text ends, handing each complete one to
+// `naRekord`; a record cut short is dropped. Throws on a bad number, with the
+// numbers converted in the order the records are read.
+template <typename NaRekord>
+void przejdzRekordy(std::string_view tekst, NaRekord&& naRekord) {
     CzytnikLinii czytnik(tekst);
     std::string_view linia;
+    WidokRekordu r;
     for (;;) {
         bool znaleziony = false;
         while (czytnik.nastepna(linia)) {
@@ -72,34 +113,51 @@ std::vector<Blok> parsujBloki(const std::string& tekst) {
                 break;
             }
         }
-        if (!znaleziony) return bloki;
+        if (!znaleziony) return;
 
         std::string_view naglowek[6];  // indeks, poprzedniHash, hash, nonce, znacznikCzasu, liczba
         for (auto& pole : naglowek) {
-            if (!czytnik.nastepna(pole)) return bloki;
+            if (!czytnik.nastepna(pole)) return;
         }
 
         const int liczba = naInt(naglowek[5]);
-        std::vector<Transakcja> transakcje;
-        transakcje.reserve(static_cast<std::size_t>(std::clamp(liczba, 0, 16)));
+        r.transakcje.clear();
         for (int i = 0; i < liczba; ++i) {
-            Transakcja t;
+            WidokTransakcji t;
             std::string_view kwota;
-            if (!czytnik.nastepna(t.nadawca) || !czytnik.nastepna(t.odbiorca) || !czytnik.nastepna(kwota))
-                return bloki;
+            if (!czytnik.nastepna(t.nadawca) || !czytnik.nastepna(t.odbiorca) || !czytnik.nastepna(kwota)) return;
             t.kwota = naLongLong(kwota);
-            if (!czytnik.nastepna(t.opis) || !czytnik.nastepna(t.podpis)) return bloki;
-            transakcje.push_back(std::move(t));
+            if (!czytnik.nastepna(t.opis) || !czytnik.nastepna(t.podpis)) return;
+            r.transakcje.push_back(t);
         }
 
-        Blok blok = SkladanieBloku::pusty();
-        blok.indeks = naInt(naglowek[0]);
-        blok.poprzedniHash.assign(naglowek[1].data(), naglowek[1].size());
-        blok.transakcje = std::move(transakcje);
-        blok.hash.assign(naglowek[2].data(), naglowek[2].size());
-        blok.nonce = naLongLong(naglowek[3]);
-        blok.znacznikCzasu = naLongLong(naglowek[4]);
-        bloki.push_back(std::move(blok));
+        r.indeks = naInt(naglowek[0]);
+        r.poprzedniHash = naglowek[1];
+        r.hash = naglowek[2];
+        r.nonce = naLongLong(naglowek[3]);
+        r.znacznikCzasu = naLongLong(naglowek[4]);
+        naRekord(static_cast<const WidokRekordu&>(r));
+    }
+}
+
+// Copies a record into a block that may hold an older one: the strings keep
+// their storage, so a reload of a chain much like the one in memory
+// allocates next to nothing.
+void wpiszRekord(const WidokRekordu& r, Blok& blok) {
+    blok.indeks = r.indeks;
+    blok.poprzedniHash.assign(r.poprzedniHash.data(), r.poprzedniHash.size());
+    blok.hash.assign(r.hash.data(), r.hash.size());
+    blok.nonce = r.nonce;
+    blok.znacznikCzasu = r.znacznikCzasu;
+    blok.transakcje.resize(r.transakcje.size());
+    for (std::size_t i = 0; i < r.transakcje.size(); ++i) {
+        const WidokTransakcji& w = r.transakcje[i];
+        Transakcja& t = blok.transakcje[i];
+        t.nadawca.assign(w.nadawca.data(), w.nadawca.size());
+        t.odbiorca.assign(w.odbiorca.data(), w.odbiorca.size());
+        t.kwota = w.kwota;
+        t.opis.assign(w.opis.data(), w.opis.size());
+        t.podpis.assign(w.podpis.data(), w.podpis.size());
     }
 }
 
@@ -154,25 +212,50 @@ std::string lancuchNaTekst(const Blockchain& lancuch) {
     return tekst;
 }
 
-bool wczytajLancuchZTekstu(Blockchain& lancuch, const std::string& tekst) {
-    std::vector<Blok> bloki;
+namespace {
+
+bool wczytajZWidoku(Blockchain& lancuch, std::string_view tekst) {
+    // First every number is converted and the records counted, so that a bad
+    // text is refused before anything in the chain changes.
+    std::size_t rekordow = 0;
     try {
-        bloki = parsujBloki(tekst);
+        przejdzRekordy(tekst, [&](const WidokRekordu&) { ++rekordow; });
     } catch (const std::exception&) {
         return false;
     }
-    if (bloki.empty()) return false;
-    lancuch.zastapBloki(std::move(bloki));
+    if (rekordow == 0) return false;
+
+    // Then the records go into the chain's own blocks, reusing their storage.
+    std::vector<Blok> bloki;
+    lancuch.zamienBloki(bloki);
+    try {
+        if (bloki.size() > rekordow) bloki.erase(bloki.begin() + static_cast<std::ptrdiff_t>(rekordow), bloki.end());
+        bloki.reserve(rekordow);
+        while (bloki.size() < rekordow) bloki.push_back(SkladanieBloku::pusty());
+        std::size_t i = 0;
+        przejdzRekordy(tekst, [&](const WidokRekordu& r) { wpiszRekord(r, bloki[i++]); });
+    } catch (...) {
+        // Only running out of memory gets here; what was read so far stays.
+        lancuch.zamienBloki(bloki);
+        throw;
+    }
+    lancuch.zamienBloki(bloki);
     return true;
 }
 
+}  // namespace
+
+bool wczytajLancuchZTekstu(Blockchain& lancuch, const std::string& tekst) {
+    return wczytajZWidoku(lancuch, tekst);
+}
+
 bool wczytajLancuchZPliku(Blockchain& lancuch, const std::string& sciezka) {
-    std::string tekst;
+    ZawartoscPliku plik;
     {
         std::lock_guard<std::mutex> blokada(mutexPlikuLancucha);
-        if (!wczytajCalyPlik(sciezka, tekst)) return false;
+        if (!plik.wczytaj(sciezka)) return false;
     }
-    return wczytajLancuchZTekstu(lancuch, tekst);
+    return wczytajZWidoku(lancuch, plik.widok());
 }
 
 bool zapiszLancuchDoPliku(const Blockchain& lancuch, const std::string& sciezka) {

@@ -1,33 +1,62 @@
 #include "file_read.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-bool wczytajCalyPlik(const std::string& sciezka, std::string& tresc) {
-    tresc.clear();
+ZawartoscPliku::~ZawartoscPliku() { zwolnij(); }
+
+void ZawartoscPliku::zwolnij() {
+    if (pamiec != nullptr) ::munmap(pamiec, pojemnosc);
+    pamiec = nullptr;
+    rozmiar = 0;
+    pojemnosc = 0;
+}
+
+// Grows to at least `ile` bytes, keeping what was read.
+bool ZawartoscPliku::zarezerwuj(std::size_t ile) {
+    const std::size_t strona = 2 * 1024 * 1024;
+    const std::size_t nowa = (ile + strona - 1) / strona * strona;
+    void* p = ::mmap(nullptr, nowa, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) return false;
+#ifdef MADV_HUGEPAGE
+    ::madvise(p, nowa, MADV_HUGEPAGE);
+#endif
+    if (rozmiar > 0) std::memcpy(p, pamiec, rozmiar);
+    if (pamiec != nullptr) ::munmap(pamiec, pojemnosc);
+    pamiec = static_cast<char*>(p);
+    pojemnosc = nowa;
+    return true;
+}
+
+bool ZawartoscPliku::wczytaj(const std::string& sciezka) {
+    zwolnij();
     const int fd = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return false;
     struct stat informacje {};
-    std::size_t pojemnosc = 0;
-    if (::fstat(fd, &informacje) == 0 && informacje.st_size > 0) pojemnosc = static_cast<std::size_t>(informacje.st_size);
+    std::size_t oczekiwany = 0;
+    if (::fstat(fd, &informacje) == 0 && informacje.st_size > 0) oczekiwany = static_cast<std::size_t>(informacje.st_size);
     // One byte more than the size, so that the end is seen without growing.
-    tresc.resize(pojemnosc + 1);
-    std::size_t przeczytano = 0;
-    bool ok = true;
-    for (;;) {
-        if (przeczytano == tresc.size()) tresc.resize(2 * tresc.size());
-        const ssize_t n = ::read(fd, &tresc[przeczytano], tresc.size() - przeczytano);
-        if (n < 0) {
-            if (errno == EINTR) continue;
+    bool ok = zarezerwuj(oczekiwany + 1);
+    while (ok) {
+        if (rozmiar == pojemnosc && !zarezerwuj(2 * pojemnosc)) {
             ok = false;
             break;
         }
-        if (n == 0) break;
-        przeczytano += static_cast<std::size_t>(n);
+        const ssize_t n = ::read(fd, pamiec + rozmiar, pojemnosc - rozmiar);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+        } else if (n == 0) {
+            break;
+        } else {
+            rozmiar += static_cast<std::size_t>(n);
+        }
     }
     ::close(fd);
-    tresc.resize(ok ? przeczytano : 0);
+    if (!ok) zwolnij();
     return ok;
 }

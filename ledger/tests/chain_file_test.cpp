@@ -112,6 +112,62 @@ TEST(TekstLancucha, ParserRules) {
     EXPECT_EQ(b.transakcje, std::vector<Transakcja>{utworzNagrode(A, nagrodaZaBlok)});
 }
 
+TEST(TekstLancucha, NumbersReadExactlyAsStoiAndStoll) {
+    const std::string linie[] = {"0", "-0", "7", "+7", " 7", "\t-7", "007", "-", "", "x1", "12abc", "1 2",
+                                 "2147483647", "2147483648", "-2147483648", "-2147483649", "999999999",
+                                 "1000000000", "9223372036854775807", "9223372036854775808",
+                                 "-9223372036854775808", "-9223372036854775809", "999999999999999999",
+                                 "0000000000000000000000001", "--1", "1-"};
+    for (const std::string& linia : linie) {
+        // The line as a nonce (64-bit) and as an index (32-bit).
+        for (const bool jakoIndeks : {false, true}) {
+            const std::string tekst = "=== BLOK ===\n" + (jakoIndeks ? linia : std::string("1")) + "\np\nh\n" +
+                                      (jakoIndeks ? std::string("0") : linia) + "\n0\n0\n";
+            long long oczekiwana = 0;
+            bool poprawna = true;
+            try {
+                oczekiwana = jakoIndeks ? std::stoi(linia) : std::stoll(linia);
+            } catch (const std::exception&) {
+                poprawna = false;
+            }
+            Blockchain c;
+            ASSERT_EQ(wczytajLancuchZTekstu(c, tekst), poprawna) << "'" << linia << "' " << jakoIndeks;
+            if (!poprawna) continue;
+            const Blok& b = c.pobierzBloki()[0];
+            EXPECT_EQ(jakoIndeks ? b.indeks : b.nonce, oczekiwana) << "'" << linia << "'";
+        }
+    }
+}
+
+TEST(TekstLancucha, ReloadIntoALoadedChainEqualsAFreshParse) {
+    // Shapes that differ in block count, transaction count and field lengths.
+    Blockchain duzy = roznorodnyLancuch();
+    std::vector<Blok> bloki = duzy.pobierzBloki();
+    for (int i = 0; i < 3; ++i) bloki.insert(bloki.end(), bloki.begin() + 1, bloki.begin() + 3);
+    duzy.zastapBloki(bloki);
+    Blockchain maly;
+    Blockchain inny = roznorodnyLancuch();
+    bloki = inny.pobierzBloki();
+    bloki[1].transakcje.resize(1);
+    bloki[1].transakcje[0].opis = "x";
+    bloki[2].transakcje.push_back(Transakcja{B, A, 3, std::string(300, 'o'), "p"});
+    inny.zastapBloki(bloki);
+
+    Blockchain c;
+    for (const Blockchain* zrodlo : {&duzy, &maly, &inny, &duzy, &inny}) {
+        const std::string tekst = lancuchNaTekst(*zrodlo);
+        Blockchain swiezy;
+        ASSERT_TRUE(wczytajLancuchZTekstu(swiezy, tekst));
+        ASSERT_TRUE(wczytajLancuchZTekstu(c, tekst));
+        EXPECT_EQ(c.pobierzBloki(), swiezy.pobierzBloki());
+        EXPECT_EQ(c.pobierzBloki(), zrodlo->pobierzBloki());
+    }
+    // A bad text after a good one leaves the loaded chain as it was.
+    const auto przed = c.pobierzBloki();
+    EXPECT_FALSE(wczytajLancuchZTekstu(c, lancuchNaTekst(duzy) + "=== BLOK ===\n1\np\nh\nzle\n0\n0\n"));
+    EXPECT_EQ(c.pobierzBloki(), przed);
+}
+
 TEST(PlikLancucha, SaveLoadAndFailures) {
     FolderTymczasowy folder;
     const std::string plik = folder.plik("blockchain.dat");
