@@ -14,9 +14,7 @@ std::string folderPliku(const std::string& sciezka) {
     return sciezka.substr(0, ukosnik);
 }
 
-bool zapiszWszystko(int fd, const std::string& tresc) {
-    const char* p = tresc.data();
-    std::size_t zostalo = tresc.size();
+bool zapiszWszystko(int fd, const char* p, std::size_t zostalo) {
     while (zostalo > 0) {
         const ssize_t n = ::write(fd, p, zostalo);
         if (n < 0) {
@@ -42,14 +40,29 @@ int utworzPlikTymczasowy(const std::string& sciezka, mode_t tryb, std::string& n
 
 }  // namespace
 
-bool zapiszPlikAtomowo(const std::string& sciezka, const std::string& tresc, mode_t tryb) {
-    if (sciezka.empty()) return false;
-    std::string tymczasowy;
-    const int fd = utworzPlikTymczasowy(sciezka, tryb, tymczasowy);
-    if (fd < 0) return false;
+ZapisAtomowy::ZapisAtomowy(const std::string& sciezka_, mode_t tryb) : sciezka(sciezka_) {
+    if (sciezka.empty()) return;
+    fd = utworzPlikTymczasowy(sciezka, tryb, tymczasowy);
+    ok = fd >= 0;
+}
 
-    bool ok = zapiszWszystko(fd, tresc) && ::fsync(fd) == 0;
+ZapisAtomowy::~ZapisAtomowy() {
+    if (fd >= 0) {
+        ::close(fd);
+        ::unlink(tymczasowy.c_str());
+    }
+}
+
+bool ZapisAtomowy::dopisz(const char* dane, std::size_t ile) {
+    if (ok && !zapiszWszystko(fd, dane, ile)) ok = false;
+    return ok;
+}
+
+bool ZapisAtomowy::zatwierdz() {
+    if (fd < 0) return false;
+    ok = ok && ::fsync(fd) == 0;
     if (::close(fd) != 0) ok = false;
+    fd = -1;
     if (ok && ::rename(tymczasowy.c_str(), sciezka.c_str()) != 0) ok = false;
     if (!ok) {
         ::unlink(tymczasowy.c_str());
@@ -62,4 +75,9 @@ bool zapiszPlikAtomowo(const std::string& sciezka, const std::string& tresc, mod
     const bool zsynchronizowany = ::fsync(folder) == 0;
     ::close(folder);
     return zsynchronizowany;
+}
+
+bool zapiszPlikAtomowo(const std::string& sciezka, const std::string& tresc, mode_t tryb) {
+    ZapisAtomowy zapis(sciezka, tryb);
+    return zapis.dopisz(tresc.data(), tresc.size()) && zapis.zatwierdz();
 }

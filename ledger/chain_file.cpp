@@ -181,34 +181,44 @@ void dopiszLinie(std::string& tekst, std::string_view linia) {
 
 }  // namespace
 
+namespace {
+
+std::size_t dlugoscRekordu(const Blok& blok) {
+    std::size_t rozmiar = znacznikBloku.size() + blok.poprzedniHash.size() + blok.hash.size() + 7 +
+                          dlugoscLiczby(blok.indeks) + dlugoscLiczby(blok.nonce) +
+                          dlugoscLiczby(blok.znacznikCzasu) +
+                          dlugoscLiczby(static_cast<std::int64_t>(blok.transakcje.size()));
+    for (const auto& t : blok.transakcje)
+        rozmiar += t.nadawca.size() + t.odbiorca.size() + dlugoscLiczby(t.kwota) + t.opis.size() + t.podpis.size() + 5;
+    return rozmiar;
+}
+
+void dopiszRekord(std::string& tekst, const Blok& blok) {
+    dopiszLinie(tekst, znacznikBloku);
+    dopiszLinie(tekst, Liczba(blok.indeks).widok());
+    dopiszLinie(tekst, blok.poprzedniHash);
+    dopiszLinie(tekst, blok.hash);
+    dopiszLinie(tekst, Liczba(blok.nonce).widok());
+    dopiszLinie(tekst, Liczba(blok.znacznikCzasu).widok());
+    dopiszLinie(tekst, Liczba(static_cast<std::int64_t>(blok.transakcje.size())).widok());
+    for (const auto& t : blok.transakcje) {
+        dopiszLinie(tekst, t.nadawca);
+        dopiszLinie(tekst, t.odbiorca);
+        dopiszLinie(tekst, Liczba(t.kwota).widok());
+        dopiszLinie(tekst, t.opis);
+        dopiszLinie(tekst, t.podpis);
+    }
+}
+
+}  // namespace
+
 std::string lancuchNaTekst(const Blockchain& lancuch) {
     // One allocation of the exact size.
     std::size_t rozmiar = 0;
-    for (const auto& blok : lancuch.pobierzBloki()) {
-        rozmiar += znacznikBloku.size() + blok.poprzedniHash.size() + blok.hash.size() + 7 +
-                   dlugoscLiczby(blok.indeks) + dlugoscLiczby(blok.nonce) + dlugoscLiczby(blok.znacznikCzasu) +
-                   dlugoscLiczby(static_cast<std::int64_t>(blok.transakcje.size()));
-        for (const auto& t : blok.transakcje)
-            rozmiar += t.nadawca.size() + t.odbiorca.size() + dlugoscLiczby(t.kwota) + t.opis.size() + t.podpis.size() + 5;
-    }
+    for (const auto& blok : lancuch.pobierzBloki()) rozmiar += dlugoscRekordu(blok);
     std::string tekst;
     tekst.reserve(rozmiar);
-    for (const auto& blok : lancuch.pobierzBloki()) {
-        dopiszLinie(tekst, znacznikBloku);
-        dopiszLinie(tekst, Liczba(blok.indeks).widok());
-        dopiszLinie(tekst, blok.poprzedniHash);
-        dopiszLinie(tekst, blok.hash);
-        dopiszLinie(tekst, Liczba(blok.nonce).widok());
-        dopiszLinie(tekst, Liczba(blok.znacznikCzasu).widok());
-        dopiszLinie(tekst, Liczba(static_cast<std::int64_t>(blok.transakcje.size())).widok());
-        for (const auto& t : blok.transakcje) {
-            dopiszLinie(tekst, t.nadawca);
-            dopiszLinie(tekst, t.odbiorca);
-            dopiszLinie(tekst, Liczba(t.kwota).widok());
-            dopiszLinie(tekst, t.opis);
-            dopiszLinie(tekst, t.podpis);
-        }
-    }
+    for (const auto& blok : lancuch.pobierzBloki()) dopiszRekord(tekst, blok);
     return tekst;
 }
 
@@ -259,9 +269,21 @@ bool wczytajLancuchZPliku(Blockchain& lancuch, const std::string& sciezka) {
 }
 
 bool zapiszLancuchDoPliku(const Blockchain& lancuch, const std::string& sciezka) {
-    const std::string tekst = lancuchNaTekst(lancuch);
+    // Written in pieces of about a megabyte: the whole text never sits in
+    // memory, which for a long chain saves more than building it costs.
+    constexpr std::size_t kawalek = 1 << 20;
+    std::string bufor;
+    bufor.reserve(2 * kawalek);
     std::lock_guard<std::mutex> blokada(mutexPlikuLancucha);
-    return zapiszPlikAtomowo(sciezka, tekst, 0644);
+    ZapisAtomowy zapis(sciezka, 0644);
+    for (const auto& blok : lancuch.pobierzBloki()) {
+        dopiszRekord(bufor, blok);
+        if (bufor.size() >= kawalek) {
+            if (!zapis.dopisz(bufor.data(), bufor.size())) return false;
+            bufor.clear();
+        }
+    }
+    return zapis.dopisz(bufor.data(), bufor.size()) && zapis.zatwierdz();
 }
 
 void wykopBlokIZapisz(Blockchain& lancuch, const std::string& adresGornika, const std::string& sciezka,

@@ -64,6 +64,33 @@ TEST(ZapiszPlikAtomowo, FailuresReportFalseAndKeepTheOldState) {
     EXPECT_EQ(liczbaPlikow(folder.sciezka), 1);
 }
 
+TEST(ZapisAtomowy, PiecesBecomeTheFileOnlyWhenCommitted) {
+    FolderTymczasowy folder;
+    const std::string plik = folder.plik("lancuch.dat");
+    ASSERT_TRUE(zapiszPlikAtomowo(plik, "stary\n"));
+    {
+        ZapisAtomowy zapis(plik);
+        ASSERT_TRUE(zapis.dopisz("no", 2));
+        ASSERT_TRUE(zapis.dopisz("wy\n", 3));
+        EXPECT_EQ(czytajPlik(plik), "stary\n");  // nothing shows before the commit
+    }
+    EXPECT_EQ(czytajPlik(plik), "stary\n");
+    EXPECT_EQ(liczbaPlikow(folder.sciezka), 1) << "an abandoned write leaves no temporary file";
+
+    ZapisAtomowy zapis(plik);
+    ASSERT_TRUE(zapis.dopisz("no", 2));
+    ASSERT_TRUE(zapis.dopisz("", 0));
+    ASSERT_TRUE(zapis.dopisz("wy\n", 3));
+    ASSERT_TRUE(zapis.zatwierdz());
+    EXPECT_EQ(czytajPlik(plik), "nowy\n");
+    EXPECT_FALSE(zapis.zatwierdz()) << "one commit per write";
+    EXPECT_EQ(liczbaPlikow(folder.sciezka), 1);
+
+    ZapisAtomowy bezFolderu(folder.plik("brak/plik.dat"));
+    EXPECT_FALSE(bezFolderu.dopisz("x", 1));
+    EXPECT_FALSE(bezFolderu.zatwierdz());
+}
+
 TEST(ZapiszPlikAtomowo, RelativePathUsesWorkingFolder) {
     FolderTymczasowy folder;
     const auto poprzedni = std::filesystem::current_path();
