@@ -1,41 +1,20 @@
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdio>
-#include <cstring>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "bench_chain.h"
+#include "floors.h"
 #include "ledger/chain_file.h"
-#include "ledger/file_read.h"
 
 namespace {
 
-// Floor of a load: the file into memory (the loader's own way of reading,
-// the fastest here), split at line feeds.
+// Floor of a load: the file into memory, split at line feeds.
 void BM_PodlogaWczytania(benchmark::State& state) {
     lancuchTestowy();
     std::size_t linii = 0;
-    for (auto _ : state) {
-        ZawartoscPliku plik;
-        if (!plik.wczytaj(sciezkaLancuchaTestowego())) state.SkipWithError("cannot read");
-        const std::string_view tekst = plik.widok();
-        std::vector<std::string_view> linie;
-        linie.reserve(tekst.size() / 32);
-        const char* p = tekst.data();
-        const char* koniec = p + tekst.size();
-        while (p < koniec) {
-            const auto* lf = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(koniec - p)));
-            const char* kres = lf ? lf : koniec;
-            linie.emplace_back(p, static_cast<std::size_t>(kres - p));
-            p = kres + 1;
-        }
-        linii = linie.size();
-        benchmark::DoNotOptimize(linie.data());
-    }
+    for (auto _ : state) linii = wczytajIPodzielNaLinie(sciezkaLancuchaTestowego());
+    if (linii == 0) state.SkipWithError("cannot read");
     state.counters["linie"] = static_cast<double>(linii);
 }
 BENCHMARK(BM_PodlogaWczytania)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -54,22 +33,8 @@ BENCHMARK(BM_WczytajLancuch)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_PodlogaZapisu(benchmark::State& state) {
     const std::string tekst = lancuchNaTekst(lancuchTestowy());
     const std::string cel = sciezkaLancuchaTestowego() + ".podloga";
-    const std::string tymczasowy = cel + ".tmp";
     for (auto _ : state) {
-        const int fd = ::open(tymczasowy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0) {
-            state.SkipWithError("cannot create");
-            break;
-        }
-        std::size_t zapisano = 0;
-        while (zapisano < tekst.size()) {
-            const ssize_t n = ::write(fd, tekst.data() + zapisano, tekst.size() - zapisano);
-            if (n <= 0) break;
-            zapisano += static_cast<std::size_t>(n);
-        }
-        ::fsync(fd);
-        ::close(fd);
-        ::rename(tymczasowy.c_str(), cel.c_str());
+        if (!zapiszZapisaneBajty(cel, tekst)) state.SkipWithError("cannot write");
     }
     std::remove(cel.c_str());
 }
@@ -84,5 +49,14 @@ void BM_ZapiszLancuch(benchmark::State& state) {
     std::remove(cel.c_str());
 }
 BENCHMARK(BM_ZapiszLancuch)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Input of the window's list floor; its time is not part of any goal.
+void BM_PrzygotujLinieListy(benchmark::State& state) {
+    const Blockchain& lancuch = lancuchTestowy();
+    std::size_t linii = 0;
+    for (auto _ : state) linii = przygotowaneLinieLancucha(lancuch).size();
+    state.counters["linie"] = static_cast<double>(linii);
+}
+BENCHMARK(BM_PrzygotujLinieListy)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
