@@ -164,7 +164,8 @@ void wpiszRekord(const WidokRekordu& r, Blok& blok) {
 // Decimal text of a number, as std::to_string writes it.
 class Liczba {
 public:
-    explicit Liczba(std::int64_t wartosc) : dlugosc(static_cast<std::size_t>(std::to_chars(cyfry, cyfry + sizeof cyfry, wartosc).ptr - cyfry)) {}
+    explicit Liczba(std::int64_t wartosc)
+        : dlugosc(static_cast<std::size_t>(std::to_chars(cyfry, cyfry + sizeof cyfry, wartosc).ptr - cyfry)) {}
     std::string_view widok() const { return {cyfry, dlugosc}; }
 
 private:
@@ -178,10 +179,6 @@ void dopiszLinie(std::string& tekst, std::string_view linia) {
     tekst.append(linia.data(), linia.size());
     tekst += '\n';
 }
-
-}  // namespace
-
-namespace {
 
 std::size_t dlugoscRekordu(const Blok& blok) {
     std::size_t rozmiar = znacznikBloku.size() + blok.poprzedniHash.size() + blok.hash.size() + 7 +
