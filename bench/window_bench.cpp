@@ -1,0 +1,276 @@
+// The window's full refresh on the 100,000-block chain against its floors,
+// and how busy the window thread is while the mining loop runs at that height.
+#include <benchmark/benchmark.h>
+#include <sodium.h>
+
+#include <QAbstractEventDispatcher>
+#include <QAbstractItemModel>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/mainwindow.h"
+#include "bench_chain.h"
+#include "floors.h"
+#include "ledger/chain_file.h"
+#include "wallet/wallet.h"
+
+namespace {
+
+const char* const plikLancucha = "blockchain.dat";
+
+// One of the generator's participants, so the lists hold every kind of line
+// (own rewards, sent, received, between others) in realistic proportions.
+Portfel portfelUczestnika() {
+    Portfel portfel;
+    unsigned char ziarno[32];
+    std::fill(std::begin(ziarno), std::end(ziarno), static_cast<unsigned char>(1));
+    portfel.odtworzZZiarna(ziarno);
+    return portfel;
+}
+
+// A temporary working folder with the test chain and the wallet; the window
+// works on relative names, so the process changes into it while it lives.
+class FolderOkna {
+public:
+    FolderOkna() : poprzedni(QDir::currentPath()) {
+        lancuchTestowy();
+        const std::string cel = katalog.path().toStdString();
+        std::filesystem::copy_file(sciezkaLancuchaTestowego(), cel + "/" + plikLancucha);
+        portfelUczestnika().zapisz(cel + "/moj_portfel.dat");
+        QDir::setCurrent(katalog.path());
+    }
+    ~FolderOkna() { QDir::setCurrent(poprzedni); }
+    FolderOkna(const FolderOkna&) = delete;
+    FolderOkna& operator=(const FolderOkna&) = delete;
+
+private:
+    QTemporaryDir katalog;
+    QString poprzedni;
+};
+
+// Lets the shown window lay out and paint what the last step changed.
+void dokonczZdarzenia(benchmark::State& state) {
+    state.PauseTiming();
+    QApplication::processEvents();
+    state.ResumeTiming();
+}
+
+void BM_PodlogaWczytania(benchmark::State& state) {
+    FolderOkna folder;
+    std::size_t linii = 0;
+    for (auto _ : state) linii = wczytajIPodzielNaLinie(plikLancucha);
+    if (linii == 0) state.SkipWithError("cannot read");
+    state.counters["linie"] = static_cast<double>(linii);
+}
+BENCHMARK(BM_PodlogaWczytania)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Floor of the list: a fresh QListWidget, uniform item sizes, the prepared
+// lines in one addItems. Dropping the widget is not timed.
+void BM_PodlogaListy(benchmark::State& state) {
+    QStringList linie;
+    for (const std::string& linia : przygotowaneLinieLancucha(lancuchTestowy()))
+        linie << QString::fromStdString(linia);
+    for (auto _ : state) {
+        auto lista = std::make_unique<QListWidget>();
+        lista->setUniformItemSizes(true);
+        lista->show();
+        lista->addItems(linie);
+        dokonczZdarzenia(state);
+        state.PauseTiming();
+        lista.reset();
+        state.ResumeTiming();
+    }
+    state.counters["linie"] = linie.size();
+}
+BENCHMARK(BM_PodlogaListy)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_WczytajLancuch(benchmark::State& state) {
+    FolderOkna folder;
+    Blockchain lancuch;
+    for (auto _ : state) {
+        if (!wczytajLancuchZPliku(lancuch, plikLancucha)) state.SkipWithError("cannot load");
+    }
+}
+BENCHMARK(BM_WczytajLancuch)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A refresh slot of the shown window, invoked as the button or the file
+// watch would, with the paint that follows it.
+void odswiezanieOkna(benchmark::State& state, const char* slot, const char* lista) {
+    FolderOkna folder;
+    MainWindow okno("");
+    okno.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        if (!QMetaObject::invokeMethod(&okno, slot, Qt::DirectConnection)) state.SkipWithError("no such slot");
+        dokonczZdarzenia(state);
+    }
+    if (auto* widok = okno.findChild<QListWidget*>(lista)) state.counters["linie"] = widok->count();
+}
+
+void BM_OdswiezLancuchOkna(benchmark::State& state) { odswiezanieOkna(state, "naOdswiezLancuch", "listaBlokow"); }
+BENCHMARK(BM_OdswiezLancuchOkna)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Reload, received list and overview only: the rest of a full refresh is the chain list.
+void BM_OdswiezOdebraneOkna(benchmark::State& state) {
+    odswiezanieOkna(state, "naOdswiezOdebrane", "listaOdebranych");
+}
+BENCHMARK(BM_OdswiezOdebraneOkna)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The window's own mining loop ("Kop w petli") at the chain's height with the
+// file watch running. The window thread's busy stretches (awake to about to
+// block) are timed; those that rebuilt the chain list are the watch's
+// refreshes. A 20 ms probe timer shows how late the event loop answers.
+void BM_OknoPodczasKopaniaWPetli(benchmark::State& state) {
+    const int sekund = static_cast<int>(state.range(0));
+    FolderOkna folder;
+    MainWindow okno("");
+    okno.show();
+    QApplication::processEvents();
+    auto* przycisk = okno.findChild<QPushButton*>("buttonKopWPetli");
+    auto* lista = okno.findChild<QListWidget*>("listaBlokow");
+    if (!przycisk || !lista) {
+        state.SkipWithError("widgets not found");
+        return;
+    }
+
+    QElapsedTimer zegar;
+    zegar.start();
+    qint64 poczatekOdcinka = -1;
+    bool odcinekOdswiezyl = false;
+    qint64 zajety = 0, zajetyOdswiezanie = 0, najdluzszeOdswiezenie = 0;
+    int odswiezen = 0;
+    qint64 najwiekszeSpoznienie = 0;
+
+    QAbstractEventDispatcher* dyspozytor = QAbstractEventDispatcher::instance();
+    QObject kontekst;
+    QObject::connect(dyspozytor, &QAbstractEventDispatcher::awake, &kontekst, [&] {
+        if (poczatekOdcinka < 0) poczatekOdcinka = zegar.nsecsElapsed();
+    });
+    QObject::connect(dyspozytor, &QAbstractEventDispatcher::aboutToBlock, &kontekst, [&] {
+        if (poczatekOdcinka < 0) return;
+        const qint64 dlugosc = zegar.nsecsElapsed() - poczatekOdcinka;
+        zajety += dlugosc;
+        if (odcinekOdswiezyl) {
+            ++odswiezen;
+            zajetyOdswiezanie += dlugosc;
+            najdluzszeOdswiezenie = std::max(najdluzszeOdswiezenie, dlugosc);
+        }
+        poczatekOdcinka = -1;
+        odcinekOdswiezyl = false;
+    });
+    QObject::connect(lista->model(), &QAbstractItemModel::rowsInserted, &kontekst,
+                     [&] { odcinekOdswiezyl = true; });
+
+    constexpr int okresSondy = 20;
+    QTimer sonda;
+    sonda.setTimerType(Qt::PreciseTimer);
+    qint64 ostatniaSonda = 0;
+    QObject::connect(&sonda, &QTimer::timeout, &kontekst, [&] {
+        const qint64 teraz = zegar.nsecsElapsed();
+        najwiekszeSpoznienie = std::max(najwiekszeSpoznienie, teraz - ostatniaSonda - okresSondy * 1000000LL);
+        ostatniaSonda = teraz;
+    });
+
+    const int wysokoscPrzed = [] {
+        Blockchain c;
+        wczytajLancuchZPliku(c, plikLancucha);
+        return c.wysokosc();
+    }();
+    qint64 trwalo = 0;
+    {
+        CichaKonsola cicho;
+        for (auto _ : state) {
+            przycisk->click();  // start
+            ostatniaSonda = zegar.nsecsElapsed();
+            sonda.start(okresSondy);
+            const qint64 start = zegar.nsecsElapsed();
+            zajety = 0;
+            QEventLoop petla;
+            QTimer::singleShot(sekund * 1000, &petla, &QEventLoop::quit);
+            petla.exec();
+            trwalo = zegar.nsecsElapsed() - start;
+            sonda.stop();
+            QObject::disconnect(dyspozytor, nullptr, &kontekst, nullptr);
+            przycisk->click();  // stop, joins the loop's thread
+        }
+    }
+    Blockchain po;
+    wczytajLancuchZPliku(po, plikLancucha);
+
+    const double ms = 1e-6;
+    state.counters["bloki_wykopane"] = po.wysokosc() - wysokoscPrzed;
+    state.counters["odswiezenia"] = odswiezen;
+    state.counters["ms_na_odswiezenie"] = odswiezen ? zajetyOdswiezanie * ms / odswiezen : 0.0;
+    state.counters["ms_najdluzsze"] = najdluzszeOdswiezenie * ms;
+    state.counters["ulamek_zajety"] = trwalo ? static_cast<double>(zajety) / static_cast<double>(trwalo) : 0.0;
+    state.counters["ms_spoznienie_sondy_max"] = najwiekszeSpoznienie * ms;
+}
+BENCHMARK(BM_OknoPodczasKopaniaWPetli)->Arg(20)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Console output as usual, plus the goal's ratio from the times of this run
+// (medians when repeated).
+class RaportZeStosunkiem : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& przebiegi) override {
+        ConsoleReporter::ReportRuns(przebiegi);
+        for (const Run& przebieg : przebiegi) {
+            if (przebieg.error_occurred) continue;
+            const std::string nazwa = przebieg.run_name.function_name;
+            const bool mediana = przebieg.run_type == Run::RT_Aggregate && przebieg.aggregate_name == "median";
+            if (przebieg.run_type == Run::RT_Iteration && !mediany.count(nazwa)) czasy[nazwa] = przebieg.GetAdjustedRealTime();
+            if (mediana) {
+                czasy[nazwa] = przebieg.GetAdjustedRealTime();
+                mediany[nazwa] = true;
+            }
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const auto czas = [this](const char* nazwa) {
+            const auto it = czasy.find(nazwa);
+            return it == czasy.end() ? 0.0 : it->second;
+        };
+        const double wczytanie = czas("BM_PodlogaWczytania");
+        const double lista = czas("BM_PodlogaListy");
+        const double odswiezenie = czas("BM_OdswiezLancuchOkna");
+        if (wczytanie > 0 && lista > 0 && odswiezenie > 0) {
+            std::printf("\nfull refresh %.1f ms; load floor %.1f ms; list floor %.1f ms\n"
+                        "full refresh / (load floor + list floor) = %.2f (goal <= 2)\n"
+                        "full refresh / (2 x load floor + list floor) = %.2f (goal <= 1)\n",
+                        odswiezenie, wczytanie, lista, odswiezenie / (wczytanie + lista),
+                        odswiezenie / (2 * wczytanie + lista));
+        }
+    }
+
+private:
+    std::map<std::string, double> czasy;
+    std::map<std::string, bool> mediany;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (sodium_init() < 0) return 1;
+    QApplication aplikacja(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RaportZeStosunkiem raport;
+    benchmark::RunSpecifiedBenchmarks(&raport);
+    benchmark::Shutdown();
+    return 0;
+}
