@@ -43,19 +43,20 @@ private:
     std::filesystem::path folder;
 };
 
-// The node's file: entries 0..99,999 without owner data.
-std::vector<WpisWezla> listaWezla() {
+// The node's file: entries 0..99,999, the even ones with owner data.
+std::vector<WpisWezla> listaWezla(bool wszystkiePelne) {
     std::vector<WpisWezla> lista;
-    for (int i = 0; i < wpisow; ++i) lista.push_back(wpis(i, false));
+    for (int i = 0; i < wpisow; ++i) lista.push_back(wpis(i, wszystkiePelne || i % 2 == 0));
     return lista;
 }
 
-// Floor: one wczytajWezly plus one zapiszWezly of a file of `wpisow` entries.
+// Floor: one wczytajWezly plus one zapiszWezly of a 100,000-entry file:
+// 0: the node's file of the merges below; 1: every entry with owner data.
 void BM_PodlogaListyWezlow(benchmark::State& state) {
     PlikListy folder;
     const std::string plik = folder.plik("wezly.dat");
     const std::string kopia = folder.plik("wzor.dat");
-    zapiszWezly(kopia, listaWezla());
+    zapiszWezly(kopia, listaWezla(state.range(0) == 1));
     for (auto _ : state) {
         state.PauseTiming();
         std::filesystem::copy_file(kopia, plik, std::filesystem::copy_options::overwrite_existing);
@@ -66,17 +67,17 @@ void BM_PodlogaListyWezlow(benchmark::State& state) {
     }
     state.counters["bajty"] = static_cast<double>(std::filesystem::file_size(kopia));
 }
-BENCHMARK(BM_PodlogaListyWezlow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PodlogaListyWezlow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The received list, by range(0):
-// 0: 100,000 new entries (the flood; appended, no rewrite);
-// 1: the 100,000 known entries, now with owner data (every one filled, one rewrite);
-// 2: mixed: every other entry known and filled, the rest new.
+// The received list, 100,000 entries with owner data, by range(0):
+// 0: all new (the flood: appended, no rewrite);
+// 1: all known (the odd half filled, one rewrite);
+// 2: every other one known (a quarter filled, one rewrite), the rest new.
 std::vector<WpisWezla> otrzymanaLista(int rodzaj) {
     std::vector<WpisWezla> lista;
     for (int i = 0; i < wpisow; ++i) {
         const bool znany = rodzaj == 1 || (rodzaj == 2 && i % 2 == 0);
-        lista.push_back(wpis(znany ? i : wpisow + i, true));
+        lista.push_back(wpis(znany ? (rodzaj == 2 ? i / 2 : i) : wpisow + i, true));
     }
     return lista;
 }
@@ -85,7 +86,7 @@ void BM_ScalListeWezlow(benchmark::State& state) {
     PlikListy folder;
     const std::string plik = folder.plik("wezly.dat");
     const std::string kopia = folder.plik("wzor.dat");
-    zapiszWezly(kopia, listaWezla());
+    zapiszWezly(kopia, listaWezla(false));
     const std::vector<WpisWezla> otrzymane = otrzymanaLista(static_cast<int>(state.range(0)));
     int dopisano = 0;
     for (auto _ : state) {

@@ -1,14 +1,15 @@
 #include "network/node_list.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <charconv>
+#include <cstring>
 #include <string_view>
 #include <unistd.h>
-#include <unordered_map>
 
 #include "ledger/atomic_file.h"
 #include "network/discovery.h"
@@ -28,7 +29,11 @@ bool parsujLinie(std::string_view linia, WpisWezla& wpis) {
     std::string slowo;
     std::size_t poSlowie = pozycja;
     if (czytajSlowo(linia, poSlowie, slowo)) {
-        wpis.adres = pustyZamiastMyslnika(slowo);
+        if (slowo == "-") {
+            wpis.adres.clear();
+        } else {
+            wpis.adres = std::move(slowo);
+        }
         pozycja = poSlowie;
     }
     constexpr std::string_view biale = " \t\r\n";
@@ -38,32 +43,44 @@ bool parsujLinie(std::string_view linia, WpisWezla& wpis) {
         std::size_t koniec = linia.find_last_not_of(biale);
         reszta = linia.substr(poczatek, koniec - poczatek + 1);
     }
-    wpis.nazwa = reszta == "-" ? std::string() : std::string(reszta);
+    if (reszta == "-") reszta = {};
+    wpis.nazwa.assign(reszta.data(), reszta.size());
     return true;
 }
 
 // The entry's line followed by "\n".
 void dopiszLinie(std::string& tekst, const WpisWezla& wpis) {
     char port[16];
-    const char* koniecPortu = std::to_chars(port, port + sizeof port, wpis.port).ptr;
-    tekst += wpis.ip;
-    tekst += ' ';
-    tekst.append(port, static_cast<std::size_t>(koniecPortu - port));
-    tekst += ' ';
-    tekst += wpis.adres.empty() ? "-" : wpis.adres;
-    tekst += ' ';
-    tekst += wpis.nazwa.empty() ? "-" : wpis.nazwa;
-    tekst += '\n';
+    const std::size_t dlugoscPortu = static_cast<std::size_t>(std::to_chars(port, port + sizeof port, wpis.port).ptr - port);
+    const std::string_view adres = wpis.adres.empty() ? std::string_view("-") : std::string_view(wpis.adres);
+    const std::string_view nazwa = wpis.nazwa.empty() ? std::string_view("-") : std::string_view(wpis.nazwa);
+    const std::size_t poczatek = tekst.size();
+    tekst.resize(poczatek + wpis.ip.size() + dlugoscPortu + adres.size() + nazwa.size() + 4);
+    char* p = &tekst[poczatek];
+    auto dopisz = [&p](const char* dane, std::size_t ile) {
+        std::memcpy(p, dane, ile);
+        p += ile;
+    };
+    dopisz(wpis.ip.data(), wpis.ip.size());
+    *p++ = ' ';
+    dopisz(port, dlugoscPortu);
+    *p++ = ' ';
+    dopisz(adres.data(), adres.size());
+    *p++ = ' ';
+    dopisz(nazwa.data(), nazwa.size());
+    *p = '\n';
 }
 
 // True when reading the entry's line back gives the entry unchanged, which
 // holds for everything that came out of a parse.
 bool czyWracaBezZmian(const WpisWezla& wpis) {
+    // No early exit: the loop stays simple enough to vectorise.
     auto maBiale = [](const std::string& t) {
-        for (char z : t) {
-            if (czyBialy(z)) return true;
-        }
-        return false;
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(t.data());
+        unsigned bialy = 0;
+        for (std::size_t i = 0; i < t.size(); ++i)
+            bialy |= static_cast<unsigned>(p[i] == ' ') | static_cast<unsigned>(static_cast<unsigned char>(p[i] - '\t') < 5);
+        return bialy != 0;
     };
     auto brzegBialy = [](char z) { return z == ' ' || z == '\t' || z == '\r' || z == '\n'; };
     if (wpis.ip.empty() || maBiale(wpis.ip) || maBiale(wpis.adres) || wpis.adres == "-") return false;
@@ -94,16 +111,49 @@ bool dopiszDoPliku(const std::string& sciezka, const std::string& tekst) {
     return zapisano == tekst.size();
 }
 
-struct KluczWezla {
-    std::string ip;
-    int port;
-    bool operator==(const KluczWezla& inny) const { return port == inny.port && ip == inny.ip; }
-};
-
-struct HashKlucza {
-    std::size_t operator()(const KluczWezla& k) const {
-        return std::hash<std::string>()(k.ip) ^ (std::hash<int>()(k.port) * 0x9e3779b97f4a7c15ULL);
+// Positions of the list's entries by (ip, port), the first of duplicates;
+// open addressing over indices, so no key is copied.
+class IndeksWezlow {
+public:
+    IndeksWezlow(const std::vector<WpisWezla>& lista, std::size_t najwiecej) : lista(lista) {
+        std::size_t rozmiar = 16;
+        while (rozmiar < 2 * najwiecej) rozmiar *= 2;
+        kubelki.assign(rozmiar, 0);
+        maska = rozmiar - 1;
     }
+
+    static constexpr std::size_t brak = static_cast<std::size_t>(-1);
+
+    std::size_t znajdz(const std::string& ip, int port) const {
+        for (std::size_t k = kubelek(ip, port);; k = (k + 1) & maska) {
+            if (kubelki[k] == 0) return brak;
+            const WpisWezla& w = lista[kubelki[k] - 1];
+            if (w.port == port && w.ip == ip) return kubelki[k] - 1;
+        }
+    }
+
+    // Entry `i` of the list, unless its pair is already there.
+    void dodaj(std::size_t i) {
+        const WpisWezla& nowy = lista[i];
+        for (std::size_t k = kubelek(nowy.ip, nowy.port);; k = (k + 1) & maska) {
+            if (kubelki[k] == 0) {
+                kubelki[k] = i + 1;
+                return;
+            }
+            const WpisWezla& w = lista[kubelki[k] - 1];
+            if (w.port == nowy.port && w.ip == nowy.ip) return;
+        }
+    }
+
+private:
+    std::size_t kubelek(const std::string& ip, int port) const {
+        const std::size_t h = std::hash<std::string_view>()(ip) ^ (static_cast<std::size_t>(static_cast<unsigned>(port)) * 0x9e3779b97f4a7c15ULL);
+        return (h ^ (h >> 29)) & maska;
+    }
+
+    const std::vector<WpisWezla>& lista;
+    std::vector<std::size_t> kubelki;
+    std::size_t maska = 0;
 };
 
 // What a reload would show of an entry once its line is in the file.
@@ -123,13 +173,15 @@ int scalWezlyBezBlokady(const std::string& sciezka, const std::vector<WpisWezla>
     const bool istnieje = czytajPlik(sciezka, surowy);
     std::vector<WpisWezla> lista = istnieje ? parsujListeWezlow(surowy) : std::vector<WpisWezla>{};
 
-    std::unordered_map<KluczWezla, std::size_t, HashKlucza> indeksy;
-    indeksy.reserve(lista.size() + nowe.size());
-    for (std::size_t i = 0; i < lista.size(); ++i) indeksy.emplace(KluczWezla{lista[i].ip, lista[i].port}, i);
+    lista.reserve(lista.size() + nowe.size());
+    IndeksWezlow indeksy(lista, lista.size() + nowe.size());
+    for (std::size_t i = 0; i < lista.size(); ++i) indeksy.dodaj(i);
 
     bool przepisz = false;
-    // The entry filled by the last rewrite is in the file as given, not as reread.
+    // The entry filled by the last rewrite is in the file as given, not as
+    // reread; kept aside only when the two differ.
     std::size_t ostatnioWypelniony = 0;
+    bool surowyInny = false;
     WpisWezla ostatnioWypelnionySurowy;
     std::size_t dlugoscPrzyPrzepisaniu = 0;
     std::string dopisane;
@@ -137,9 +189,9 @@ int scalWezlyBezBlokady(const std::string& sciezka, const std::vector<WpisWezla>
 
     for (const WpisWezla& wpis : nowe) {
         if (czyToMojWezel(wpis.ip, wpis.port, wlasnyPort)) continue;
-        auto znaleziony = indeksy.find(KluczWezla{wpis.ip, wpis.port});
-        if (znaleziony != indeksy.end()) {
-            WpisWezla& stary = lista[znaleziony->second];
+        const std::size_t znaleziony = indeksy.znajdz(wpis.ip, wpis.port);
+        if (znaleziony != IndeksWezlow::brak) {
+            WpisWezla& stary = lista[znaleziony];
             bool zmiana = false;
             if (stary.adres.empty() && !wpis.adres.empty()) {
                 stary.adres = wpis.adres;
@@ -151,9 +203,12 @@ int scalWezlyBezBlokady(const std::string& sciezka, const std::vector<WpisWezla>
             }
             if (zmiana) {
                 przepisz = true;
-                ostatnioWypelniony = znaleziony->second;
-                ostatnioWypelnionySurowy = stary;
-                stary = poPonownymOdczycie(stary);
+                ostatnioWypelniony = znaleziony;
+                surowyInny = !czyWracaBezZmian(stary);
+                if (surowyInny) {
+                    ostatnioWypelnionySurowy = stary;
+                    stary = poPonownymOdczycie(stary);
+                }
                 dlugoscPrzyPrzepisaniu = lista.size();
                 dopisane.clear();
             }
@@ -161,20 +216,21 @@ int scalWezlyBezBlokady(const std::string& sciezka, const std::vector<WpisWezla>
         }
         dopiszLinie(dopisane, wpis);
         ++ileDopisano;
-        WpisWezla odczytany;
         if (czyWracaBezZmian(wpis)) {
-            odczytany = wpis;
-        } else if (!parsujLinie(formatujLinieWezla(wpis), odczytany)) {
-            continue;  // in the file, but no entry when read back
+            lista.push_back(wpis);
+        } else {
+            WpisWezla odczytany;
+            if (!parsujLinie(formatujLinieWezla(wpis), odczytany)) continue;  // in the file, but no entry when read back
+            lista.push_back(std::move(odczytany));
         }
-        indeksy.emplace(KluczWezla{odczytany.ip, odczytany.port}, lista.size());
-        lista.push_back(std::move(odczytany));
+        indeksy.dodaj(lista.size() - 1);
     }
 
     if (przepisz) {
         std::string tekst;
+        tekst.reserve(surowy.size() + surowy.size() / 2 + dopisane.size() + 4096);
         for (std::size_t i = 0; i < dlugoscPrzyPrzepisaniu; ++i) {
-            dopiszLinie(tekst, i == ostatnioWypelniony ? ostatnioWypelnionySurowy : lista[i]);
+            dopiszLinie(tekst, i == ostatnioWypelniony && surowyInny ? ostatnioWypelnionySurowy : lista[i]);
         }
         tekst += dopisane;
         zapiszPlikAtomowo(sciezka, tekst);
@@ -207,6 +263,7 @@ bool parsujLinieWezla(const std::string& linia, WpisWezla& wpis) {
 
 std::vector<WpisWezla> parsujListeWezlow(const std::string& tekst) {
     std::vector<WpisWezla> lista;
+    lista.reserve(static_cast<std::size_t>(std::count(tekst.begin(), tekst.end(), '\n')) + 1);
     const std::string_view widok(tekst);
     std::size_t poczatek = 0;
     while (poczatek <= widok.size()) {
