@@ -6,6 +6,11 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+#include <array>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
 #include "app/mainwindow.h"
 #include "ledger/amount.h"
 #include "ledger/chain_file.h"
@@ -19,6 +24,152 @@ const std::string plikWezlow = "wezly.dat";
 const std::string plikSeedow = "seedy.dat";
 
 QString q(const std::string& tekst) { return QString::fromStdString(tekst); }
+
+// A translated line format split once at its placeholders, so that many lines
+// are put together without parsing it again. The result is exactly
+// format.arg(a1, ..., an): the format is filled once with marker characters
+// and split where they landed.
+class WzorLinii {
+public:
+    WzorLinii(const QString& wzor, int ileArgumentow) : wzor(wzor), ile(ileArgumentow) {
+        QString znaczniki[4];
+        for (int i = 0; i < ile; ++i) {
+            znaczniki[i] = QString(QChar(pierwszyZnacznik + i));
+            if (wzor.contains(znaczniki[i])) return;  // such a format is filled the slow way
+        }
+        QString wypelniony;
+        switch (ile) {
+        case 2: wypelniony = wzor.arg(znaczniki[0], znaczniki[1]); break;
+        case 3: wypelniony = wzor.arg(znaczniki[0], znaczniki[1], znaczniki[2]); break;
+        case 4: wypelniony = wzor.arg(znaczniki[0], znaczniki[1], znaczniki[2], znaczniki[3]); break;
+        default: return;
+        }
+        int poczatek = 0;
+        for (int i = 0; i < wypelniony.size(); ++i) {
+            const int argument = wypelniony.at(i).unicode() - pierwszyZnacznik;
+            if (argument < 0 || argument >= ile) continue;
+            if (i > poczatek) czesci.push_back({wypelniony.mid(poczatek, i - poczatek), -1});
+            czesci.push_back({QString(), argument});
+            poczatek = i + 1;
+        }
+        if (poczatek < wypelniony.size()) czesci.push_back({wypelniony.mid(poczatek), -1});
+        podzielony = true;
+    }
+
+    QString wypelnij(const QString& a1, const QString& a2, const QString& a3 = QString(),
+                     const QString& a4 = QString()) const {
+        if (!podzielony) {
+            switch (ile) {
+            case 2: return wzor.arg(a1, a2);
+            case 3: return wzor.arg(a1, a2, a3);
+            default: return wzor.arg(a1, a2, a3, a4);
+            }
+        }
+        const QString* argumenty[4] = {&a1, &a2, &a3, &a4};
+        int dlugosc = 0;
+        for (const Czesc& c : czesci) dlugosc += c.argument < 0 ? c.tekst.size() : argumenty[c.argument]->size();
+        QString linia;
+        linia.reserve(dlugosc);
+        for (const Czesc& c : czesci) linia += c.argument < 0 ? c.tekst : *argumenty[c.argument];
+        return linia;
+    }
+
+private:
+    static constexpr ushort pierwszyZnacznik = 0xE000;  // private use area
+    struct Czesc {
+        QString tekst;
+        int argument;  // -1: the literal text
+    };
+    QString wzor;
+    int ile;
+    bool podzielony = false;
+    std::vector<Czesc> czesci;
+};
+
+// formatujKwote's text without its string building: the sign, the whole
+// coins, then "." and the fraction without trailing zeros when there is one.
+int zapiszKwote(std::int64_t kwota, char* cel) {
+    const std::uint64_t wielkosc = kwota < 0 ? 0 - static_cast<std::uint64_t>(kwota) : static_cast<std::uint64_t>(kwota);
+    const std::uint64_t jednostki = static_cast<std::uint64_t>(jednostekNaMonete);
+    char* p = cel;
+    if (kwota < 0) *p++ = '-';
+    char cyfry[24];
+    int ile = 0;
+    std::uint64_t cale = wielkosc / jednostki;
+    do {
+        cyfry[ile++] = static_cast<char>('0' + cale % 10);
+        cale /= 10;
+    } while (cale > 0);
+    while (ile > 0) *p++ = cyfry[--ile];
+    std::uint64_t ulamek = wielkosc % jednostki;
+    if (ulamek > 0) {
+        int miejsc = 8;
+        while (ulamek % 10 == 0) {
+            ulamek /= 10;
+            --miejsc;
+        }
+        *p++ = '.';
+        for (int i = miejsc - 1; i >= 0; --i) {
+            p[i] = static_cast<char>('0' + ulamek % 10);
+            ulamek /= 10;
+        }
+        p += miejsc;
+    }
+    return static_cast<int>(p - cel);
+}
+
+// Display texts of one refresh. A chain repeats its keys and many of its
+// amounts, so each text is made once and shared; the caches stay small.
+class TekstyWidoku {
+public:
+    explicit TekstyWidoku(QString (*prefiksKlucza)(const std::string&)) : prefiksWolny(prefiksKlucza) {}
+
+    // "%1 %2": the amount, then the ticker.
+    const QString& kwota(std::int64_t kwota) {
+        // Rewards repeat, transfers rarely: a small table instead of a map.
+        Kwota& miejsce = kwoty[static_cast<std::uint64_t>(kwota) % kwoty.size()];
+        if (!miejsce.tekst.isNull() && miejsce.wartosc == kwota) return miejsce.tekst;
+        char tekst[32];
+        const int dlugosc = zapiszKwote(kwota, tekst);
+        QString wynik;
+        wynik.reserve(dlugosc + 1 + symbol.size());
+        wynik += QLatin1String(tekst, dlugosc);
+        wynik += QLatin1Char(' ');
+        wynik += symbol;
+        miejsce.wartosc = kwota;
+        miejsce.tekst = std::move(wynik);
+        return miejsce.tekst;
+    }
+
+    // The first 12 characters and "...".
+    const QString& prefiks(const std::string& klucz) {
+        const std::string poczatek = klucz.substr(0, 12);
+        bool ascii = true;
+        for (char z : poczatek) ascii = ascii && static_cast<unsigned char>(z) < 0x80;
+        if (!ascii) {
+            // Other characters take more than one byte: the whole key decides.
+            inny = prefiksWolny(klucz);
+            return inny;
+        }
+        auto znaleziony = prefiksy.find(poczatek);
+        if (znaleziony != prefiksy.end()) return znaleziony->second;
+        if (prefiksy.size() >= limit) prefiksy.clear();
+        QString wynik = QString::fromLatin1(poczatek.data(), static_cast<int>(poczatek.size())) + "...";
+        return prefiksy.emplace(poczatek, std::move(wynik)).first->second;
+    }
+
+private:
+    static constexpr std::size_t limit = 4096;
+    QString (*prefiksWolny)(const std::string&);
+    const QString symbol = q(symbolMonety);
+    struct Kwota {
+        std::int64_t wartosc = 0;
+        QString tekst;
+    };
+    std::array<Kwota, 64> kwoty;
+    std::unordered_map<std::string, QString> prefiksy;
+    QString inny;
+};
 }  // namespace
 
 QString MainWindow::dodajWielokropek(const QString& tekst) { return tekst + "..."; }
@@ -52,43 +203,48 @@ void MainWindow::odswiezPrzeglad() {
 void MainWindow::odswiezLancuch() {
     const std::string wlasny = portfel.kluczPublicznyHex();
     const std::vector<Blok>& bloki = lancuch.pobierzBloki();
-    // Translated once: a long chain has hundreds of thousands of lines.
-    const QString notatka = tr("Blok #%1: %2");
-    const QString mojaNagroda = tr("Blok #%1: NAGRODA ZA KOPANIE  +%2");
-    const QString cudzaNagroda = tr("Blok #%1: nagroda dla %2  +%3");
-    const QString doSiebie = tr("Blok #%1: WYSLANO DO SIEBIE  %2");
-    const QString wyslano = tr("Blok #%1: WYSLANO do %2  -%3");
-    const QString otrzymano = tr("Blok #%1: OTRZYMANO od %2  +%3");
-    const QString miedzyInnymi = tr("Blok #%1: %2 -> %3  %4");
+    // Translated and split once: a long chain has hundreds of thousands of lines.
+    // Multi-argument arg(): texts from other nodes may hold "%n" themselves.
+    const WzorLinii notatka(tr("Blok #%1: %2"), 2);
+    const WzorLinii mojaNagroda(tr("Blok #%1: NAGRODA ZA KOPANIE  +%2"), 2);
+    const WzorLinii cudzaNagroda(tr("Blok #%1: nagroda dla %2  +%3"), 3);
+    const WzorLinii doSiebie(tr("Blok #%1: WYSLANO DO SIEBIE  %2"), 2);
+    const WzorLinii wyslano(tr("Blok #%1: WYSLANO do %2  -%3"), 3);
+    const WzorLinii otrzymano(tr("Blok #%1: OTRZYMANO od %2  +%3"), 3);
+    const WzorLinii miedzyInnymi(tr("Blok #%1: %2 -> %3  %4"), 4);
+    TekstyWidoku teksty(&MainWindow::prefiksKlucza);
 
+    std::size_t ileLinii = 0;
+    for (const Blok& blok : bloki) ileLinii += blok.transakcje.size();
     QStringList linie;
+    linie.reserve(static_cast<int>(ileLinii));
     for (auto blok = bloki.rbegin(); blok != bloki.rend(); ++blok) {
         const QString nr = QString::number(blok->indeks);
         for (const Transakcja& t : blok->transakcje) {
-            const QString kwota = tekstKwoty(t.kwota);
-            // Multi-argument arg(): texts from other nodes may hold "%n" themselves.
             switch (rodzajWpisu(t, wlasny)) {
             case RodzajWpisu::Notatka:
-                linie << notatka.arg(nr, q(t.opis));
+                linie << notatka.wypelnij(nr, q(t.opis));
                 break;
             case RodzajWpisu::MojaNagroda:
-                linie << mojaNagroda.arg(nr, kwota);
+                linie << mojaNagroda.wypelnij(nr, teksty.kwota(t.kwota));
                 break;
             case RodzajWpisu::CudzaNagroda:
-                linie << cudzaNagroda.arg(nr, prefiksKlucza(t.odbiorca), kwota);
+                linie << cudzaNagroda.wypelnij(nr, teksty.prefiks(t.odbiorca), teksty.kwota(t.kwota));
                 break;
             case RodzajWpisu::DoSiebie:
-                linie << doSiebie.arg(nr, kwota);
+                linie << doSiebie.wypelnij(nr, teksty.kwota(t.kwota));
                 break;
             case RodzajWpisu::Wyslano:
-                linie << wyslano.arg(nr, prefiksKlucza(t.odbiorca), kwota);
+                linie << wyslano.wypelnij(nr, teksty.prefiks(t.odbiorca), teksty.kwota(t.kwota));
                 break;
             case RodzajWpisu::Otrzymano:
-                linie << otrzymano.arg(nr, prefiksKlucza(t.nadawca), kwota);
+                linie << otrzymano.wypelnij(nr, teksty.prefiks(t.nadawca), teksty.kwota(t.kwota));
                 break;
-            case RodzajWpisu::MiedzyInnymi:
-                linie << miedzyInnymi.arg(nr, prefiksKlucza(t.nadawca), prefiksKlucza(t.odbiorca), kwota);
+            case RodzajWpisu::MiedzyInnymi: {
+                const QString nadawca = teksty.prefiks(t.nadawca);
+                linie << miedzyInnymi.wypelnij(nr, nadawca, teksty.prefiks(t.odbiorca), teksty.kwota(t.kwota));
                 break;
+            }
             }
         }
     }
@@ -99,12 +255,13 @@ void MainWindow::odswiezLancuch() {
 void MainWindow::odswiezOdebrane() {
     const std::string wlasny = portfel.kluczPublicznyHex();
     const std::vector<Blok>& bloki = lancuch.pobierzBloki();
-    const QString odebrany = tr("Blok #%1: od %2  +%3");
+    const WzorLinii odebrany(tr("Blok #%1: od %2  +%3"), 3);
+    TekstyWidoku teksty(&MainWindow::prefiksKlucza);
     QStringList linie;
     for (auto blok = bloki.rbegin(); blok != bloki.rend(); ++blok) {
         for (const Transakcja& t : blok->transakcje) {
             if (!czyOdebrany(t, wlasny)) continue;
-            linie << odebrany.arg(QString::number(blok->indeks), prefiksKlucza(t.nadawca), tekstKwoty(t.kwota));
+            linie << odebrany.wypelnij(QString::number(blok->indeks), teksty.prefiks(t.nadawca), teksty.kwota(t.kwota));
         }
     }
     if (linie.isEmpty()) linie << tr("Jeszcze nikt Ci nic nie wyslal.");
