@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 #include <sodium.h>
 
-#include <QAbstractEventDispatcher>
 #include <QAbstractItemModel>
 #include <QApplication>
 #include <QDir>
@@ -130,9 +129,10 @@ void BM_OdswiezOdebraneOkna(benchmark::State& state) {
 BENCHMARK(BM_OdswiezOdebraneOkna)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The window's own mining loop ("Kop w petli") at the chain's height with the
-// file watch running. The window thread's busy stretches (awake to about to
-// block) are timed; those that rebuilt the chain list are the watch's
-// refreshes. A 20 ms probe timer shows how late the event loop answers.
+// file watch running. Each tick of the watch is timed around the window's own
+// slot (the same slot on the same timer, in a wrapper); the ticks that rebuilt
+// the chain list are the refreshes. A 20 ms probe timer shows how late the
+// event loop answers at worst.
 void BM_OknoPodczasKopaniaWPetli(benchmark::State& state) {
     const int sekund = static_cast<int>(state.range(0));
     FolderOkna folder;
@@ -141,38 +141,36 @@ void BM_OknoPodczasKopaniaWPetli(benchmark::State& state) {
     QApplication::processEvents();
     auto* przycisk = okno.findChild<QPushButton*>("buttonKopWPetli");
     auto* lista = okno.findChild<QListWidget*>("listaBlokow");
-    if (!przycisk || !lista) {
-        state.SkipWithError("widgets not found");
+    QTimer* timerPliku = nullptr;
+    for (QTimer* t : okno.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
+        if (QObject::disconnect(t, &QTimer::timeout, &okno, nullptr)) timerPliku = t;
+    if (!przycisk || !lista || !timerPliku) {
+        state.SkipWithError("widgets or file watch not found");
         return;
     }
 
     QElapsedTimer zegar;
     zegar.start();
-    qint64 poczatekOdcinka = -1;
-    bool odcinekOdswiezyl = false;
+    bool odswiezyl = false;
     qint64 zajety = 0, zajetyOdswiezanie = 0, najdluzszeOdswiezenie = 0;
-    int odswiezen = 0;
+    int odswiezen = 0, tykniec = 0;
     qint64 najwiekszeSpoznienie = 0;
 
-    QAbstractEventDispatcher* dyspozytor = QAbstractEventDispatcher::instance();
     QObject kontekst;
-    QObject::connect(dyspozytor, &QAbstractEventDispatcher::awake, &kontekst, [&] {
-        if (poczatekOdcinka < 0) poczatekOdcinka = zegar.nsecsElapsed();
-    });
-    QObject::connect(dyspozytor, &QAbstractEventDispatcher::aboutToBlock, &kontekst, [&] {
-        if (poczatekOdcinka < 0) return;
-        const qint64 dlugosc = zegar.nsecsElapsed() - poczatekOdcinka;
+    QObject::connect(lista->model(), &QAbstractItemModel::rowsInserted, &kontekst, [&] { odswiezyl = true; });
+    QObject::connect(timerPliku, &QTimer::timeout, &kontekst, [&] {
+        odswiezyl = false;
+        const qint64 start = zegar.nsecsElapsed();
+        QMetaObject::invokeMethod(&okno, "naSprawdzZmianyPliku", Qt::DirectConnection);
+        const qint64 dlugosc = zegar.nsecsElapsed() - start;
+        ++tykniec;
         zajety += dlugosc;
-        if (odcinekOdswiezyl) {
+        if (odswiezyl) {
             ++odswiezen;
             zajetyOdswiezanie += dlugosc;
             najdluzszeOdswiezenie = std::max(najdluzszeOdswiezenie, dlugosc);
         }
-        poczatekOdcinka = -1;
-        odcinekOdswiezyl = false;
     });
-    QObject::connect(lista->model(), &QAbstractItemModel::rowsInserted, &kontekst,
-                     [&] { odcinekOdswiezyl = true; });
 
     constexpr int okresSondy = 20;
     QTimer sonda;
@@ -197,13 +195,11 @@ void BM_OknoPodczasKopaniaWPetli(benchmark::State& state) {
             ostatniaSonda = zegar.nsecsElapsed();
             sonda.start(okresSondy);
             const qint64 start = zegar.nsecsElapsed();
-            zajety = 0;
             QEventLoop petla;
             QTimer::singleShot(sekund * 1000, &petla, &QEventLoop::quit);
             petla.exec();
             trwalo = zegar.nsecsElapsed() - start;
             sonda.stop();
-            QObject::disconnect(dyspozytor, nullptr, &kontekst, nullptr);
             przycisk->click();  // stop, joins the loop's thread
         }
     }
@@ -212,6 +208,7 @@ void BM_OknoPodczasKopaniaWPetli(benchmark::State& state) {
 
     const double ms = 1e-6;
     state.counters["bloki_wykopane"] = po.wysokosc() - wysokoscPrzed;
+    state.counters["tykniecia"] = tykniec;
     state.counters["odswiezenia"] = odswiezen;
     state.counters["ms_na_odswiezenie"] = odswiezen ? zajetyOdswiezanie * ms / odswiezen : 0.0;
     state.counters["ms_najdluzsze"] = najdluzszeOdswiezenie * ms;
