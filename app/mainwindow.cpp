@@ -87,6 +87,7 @@ MainWindow::~MainWindow() {
         zatrzymajKopanie.exchange(true);
         watekKopania.join();
     }
+    if (watekOdswiezania.joinable()) watekOdswiezania.join();
     ui.reset();
 }
 

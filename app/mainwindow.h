@@ -1,6 +1,7 @@
 #pragma once
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 
 #include <atomic>
 #include <cstdint>
@@ -62,6 +63,9 @@ private:
     static QString skrocKlucz(const QString& klucz);          // first 8 + "..." + last 8
     static QString prefiksKlucza(const std::string& klucz);   // first 12 + "..."
     static QString tekstKwoty(std::int64_t kwota);            // "%1 %2": amount, ticker
+    // Lines of the chain list (newest block first) and of the received list.
+    static QStringList linieLancucha(const Blockchain& lancuch, const std::string& wlasnyAdres);
+    static QStringList linieOdebranych(const Blockchain& lancuch, const std::string& wlasnyAdres);
 
     // Background work.
     void uruchomRozgloszenieWTle(int kontekst);
@@ -75,6 +79,11 @@ private:
     static std::string generujIdWezla();
     // Last-modified time of the chain file in ms since the epoch, 0 when missing.
     static qint64 czasZmianyPlikuLancucha();
+    // The file watch loads and formats a changed chain on a thread of its own,
+    // so a long chain does not stall the window; the window only shows it.
+    void odswiezLancuchWTle();
+    struct OdswiezenieZTla;
+    void pokazOdswiezenieZTla(OdswiezenieZTla& wynik);
 
     std::unique_ptr<Ui_MainWindow> ui;
     QString nazwaUzytkownika;
@@ -96,4 +105,7 @@ private:
     // Detached threads emit through this; the destructor clears it, so a
     // late result is dropped instead of reaching a destroyed window.
     std::shared_ptr<StraznikOkna> straznik;
+
+    std::thread watekOdswiezania;
+    std::atomic<bool> odswiezanieWToku{false};
 };

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/mainwindow.h"
+#include "app/window_guard.h"
 #include "ledger/amount.h"
 #include "ledger/chain_file.h"
 #include "ledger/history.h"
@@ -200,8 +201,7 @@ void MainWindow::odswiezPrzeglad() {
                                             .arg(lancuch.wysokosc() - wysokoscNaStarcieKopania));
 }
 
-void MainWindow::odswiezLancuch() {
-    const std::string wlasny = portfel.kluczPublicznyHex();
+QStringList MainWindow::linieLancucha(const Blockchain& lancuch, const std::string& wlasny) {
     const std::vector<Blok>& bloki = lancuch.pobierzBloki();
     // Translated and split once: a long chain has hundreds of thousands of lines.
     // Multi-argument arg(): texts from other nodes may hold "%n" themselves.
@@ -248,12 +248,15 @@ void MainWindow::odswiezLancuch() {
             }
         }
     }
-    ui->listaBlokow->clear();
-    ui->listaBlokow->addItems(linie);
+    return linie;
 }
 
-void MainWindow::odswiezOdebrane() {
-    const std::string wlasny = portfel.kluczPublicznyHex();
+void MainWindow::odswiezLancuch() {
+    ui->listaBlokow->clear();
+    ui->listaBlokow->addItems(linieLancucha(lancuch, portfel.kluczPublicznyHex()));
+}
+
+QStringList MainWindow::linieOdebranych(const Blockchain& lancuch, const std::string& wlasny) {
     const std::vector<Blok>& bloki = lancuch.pobierzBloki();
     const WzorLinii odebrany(tr("Blok #%1: od %2  +%3"), 3);
     TekstyWidoku teksty(&MainWindow::prefiksKlucza);
@@ -265,8 +268,12 @@ void MainWindow::odswiezOdebrane() {
         }
     }
     if (linie.isEmpty()) linie << tr("Jeszcze nikt Ci nic nie wyslal.");
+    return linie;
+}
+
+void MainWindow::odswiezOdebrane() {
     ui->listaOdebranych->clear();
-    ui->listaOdebranych->addItems(linie);
+    ui->listaOdebranych->addItems(linieOdebranych(lancuch, portfel.kluczPublicznyHex()));
 }
 
 namespace {
@@ -347,9 +354,53 @@ qint64 MainWindow::czasZmianyPlikuLancucha() {
     return info.exists() ? info.lastModified().toMSecsSinceEpoch() : 0;
 }
 
+struct MainWindow::OdswiezenieZTla {
+    bool wczytano = false;
+    Blockchain lancuch;
+    QStringList linieLancucha;
+    QStringList linieOdebranych;
+};
+
 void MainWindow::naSprawdzZmianyPliku() {
+    // A load still under way: this change is seen again at the next tick.
+    if (odswiezanieWToku.load()) return;
     const qint64 czas = czasZmianyPlikuLancucha();
     if (czas == ostatniaZmianaPliku) return;
     ostatniaZmianaPliku = czas;
-    naOdswiezLancuch();
+    odswiezLancuchWTle();
+}
+
+void MainWindow::odswiezLancuchWTle() {
+    if (watekOdswiezania.joinable()) watekOdswiezania.join();
+    odswiezanieWToku = true;
+    watekOdswiezania = std::thread([straznik = straznik, wlasny = portfel.kluczPublicznyHex(),
+                                    wToku = &odswiezanieWToku] {
+        auto wynik = std::make_shared<OdswiezenieZTla>();
+        wynik->wczytano = wczytajLancuchZPliku(wynik->lancuch, plikLancucha);
+        if (wynik->wczytano) {
+            wynik->linieLancucha = linieLancucha(wynik->lancuch, wlasny);
+            wynik->linieOdebranych = linieOdebranych(wynik->lancuch, wlasny);
+        }
+        emitujDoOkna(straznik, [&](MainWindow& okno) {
+            QMetaObject::invokeMethod(&okno, [&okno, wynik] { okno.pokazOdswiezenieZTla(*wynik); },
+                                      Qt::QueuedConnection);
+        });
+        // Cleared last: the window joins this thread before it goes away.
+        *wToku = false;
+    });
+}
+
+// The same as naOdswiezLancuch, with the load and the lines made beforehand.
+void MainWindow::pokazOdswiezenieZTla(OdswiezenieZTla& wynik) {
+    if (!wynik.wczytano) {
+        naOdswiezLancuch();
+        return;
+    }
+    lancuch = std::move(wynik.lancuch);
+    ui->listaBlokow->clear();
+    ui->listaBlokow->addItems(wynik.linieLancucha);
+    odswiezPrzeglad();
+    ui->listaOdebranych->clear();
+    ui->listaOdebranych->addItems(wynik.linieOdebranych);
+    pokazOdswiezono(this, ui->buttonOdswiezLancuch);
 }

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -27,6 +28,25 @@
 #include "wallet/wallet.h"
 
 namespace {
+
+// Times the queued calls delivered to one object: the file watch hands the
+// loaded chain to the window that way.
+class AplikacjaZPomiarem : public QApplication {
+public:
+    using QApplication::QApplication;
+    QObject* cel = nullptr;
+    std::function<void(qint64)> poWywolaniu;
+
+    bool notify(QObject* odbiorca, QEvent* zdarzenie) override {
+        if (odbiorca != cel || zdarzenie->type() != QEvent::MetaCall || !poWywolaniu)
+            return QApplication::notify(odbiorca, zdarzenie);
+        QElapsedTimer zegar;
+        zegar.start();
+        const bool wynik = QApplication::notify(odbiorca, zdarzenie);
+        poWywolaniu(zegar.nsecsElapsed());
+        return wynik;
+    }
+};
 
 const char* const plikLancucha = "blockchain.dat";
 
@@ -158,19 +178,27 @@ void BM_OknoPodczasKopaniaWPetli(benchmark::State& state) {
 
     QObject kontekst;
     QObject::connect(lista->model(), &QAbstractItemModel::rowsInserted, &kontekst, [&] { odswiezyl = true; });
-    QObject::connect(timerPliku, &QTimer::timeout, &kontekst, [&] {
-        odswiezyl = false;
-        const qint64 start = zegar.nsecsElapsed();
-        QMetaObject::invokeMethod(&okno, "naSprawdzZmianyPliku", Qt::DirectConnection);
-        const qint64 dlugosc = zegar.nsecsElapsed() - start;
-        ++tykniec;
+    // A refresh runs either inside the tick or, loaded off the window thread,
+    // in a queued call to the window afterwards: both are window-thread time.
+    const auto policz = [&](qint64 dlugosc) {
         zajety += dlugosc;
         if (odswiezyl) {
             ++odswiezen;
             zajetyOdswiezanie += dlugosc;
             najdluzszeOdswiezenie = std::max(najdluzszeOdswiezenie, dlugosc);
         }
+        odswiezyl = false;
+    };
+    QObject::connect(timerPliku, &QTimer::timeout, &kontekst, [&] {
+        odswiezyl = false;
+        const qint64 start = zegar.nsecsElapsed();
+        QMetaObject::invokeMethod(&okno, "naSprawdzZmianyPliku", Qt::DirectConnection);
+        ++tykniec;
+        policz(zegar.nsecsElapsed() - start);
     });
+    auto* aplikacja = static_cast<AplikacjaZPomiarem*>(QCoreApplication::instance());
+    aplikacja->cel = &okno;
+    aplikacja->poWywolaniu = policz;
 
     constexpr int okresSondy = 20;
     QTimer sonda;
@@ -203,6 +231,8 @@ void BM_OknoPodczasKopaniaWPetli(benchmark::State& state) {
             przycisk->click();  // stop, joins the loop's thread
         }
     }
+    aplikacja->poWywolaniu = nullptr;
+    aplikacja->cel = nullptr;
     Blockchain po;
     wczytajLancuchZPliku(po, plikLancucha);
 
@@ -263,7 +293,7 @@ private:
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (sodium_init() < 0) return 1;
-    QApplication aplikacja(argc, argv);
+    AplikacjaZPomiarem aplikacja(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     RaportZeStosunkiem raport;

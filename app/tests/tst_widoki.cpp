@@ -228,7 +228,8 @@ private slots:
         zapiszLancuch({{utworzNagrode(wlasny, 50 * KTB)}});
         QCOMPARE(bloki->count(), 1);
         QMetaObject::invokeMethod(&okno, "naSprawdzZmianyPliku");
-        QCOMPARE(bloki->count(), 2);
+        // The changed file is loaded off the window thread, then shown.
+        QTRY_COMPARE(bloki->count(), 2);
         QCOMPARE(okno.findChild<QPushButton*>("buttonOdswiezLancuch")->text(), QString("Odswiezono!"));
         QCOMPARE(okno.findChild<QLabel*>("labelSaldo")->text(), QString("Saldo: 50 KTB"));
 
