@@ -26,3 +26,7 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKB_SANITIZE=ON -DKB_BUILD_AP
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 600
+
+# Every parser that reads peers' or other programs' text, fuzzed briefly
+# (fuzz/README.md says how to run them longer).
+KB_JOBS="$jobs" ./fuzz/run_short.sh build-fuzz
