@@ -1,6 +1,8 @@
 #include "node/arguments.h"
 
+#include "node/exit_codes.h"
 #include "node/output.h"
+#include "node/usage.h"
 
 #include <arpa/inet.h>
 
@@ -41,19 +43,19 @@ bool czyAdresIPv4(const std::string& tekst)
     return inet_pton(AF_INET, tekst.c_str(), &adres) == 1 && tekst.find('\0') == std::string::npos;
 }
 
-int wyjmijWlasnyPort(std::vector<std::string>& argumenty, int& port)
+std::optional<int> wyjmijWlasnyPort(std::vector<std::string>& argumenty, int& port)
 {
     for (std::size_t i = 0; i < argumenty.size(); ++i) {
         if (argumenty[i] != "--port")
             continue;
         if (i + 1 >= argumenty.size())
-            return -1;
+            return bladUzycia("Brak numeru po --port.");
         if (!parsujPort(argumenty[i + 1], port)) {
             wypiszBlad("Niepoprawny port.");
-            return 0;
+            return kodBledu;
         }
         argumenty.erase(argumenty.begin() + static_cast<long>(i), argumenty.begin() + static_cast<long>(i) + 2);
-        return 1;
+        return std::nullopt;
     }
-    return 1;
+    return std::nullopt;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,6 @@ bool parsujPort(const std::string& tekst, int& port);
 bool czyAdresIPv4(const std::string& tekst);
 
 // Takes "--port P" out of the arguments: the port this folder's node listens
-// on, so that node lists never name the node itself. -1: the option lacks its
-// value; 0: a bad port (message written); 1: done (port unchanged when absent).
-int wyjmijWlasnyPort(std::vector<std::string>& argumenty, int& port);
+// on, so that node lists never name the node itself (unchanged when absent).
+// Returns the exit code to stop with (message written), or nothing to go on.
+std::optional<int> wyjmijWlasnyPort(std::vector<std::string>& argumenty, int& port);

@@ -87,11 +87,8 @@ int polecenieMine(const Argumenty& argumentyPolecenia)
 {
     Argumenty argumenty = argumentyPolecenia;
     int wlasnyPort = domyslnyPort;
-    const int port = wyjmijWlasnyPort(argumenty, wlasnyPort);
-    if (port < 0)
-        return bladUzycia("Brak numeru po --port.");
-    if (port == 0)
-        return kodBledu;
+    if (const auto kod = wyjmijWlasnyPort(argumenty, wlasnyPort))
+        return *kod;
     if (argumenty.size() > 1)
         return bladUzycia("Polecenie mine przyjmuje najwyzej jedna liczbe blokow.");
     int ile = 1;
@@ -128,11 +125,8 @@ int polecenieBroadcast(const Argumenty& argumentyPolecenia)
 {
     Argumenty argumenty = argumentyPolecenia;
     int wlasnyPort = domyslnyPort;
-    const int port = wyjmijWlasnyPort(argumenty, wlasnyPort);
-    if (port < 0)
-        return bladUzycia("Brak numeru po --port.");
-    if (port == 0)
-        return kodBledu;
+    if (const auto kod = wyjmijWlasnyPort(argumenty, wlasnyPort))
+        return *kod;
     if (!argumenty.empty())
         return bladUzycia("Polecenie broadcast nie przyjmuje argumentow.");
     BlokadaFolderu blokada(".");

@@ -31,11 +31,8 @@ int polecenieSend(const Argumenty& argumentyPolecenia)
 {
     Argumenty argumenty = argumentyPolecenia;
     int wlasnyPort = domyslnyPort;
-    const int port = wyjmijWlasnyPort(argumenty, wlasnyPort);
-    if (port < 0)
-        return bladUzycia("Brak numeru po --port.");
-    if (port == 0)
-        return kodBledu;
+    if (const auto kod = wyjmijWlasnyPort(argumenty, wlasnyPort))
+        return *kod;
     if (argumenty.size() != 2)
         return bladUzycia("Polecenie send potrzebuje adresu odbiorcy i kwoty.");
     BlokadaFolderu blokada(".");
