@@ -11,14 +11,6 @@
 
 namespace {
 
-bool wczytajLubZglos(Blockchain& lancuch)
-{
-    if (wczytajLancuchFolderu(lancuch))
-        return true;
-    wypiszBlad(komunikatUszkodzonegoLancucha);
-    return false;
-}
-
 void rozglosIWypisz(const Blockchain& lancuch, int wlasnyPort)
 {
     const auto [sukcesy, wszystkie] = rozglosDoWszystkichWezlow(lancuch, plikWezlow, wlasnyPort);
@@ -32,7 +24,7 @@ int polecenieHeight(const Argumenty& argumenty)
     if (!argumenty.empty())
         return bladUzycia("Polecenie height nie przyjmuje argumentow.");
     Blockchain lancuch;
-    if (!wczytajLubZglos(lancuch))
+    if (!wczytajLancuchLubZglos(lancuch))
         return kodBledu;
     wypiszLinie(std::to_string(lancuch.wysokosc()));
     return kodSukcesu;
@@ -53,7 +45,7 @@ int polecenieChain(const Argumenty& argumenty)
     if (stan == StanPortfela::Wczytany)
         wlasnyAdres = portfel.kluczPublicznyHex();
     Blockchain lancuch;
-    if (!wczytajLubZglos(lancuch))
+    if (!wczytajLancuchLubZglos(lancuch))
         return kodBledu;
     std::string tekst;
     for (const std::string& linia : linieLancucha(lancuch, wlasnyAdres))
@@ -73,7 +65,7 @@ int polecenieValidate(const Argumenty& argumenty)
         return kodBledu;
     }
     Blockchain lancuch;
-    if (!wczytajLubZglos(lancuch))
+    if (!wczytajLancuchLubZglos(lancuch))
         return kodBledu;
     if (!lancuch.czyPoprawny()) {
         wypiszBlad("Lancuch w " + plikLancucha + " NIE jest poprawny.");
@@ -100,14 +92,11 @@ int polecenieMine(const Argumenty& argumentyPolecenia)
     if (!sprawdzBlokade(blokada))
         return kodBledu;
     Portfel portfel;
-    const StanPortfela stan = wczytajPortfelFolderu(portfel);
-    if (stan != StanPortfela::Wczytany) {
-        wypiszBlad(komunikatPortfela(stan));
+    if (!wczytajPortfelLubZglos(portfel))
         return kodBledu;
-    }
     // wykopBlokIZapisz would save over a file it cannot read.
     Blockchain lancuch;
-    if (!wczytajLubZglos(lancuch))
+    if (!wczytajLancuchLubZglos(lancuch))
         return kodBledu;
     const std::string adres = portfel.kluczPublicznyHex();
     for (int i = 0; i < ile; ++i) {
@@ -133,7 +122,7 @@ int polecenieBroadcast(const Argumenty& argumentyPolecenia)
     if (!sprawdzBlokade(blokada))
         return kodBledu;
     Blockchain lancuch;
-    if (!wczytajLubZglos(lancuch))
+    if (!wczytajLancuchLubZglos(lancuch))
         return kodBledu;
     rozglosIWypisz(lancuch, wlasnyPort);
     return kodSukcesu;

@@ -39,16 +39,11 @@ int polecenieSend(const Argumenty& argumentyPolecenia)
     if (!sprawdzBlokade(blokada))
         return kodBledu;
     Portfel portfel;
-    const StanPortfela stan = wczytajPortfelFolderu(portfel);
-    if (stan != StanPortfela::Wczytany) {
-        wypiszBlad(komunikatPortfela(stan));
+    if (!wczytajPortfelLubZglos(portfel))
         return kodBledu;
-    }
     Blockchain lancuch;
-    if (!wczytajLancuchFolderu(lancuch)) {
-        wypiszBlad(komunikatUszkodzonegoLancucha);
+    if (!wczytajLancuchLubZglos(lancuch))
         return kodBledu;
-    }
 
     const std::string& odbiorca = argumenty[0];
     if (!czyPoprawnyKlucz(odbiorca)) {

@@ -104,11 +104,8 @@ int polecenieAddress(const Argumenty& argumenty)
     if (!argumenty.empty())
         return bladUzycia("Polecenie address nie przyjmuje argumentow.");
     Portfel portfel;
-    const StanPortfela stan = wczytajPortfelFolderu(portfel);
-    if (stan != StanPortfela::Wczytany) {
-        wypiszBlad(komunikatPortfela(stan));
+    if (!wczytajPortfelLubZglos(portfel))
         return kodBledu;
-    }
     wypiszLinie(portfel.kluczPublicznyHex());
     return kodSukcesu;
 }
@@ -120,11 +117,8 @@ int polecenieBalance(const Argumenty& argumenty)
     std::string adres;
     if (argumenty.empty()) {
         Portfel portfel;
-        const StanPortfela stan = wczytajPortfelFolderu(portfel);
-        if (stan != StanPortfela::Wczytany) {
-            wypiszBlad(komunikatPortfela(stan));
+        if (!wczytajPortfelLubZglos(portfel))
             return kodBledu;
-        }
         adres = portfel.kluczPublicznyHex();
     } else {
         adres = argumenty[0];
@@ -134,10 +128,8 @@ int polecenieBalance(const Argumenty& argumenty)
         }
     }
     Blockchain lancuch;
-    if (!wczytajLancuchFolderu(lancuch)) {
-        wypiszBlad(komunikatUszkodzonegoLancucha);
+    if (!wczytajLancuchLubZglos(lancuch))
         return kodBledu;
-    }
     wypiszLinie(tekstKwoty(lancuch.obliczSaldo(adres)));
     return kodSukcesu;
 }

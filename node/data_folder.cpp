@@ -75,3 +75,20 @@ std::string wczytajNazweUzytkownika()
         return {};
     return tekst.substr(poczatek, tekst.find_last_not_of(biale) - poczatek + 1);
 }
+
+bool wczytajPortfelLubZglos(Portfel& portfel)
+{
+    const StanPortfela stan = wczytajPortfelFolderu(portfel);
+    if (stan == StanPortfela::Wczytany)
+        return true;
+    wypiszBlad(komunikatPortfela(stan));
+    return false;
+}
+
+bool wczytajLancuchLubZglos(Blockchain& lancuch)
+{
+    if (wczytajLancuchFolderu(lancuch))
+        return true;
+    wypiszBlad(komunikatUszkodzonegoLancucha);
+    return false;
+}

@@ -31,9 +31,15 @@ StanPortfela wczytajPortfelFolderu(Portfel& portfel);
 // The failure message for Brak and Uszkodzony.
 std::string komunikatPortfela(StanPortfela stan);
 
+// wczytajPortfelFolderu; anything but Wczytany is reported on standard error.
+bool wczytajPortfelLubZglos(Portfel& portfel);
+
 // A missing blockchain.dat leaves the chain as it is (a new chain: genesis
 // only); false when the file exists but does not load.
 bool wczytajLancuchFolderu(Blockchain& lancuch);
+
+// wczytajLancuchFolderu; a damaged file is reported on standard error.
+bool wczytajLancuchLubZglos(Blockchain& lancuch);
 
 // Whether blockchain.dat now holds exactly the chain's blocks.
 bool czyLancuchZapisany(const Blockchain& lancuch);
