@@ -190,10 +190,8 @@ int polecenieServe(const Argumenty& argumenty)
     if (stan == StanPortfela::Wczytany)
         serwer.adres = portfel.kluczPublicznyHex();
     Blockchain lancuch;
-    if (!wczytajLancuchFolderu(lancuch)) {
-        wypiszBlad(komunikatUszkodzonegoLancucha);
+    if (!wczytajLancuchLubZglos(lancuch))
         return kodBledu;
-    }
     serwer.nazwa = wczytajNazweUzytkownika();
     serwer.identyfikator = generujIdWezla();
 
