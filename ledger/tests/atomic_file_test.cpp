@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "temp_dir.h"
+#include "test_support/temp_folder.h"
 
 namespace {
 

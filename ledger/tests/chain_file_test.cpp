@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "chain_fixtures.h"
-#include "temp_dir.h"
+#include "test_support/temp_folder.h"
 
 namespace {
 

@@ -11,34 +11,6 @@
 
 #include "network/socket.h"
 
-FolderTymczasowy::FolderTymczasowy() {
-    std::string wzor = (std::filesystem::temp_directory_path() / "kb-network-XXXXXX").string();
-    if (::mkdtemp(wzor.data()) != nullptr) sciezka = wzor;
-}
-
-FolderTymczasowy::~FolderTymczasowy() {
-    std::error_code ec;
-    if (!sciezka.empty()) std::filesystem::remove_all(sciezka, ec);
-}
-
-std::string czytajPlik(const std::string& sciezka) {
-    std::string tresc;
-    if (FILE* f = std::fopen(sciezka.c_str(), "rb")) {
-        char bufor[4096];
-        std::size_t n;
-        while ((n = std::fread(bufor, 1, sizeof bufor, f)) > 0) tresc.append(bufor, n);
-        std::fclose(f);
-    }
-    return tresc;
-}
-
-void zapiszPlik(const std::string& sciezka, const std::string& tresc) {
-    FILE* f = std::fopen(sciezka.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fwrite(tresc.data(), 1, tresc.size(), f);
-    std::fclose(f);
-}
-
 int wolnyPort(int typ) {
     int gniazdo = socket(AF_INET, typ, 0);
     sockaddr_in adres{};

@@ -8,21 +8,8 @@
 #include <thread>
 #include <vector>
 
-// A fresh folder under /tmp, removed with everything in it.
-class FolderTymczasowy {
-public:
-    FolderTymczasowy();
-    ~FolderTymczasowy();
-    FolderTymczasowy(const FolderTymczasowy&) = delete;
-    FolderTymczasowy& operator=(const FolderTymczasowy&) = delete;
+#include "test_support/temp_folder.h"
 
-    std::string plik(const std::string& nazwa) const { return sciezka + "/" + nazwa; }
-
-    std::string sciezka;
-};
-
-std::string czytajPlik(const std::string& sciezka);
-void zapiszPlik(const std::string& sciezka, const std::string& tresc);
 
 // A port that was free a moment ago (bound to 0 and released).
 int wolnyPort(int typ);

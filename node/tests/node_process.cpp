@@ -111,33 +111,6 @@ int wolnyPort(int typ)
 
 } // namespace
 
-FolderTymczasowy::FolderTymczasowy()
-{
-    std::string wzor = (std::filesystem::temp_directory_path() / "kb-node-XXXXXX").string();
-    if (mkdtemp(wzor.data()) != nullptr)
-        sciezka = wzor;
-}
-
-FolderTymczasowy::~FolderTymczasowy()
-{
-    std::error_code ec;
-    if (!sciezka.empty())
-        std::filesystem::remove_all(sciezka, ec);
-}
-
-std::string czytajPlik(const std::string& sciezka)
-{
-    std::ifstream plik(sciezka, std::ios::binary);
-    std::stringstream tresc;
-    tresc << plik.rdbuf();
-    return tresc.str();
-}
-
-void zapiszPlik(const std::string& sciezka, const std::string& tresc)
-{
-    std::ofstream(sciezka, std::ios::binary) << tresc;
-}
-
 bool czyIstnieje(const std::string& sciezka)
 {
     struct stat informacje {};

@@ -4,21 +4,8 @@
 #include <sys/types.h>
 #include <vector>
 
-// A fresh folder under /tmp, removed with everything in it.
-class FolderTymczasowy {
-public:
-    FolderTymczasowy();
-    ~FolderTymczasowy();
-    FolderTymczasowy(const FolderTymczasowy&) = delete;
-    FolderTymczasowy& operator=(const FolderTymczasowy&) = delete;
+#include "test_support/temp_folder.h"
 
-    std::string plik(const std::string& nazwa) const { return sciezka + "/" + nazwa; }
-
-    std::string sciezka;
-};
-
-std::string czytajPlik(const std::string& sciezka);
-void zapiszPlik(const std::string& sciezka, const std::string& tresc);
 bool czyIstnieje(const std::string& sciezka);
 
 struct WynikProcesu {

@@ -4,7 +4,7 @@
 #include "wallet/phrase.h"
 #include "ledger/hex.h"
 
-#include "temp_folder.h"
+#include "test_support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         poprzedni = std::filesystem::current_path();
-        std::filesystem::current_path(folder.sciezka());
+        std::filesystem::current_path(folder.sciezka);
     }
     void TearDown() override { std::filesystem::current_path(poprzedni); }
 
@@ -61,7 +61,7 @@ TEST(PlikPortfela, NadpisanyPlikTezTylkoDlaWlasciciela)
 {
     FolderTymczasowy folder;
     const std::string sciezka = folder.plik("portfel.dat");
-    zapiszCalyPlik(sciezka, "stary\n");
+    zapiszPlik(sciezka, "stary\n");
     ASSERT_EQ(chmod(sciezka.c_str(), 0644), 0);
     ASSERT_TRUE(Portfel().zapisz(sciezka));
     EXPECT_EQ(trybPliku(sciezka), 0600);
@@ -74,14 +74,14 @@ TEST(PlikPortfela, ZapisDoBrakujacegoFolderuNieUdajeSie)
     EXPECT_FALSE(Portfel().zapisz(brakujacy + "/portfel.dat"));
     EXPECT_FALSE(std::filesystem::exists(brakujacy));
     // A folder in place of the file is not replaced.
-    EXPECT_FALSE(Portfel().zapisz(folder.sciezka()));
-    EXPECT_TRUE(std::filesystem::is_directory(folder.sciezka()));
+    EXPECT_FALSE(Portfel().zapisz(folder.sciezka));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.sciezka));
 }
 
 TEST_F(PlikPortfelaWFolderze, TaSamaFrazaTenSamPlik)
 {
     ASSERT_TRUE(utworzPortfelZFrazy(fraza));
-    const std::string tresc = wczytajCalyPlik(plikPortfela);
+    const std::string tresc = czytajPlik(plikPortfela);
     EXPECT_EQ(trybPliku(plikPortfela), 0600);
 
     ASSERT_EQ(tresc.size(), 64u + 1 + 128 + 1);
@@ -100,7 +100,7 @@ TEST_F(PlikPortfelaWFolderze, TaSamaFrazaTenSamPlik)
     EXPECT_EQ(linia1, oczekiwany.kluczPublicznyHex());
 
     ASSERT_TRUE(utworzPortfelZFrazy(fraza));
-    EXPECT_EQ(wczytajCalyPlik(plikPortfela), tresc);
+    EXPECT_EQ(czytajPlik(plikPortfela), tresc);
 
     // Typed in capitals with extra white space; the dialog lower-cases it before checking.
     std::string wpisana = "  LEGAL Winner\tthank  YEAR wave sausage\nworth useful legal winner thank Yellow  ";
@@ -109,11 +109,11 @@ TEST_F(PlikPortfelaWFolderze, TaSamaFrazaTenSamPlik)
     ASSERT_EQ(sprawdzenie.blad, SprawdzenieFrazy::Blad::Brak);
     std::filesystem::remove(plikPortfela);
     ASSERT_TRUE(utworzPortfelZFrazy(sprawdzenie.slowa));
-    EXPECT_EQ(wczytajCalyPlik(plikPortfela), tresc);
+    EXPECT_EQ(czytajPlik(plikPortfela), tresc);
 
     EXPECT_NE(std::vector<std::string>(fraza.rbegin(), fraza.rend()), fraza);
     ASSERT_TRUE(utworzPortfelZFrazy(std::vector<std::string>(fraza.rbegin(), fraza.rend())));
-    EXPECT_NE(wczytajCalyPlik(plikPortfela), tresc);
+    EXPECT_NE(czytajPlik(plikPortfela), tresc);
 }
 
 TEST(PlikPortfela, Wczytaj)
@@ -152,7 +152,7 @@ TEST(PlikPortfela, Wczytaj)
         {"sam CR", pub + "\r" + sek + "\r", false},
     };
     for (const auto& p : przypadki) {
-        zapiszCalyPlik(sciezka, p.tresc);
+        zapiszPlik(sciezka, p.tresc);
         Portfel portfel;
         const Portfel przed = portfel;
         EXPECT_EQ(portfel.wczytaj(sciezka), p.oczekiwany) << p.nazwa;
