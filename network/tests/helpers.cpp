@@ -1,9 +1,7 @@
 #include "helpers.h"
 
 #include <arpa/inet.h>
-#include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
