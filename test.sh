@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 pakiety=(build-essential cmake pkg-config libsodium-dev libgtest-dev libbenchmark-dev
-         qtbase5-dev qttools5-dev-tools xvfb xauth iproute2 clang libclang-rt-14-dev libssl-dev)
+         qtbase5-dev qttools5-dev-tools qttranslations5-l10n xvfb xauth iproute2 clang libclang-rt-14-dev libssl-dev)
 brakujace=()
 for p in "${pakiety[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || brakujace+=("$p")

@@ -3,11 +3,11 @@
 #include <QFileInfo>
 #include <QTimer>
 
-#include <cstdlib>
-#include <ctime>
 
 #include "app/window_guard.h"
 #include "ledger/chain_file.h"
+#include "network/discovery.h"
+#include "network/node_engine.h"
 #include "ui_mainwindow.h"
 #include "wallet/wallet_file.h"
 
@@ -60,6 +60,9 @@ MainWindow::MainWindow(const QString& nazwa, QWidget* parent)
 
     wczytajLancuchZPliku(lancuch, plikLancucha);
 
+    utworzSilnik();
+    zbudujRozwidlenie();
+
     odswiezPrzeglad();
     odswiezLancuch();
     odswiezWezly();
@@ -70,6 +73,7 @@ MainWindow::MainWindow(const QString& nazwa, QWidget* parent)
 
     timerPliku = new QTimer(this);
     connect(timerPliku, &QTimer::timeout, this, &MainWindow::naSprawdzZmianyPliku);
+    pokazZapisaneRozwidlenie();
 }
 
 MainWindow::~MainWindow() {
@@ -77,33 +81,12 @@ MainWindow::~MainWindow() {
         std::lock_guard<std::mutex> blokada(straznik->mutex);
         straznik->okno = nullptr;
     }
-    for (std::thread* watek : {&watekNasluchu, &watekNasluchuObecnosci, &watekOgloszenObecnosci}) {
-        if (watek->joinable()) {
-            zatrzymajNasluch.exchange(true);
-            watek->join();
-        }
-    }
-    if (watekKopania.joinable()) {
-        zatrzymajKopanie.exchange(true);
-        watekKopania.join();
-    }
+    silnik.reset();
     if (watekOdswiezania.joinable()) watekOdswiezania.join();
     ui.reset();
 }
 
-std::string MainWindow::generujIdWezla() {
-    static bool zasiane = false;
-    static const char znacznik = 0;
-    if (!zasiane) {
-        const auto adres = reinterpret_cast<std::uintptr_t>(&znacznik);
-        std::srand(static_cast<unsigned>(static_cast<std::uintptr_t>(std::time(nullptr)) ^ adres));
-        zasiane = true;
-    }
-    static const char cyfry[] = "0123456789abcdef";
-    std::string id;
-    for (int i = 0; i < 8; ++i) id += cyfry[std::rand() % 16];
-    return id;
-}
+std::string MainWindow::generujIdWezla() { return nowyIdentyfikatorWezla(); }
 
 void MainWindow::wznowObserwacjePliku() {
     if (!timerPliku->isActive()) timerPliku->start(1000);

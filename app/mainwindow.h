@@ -12,8 +12,12 @@
 #include "ledger/blockchain.h"
 #include "wallet/wallet.h"
 
+class QCheckBox;
+class QLabel;
+class QPushButton;
 class QTimer;
 class Ui_MainWindow;
+class SilnikWezla;
 struct StraznikOkna;
 
 class MainWindow : public QMainWindow {
@@ -28,6 +32,7 @@ signals:
     void wezelWykryty(QString ip, int port);
     void rozgloszonoWTle(int sukcesy, int wszystkie, int kontekst);
     void bootstrapZakonczony();
+    void rozwidlenieWykryte(int oIleDluzszy, qint64 brakujaceSaldo);
 
 private slots:
     void naNasluchGotowy(bool sukces, int port);
@@ -49,6 +54,9 @@ private slots:
     void naBootstrapZakonczony();
     void naUsunWezel();
     void naUsunSeed();
+    void naRozwidlenieWykryte(int oIleDluzszy, qint64 brakujaceSaldo);
+    void naPrzelaczNaRozwidlenie();
+    void naPodazajZaNajdluzszym(bool wlaczone);
 
 private:
     // Views (refresh of the overview, chain, received, node and seed lists).
@@ -77,6 +85,11 @@ private:
     void wstrzymajObserwacjePliku();
 
     static std::string generujIdWezla();
+    // The node engine runs the service, presence, the mining loop and every push.
+    void utworzSilnik();
+    // Fork notice on the overview and the follow-longest choice on the network tab.
+    void zbudujRozwidlenie();
+    void pokazZapisaneRozwidlenie();
     // Last-modified time of the chain file in ms since the epoch, 0 when missing.
     static qint64 czasZmianyPlikuLancucha();
     // The file watch loads and formats a changed chain on a thread of its own,
@@ -89,14 +102,8 @@ private:
     QString nazwaUzytkownika;
     Blockchain lancuch;
     Portfel portfel;
-    std::thread watekNasluchu;
-    std::thread watekNasluchuObecnosci;
-    std::thread watekOgloszenObecnosci;
-    std::atomic<bool> zatrzymajNasluch{false};
     bool nasluchAktywny = false;
     std::string identyfikatorWezla;
-    std::thread watekKopania;
-    std::atomic<bool> zatrzymajKopanie{false};
     bool kopanieWPetliAktywne = false;
     int wysokoscNaStarcieKopania = 0;
     QTimer* timerPliku = nullptr;
@@ -108,4 +115,11 @@ private:
 
     std::thread watekOdswiezania;
     std::atomic<bool> odswiezanieWToku{false};
+
+    QLabel* labelRozwidlenie = nullptr;
+    QPushButton* buttonPrzelaczNaRozwidlenie = nullptr;
+    QCheckBox* checkPodazajZaNajdluzszym = nullptr;
+
+    // Last, so it is stopped before anything its callbacks could reach.
+    std::unique_ptr<SilnikWezla> silnik;
 };

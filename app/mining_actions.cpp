@@ -5,17 +5,13 @@
 #include <QTimer>
 
 #include <string>
-#include <thread>
-#include <utility>
 
-#include "app/window_guard.h"
 #include "ledger/chain_file.h"
-#include "network/broadcast.h"
+#include "network/node_engine.h"
 #include "ui_mainwindow.h"
 
 namespace {
 const std::string plikLancucha = "blockchain.dat";
-const std::string plikWezlow = "wezly.dat";
 }  // namespace
 
 void MainWindow::naKopBlok() {
@@ -34,18 +30,10 @@ void MainWindow::naKopBlok() {
 
 void MainWindow::naKopWPetli() {
     if (!kopanieWPetliAktywne) {
-        zatrzymajKopanie.store(false);
         wysokoscNaStarcieKopania = lancuch.wysokosc();
-        const int port = odczytajPort();
-        const std::string adres = portfel.kluczPublicznyHex();
-        if (watekKopania.joinable()) watekKopania.join();
-        watekKopania = std::thread([this, port, adres] {
-            Blockchain wlasny;
-            while (!zatrzymajKopanie.load()) {
-                wykopBlokIZapisz(wlasny, adres, plikLancucha, {});
-                rozglosDoWszystkichWezlow(wlasny, plikWezlow, port);
-            }
-        });
+        // The loop's blocks are pushed with the port in the field at the start.
+        silnik->ustawWlasnyPort(odczytajPort());
+        silnik->uruchomKopanie();
         kopanieWPetliAktywne = true;
 
         const QString komunikat =
@@ -67,8 +55,7 @@ void MainWindow::naKopWPetli() {
     ui->buttonKopWPetli->setText(tr("Zatrzymywanie..."));
     QCoreApplication::processEvents();
 
-    zatrzymajKopanie.store(true);
-    if (watekKopania.joinable()) watekKopania.join();
+    silnik->zatrzymajKopanie();
 
     kopanieWPetliAktywne = false;
     wstrzymajObserwacjePliku();
@@ -89,14 +76,7 @@ void MainWindow::naRozgloscTeraz() {
     uruchomRozgloszenieWTle(2);
 }
 
-void MainWindow::uruchomRozgloszenieWTle(int kontekst) {
-    Blockchain kopia = lancuch;
-    const int port = odczytajPort();
-    std::thread([kopia = std::move(kopia), port, kontekst, straznik = straznik] {
-        const auto [sukcesy, wszystkie] = rozglosDoWszystkichWezlow(kopia, plikWezlow, port);
-        emitujDoOkna(straznik, [&](MainWindow& okno) { emit okno.rozgloszonoWTle(sukcesy, wszystkie, kontekst); });
-    }).detach();
-}
+void MainWindow::uruchomRozgloszenieWTle(int kontekst) { silnik->rozglos(lancuch, kontekst, odczytajPort()); }
 
 void MainWindow::naRozgloszonoWTle(int sukcesy, int wszystkie, int kontekst) {
     // While the loop runs it alone writes the chain; its stop enables the buttons.

@@ -5,22 +5,15 @@
 #include <QLineEdit>
 #include <QListWidget>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
-#include "app/window_guard.h"
-#include "ledger/chain_file.h"
-#include "network/broadcast.h"
-#include "network/discovery.h"
+#include "network/node_engine.h"
 #include "network/node_list.h"
-#include "network/service.h"
 #include "ui_mainwindow.h"
 
 namespace {
-const std::string plikLancucha = "blockchain.dat";
 const std::string plikWezlow = "wezly.dat";
 const std::string plikSeedow = "seedy.dat";
 
@@ -34,20 +27,18 @@ bool czyPoprawnyPort(const QString& tekst, int& port) {
     return ok && port >= 1 && port <= 65535;
 }
 
-// An address with white space in it would split its line in the list file
-// into other fields.
-bool czyAdresBezOdstepow(const QString& ip) {
-    for (const QChar znak : ip) {
-        if (znak.isSpace()) return false;
-    }
-    return !ip.isEmpty();
+enum class Wpis { pominiety, zlyAdres, poprawny };
+
+// Reads a node or seed from the two fields. An empty address or a bad port is
+// ignored silently; an address no socket could reach gets a message.
+Wpis odczytajWpis(const QLineEdit* poleIp, const QLineEdit* polePortu, std::string& ip, int& port) {
+    if (poleIp->text().isEmpty() || !czyPoprawnyPort(polePortu->text(), port)) return Wpis::pominiety;
+    ip = poleIp->text().toStdString();
+    return czyAdresIPv4(ip) ? Wpis::poprawny : Wpis::zlyAdres;
 }
 
-// Reads a node or seed from the two fields; false leaves the fields as typed.
-bool odczytajWpis(const QLineEdit* poleIp, const QLineEdit* polePortu, std::string& ip, int& port) {
-    if (!czyAdresBezOdstepow(poleIp->text()) || !czyPoprawnyPort(polePortu->text(), port)) return false;
-    ip = poleIp->text().toStdString();
-    return true;
+QString komunikatZlegoAdresu() {
+    return QCoreApplication::translate("Wlasne", "Niepoprawny adres IP wezla - wpisz adres IPv4, np. 192.168.1.20.");
 }
 
 // False when no row is current.
@@ -65,10 +56,7 @@ void MainWindow::naNasluchuj() {
         ui->buttonNasluchuj->setText(tr("Zatrzymywanie..."));
         QCoreApplication::processEvents();
 
-        zatrzymajNasluch.store(true);
-        if (watekNasluchu.joinable()) watekNasluchu.join();
-        if (watekNasluchuObecnosci.joinable()) watekNasluchuObecnosci.join();
-        if (watekOgloszenObecnosci.joinable()) watekOgloszenObecnosci.join();
+        silnik->zatrzymajNasluch();
 
         nasluchAktywny = false;
         wstrzymajObserwacjePliku();
@@ -88,21 +76,12 @@ void MainWindow::naNasluchuj() {
     ui->buttonNasluchuj->setEnabled(false);
     ui->labelStatusNasluchu->setText(formatujStatus(pomaranczowy, tr("Uruchamianie nasluchu na porcie %1...").arg(port)));
 
-    zatrzymajNasluch.store(false);
-    const std::string adres = portfel.kluczPublicznyHex();
-    if (watekNasluchu.joinable()) watekNasluchu.join();
-    watekNasluchu = std::thread([this, port, adres] {
-        Blockchain wlasny;
-        wczytajLancuchZPliku(wlasny, plikLancucha);
-        nasluchujIPrzyjmujLancuchyWPetli(
-            wlasny, port, plikLancucha, plikWezlow, [this] { return zatrzymajNasluch.load(); },
-            [this, port](bool sukces) { emit nasluchGotowy(sukces, port); }, adres);
-    });
+    silnik->uruchomNasluch(port);
 }
 
 void MainWindow::naNasluchGotowy(bool sukces, int port) {
     if (!sukces) {
-        if (watekNasluchu.joinable()) watekNasluchu.join();
+        silnik->zatrzymajNasluch();
         nasluchAktywny = false;
         ui->editPortNasluchu->setEnabled(true);
         ui->buttonNasluchuj->setText(tr("Nasluchuj"));
@@ -117,31 +96,9 @@ void MainWindow::naNasluchGotowy(bool sukces, int port) {
     ui->buttonNasluchuj->setEnabled(true);
     ui->labelStatusNasluchu->setText(formatujStatus(zielony, tr("Nasluch aktywny na porcie %1.").arg(port)));
     wznowObserwacjePliku();
-    if (usunSiebieZListyWezlow(plikWezlow, port) > 0) odswiezWezly();
-    uruchomBootstrapZSeedowWTle();
-
-    const std::string identyfikator = identyfikatorWezla;
-    const std::string adres = portfel.kluczPublicznyHex();
-    const std::string nazwa = nazwaUzytkownika.toStdString();
-    if (watekNasluchuObecnosci.joinable()) watekNasluchuObecnosci.join();
-    watekNasluchuObecnosci = std::thread([this, port, identyfikator] {
-        nasluchujObecnosciWPetli(
-            port, identyfikator, plikWezlow, [this] { return zatrzymajNasluch.load(); },
-            [this](const std::string& ip, int portWezla) {
-                emit wezelWykryty(QString::fromStdString(ip), portWezla);
-            });
-    });
-    if (watekOgloszenObecnosci.joinable()) watekOgloszenObecnosci.join();
-    watekOgloszenObecnosci = std::thread([this, port, identyfikator, adres, nazwa] {
-        using namespace std::chrono_literals;
-        while (!zatrzymajNasluch.load()) {
-            ogloszObecnosc(port, identyfikator, adres, nazwa);
-            for (int pauza = 0; pauza < 50; ++pauza) {
-                if (zatrzymajNasluch.load()) return;
-                std::this_thread::sleep_for(100ms);  // resumes after a signal
-            }
-        }
-    });
+    // The engine has already dropped entries naming this node, started
+    // presence and pushed the chain to the known nodes or the seeds.
+    odswiezWezly();
 }
 
 void MainWindow::naWezelWykryty(QString ip, int port) {
@@ -156,18 +113,15 @@ void MainWindow::uruchomBootstrapZSeedowWTle() {
     std::vector<WpisWezla> seedy = wczytajWezly(plikSeedow);
     if (seedy.empty()) return;
 
-    Blockchain kopia = lancuch;
-    const int port = odczytajPort();
-    std::thread([kopia = std::move(kopia), seedy = std::move(seedy), port, straznik = straznik] {
-        for (const WpisWezla& seed : seedy) rozglosDoWezla(kopia, seed.ip, seed.port, plikWezlow, port);
-        emitujDoOkna(straznik, [](MainWindow& okno) { emit okno.bootstrapZakonczony(); });
-    }).detach();
+    silnik->uruchomBootstrap(lancuch, std::move(seedy), odczytajPort());
 }
 
 void MainWindow::naDodajWezel() {
     std::string ip;
     int port = 0;
-    if (!odczytajWpis(ui->editIpWezla, ui->editPortWezla, ip, port)) return;
+    const Wpis wpis = odczytajWpis(ui->editIpWezla, ui->editPortWezla, ip, port);
+    if (wpis == Wpis::zlyAdres) ui->labelStatusNasluchu->setText(formatujStatus(czerwony, komunikatZlegoAdresu()));
+    if (wpis != Wpis::poprawny) return;
     dodajWezel(plikWezlow, ip, port, "", "");
     ui->editIpWezla->clear();
     ui->editPortWezla->clear();
@@ -177,7 +131,9 @@ void MainWindow::naDodajWezel() {
 void MainWindow::naDodajSeed() {
     std::string ip;
     int port = 0;
-    if (!odczytajWpis(ui->editIpSeeda, ui->editPortSeeda, ip, port)) return;
+    const Wpis wpis = odczytajWpis(ui->editIpSeeda, ui->editPortSeeda, ip, port);
+    if (wpis == Wpis::zlyAdres) ui->labelStatusNasluchu->setText(formatujStatus(czerwony, komunikatZlegoAdresu()));
+    if (wpis != Wpis::poprawny) return;
     dodajWezel(plikSeedow, ip, port, "", "");
     ui->editIpSeeda->clear();
     ui->editPortSeeda->clear();

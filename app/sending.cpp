@@ -11,13 +11,15 @@
 #include "ledger/coin.h"
 #include "ledger/transaction.h"
 #include "ui_mainwindow.h"
+#include "wallet/wallet.h"
 
 void MainWindow::naWyslij() {
-    const std::string odbiorca = ui->editOdbiorca->text().toStdString();
-    if (!czyPoprawnyKlucz(odbiorca)) {
+    const std::string wpisany = ui->editOdbiorca->text().toStdString();
+    if (!czyPoprawnyKlucz(wpisany)) {
         ui->labelStatusWyslij->setText(tr("Niepoprawny format klucza publicznego odbiorcy."));
         return;
     }
+    const std::string odbiorca = normalizujKlucz(wpisany);
 
     bool ok = false;
     const std::int64_t kwota = parsujKwote(ui->editKwota->text().toStdString(), ok);

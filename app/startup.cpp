@@ -6,9 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <QVBoxLayout>
 
@@ -79,6 +81,25 @@ bool zainstalujTlumacza(QTranslator& tlumacz, const QString& kod) {
     if (kod.isEmpty() || kod == "pl_PL") return false;
     zarejestrujKatalogi();
     if (!tlumacz.load(":/i18n/Kettlebright_GUI_" + kod)) return false;
+    return QCoreApplication::installTranslator(&tlumacz);
+}
+
+bool zainstalujTlumaczaWlasnego(QTranslator& tlumacz, const QString& kod) {
+    if (kod.isEmpty() || kod == "pl_PL") return false;
+    zarejestrujKatalogi();
+    if (!tlumacz.load(":/i18n/Kettlebright_wlasne_" + kod)) return false;
+    // installTranslator reports an empty catalogue as a failure, yet installs it.
+    QCoreApplication::installTranslator(&tlumacz);
+    return true;
+}
+
+bool zainstalujTlumaczaQt(QTranslator& tlumacz, const QString& kod) {
+    const QString jezyk = kod.section('_', 0, 0);
+    static const QRegularExpression kodJezyka("^[a-z]{2,3}$");
+    if (jezyk == "en" || !kodJezyka.match(jezyk).hasMatch()) return false;
+    const QString plik =
+        QDir(QLibraryInfo::location(QLibraryInfo::TranslationsPath)).filePath("qtbase_" + jezyk + ".qm");
+    if (!QFileInfo::exists(plik) || !tlumacz.load(plik)) return false;
     return QCoreApplication::installTranslator(&tlumacz);
 }
 
@@ -279,15 +300,23 @@ int uruchomProgram(QApplication& aplikacja) {
     // Two programs in one folder would overwrite each other's chain and lists.
     const BlokadaFolderu blokada(".");
     QTranslator tlumacz;
+    QTranslator tlumaczWlasny;
+    QTranslator tlumaczQt;
+    // Qt's catalogue first: the last installed is searched first.
+    auto zainstalujTlumaczy = [&](const QString& kod) {
+        zainstalujTlumaczaQt(tlumaczQt, kod);
+        zainstalujTlumacza(tlumacz, kod);
+        zainstalujTlumaczaWlasnego(tlumaczWlasny, kod);
+    };
     if (!blokada.czyZablokowany()) {
-        zainstalujTlumacza(tlumacz, jezyk);
+        zainstalujTlumaczy(jezyk);
         pokazBladKrytyczny(QString("Folder \"%1\" jest juz uzywany przez inny uruchomiony program Kettlebright.\n\n"
                                    "The folder \"%1\" is already in use by another running Kettlebright.")
                                .arg(QDir::currentPath()));
         return 1;
     }
     if (jezyk.isEmpty()) jezyk = zapytajOJezyk();
-    zainstalujTlumacza(tlumacz, jezyk);
+    zainstalujTlumaczy(jezyk);
 
     if (sodium_init() < 0) {
         pokazBladKrytyczny(QObject::tr("Nie udalo sie zainicjalizowac libsodium."));

@@ -34,6 +34,12 @@ QString zapytajOJezyk();  // shows the dialog, stores the code in jezyk.txt
 void zarejestrujKatalogi();
 // Loads and installs the catalogue of `kod`; false for pl_PL and unknown codes.
 bool zainstalujTlumacza(QTranslator& tlumacz, const QString& kod);
+// The second catalogue, of the texts in the context "Wlasne"; false for pl_PL
+// and unknown codes. Loaded beside the first, never instead of it.
+bool zainstalujTlumaczaWlasnego(QTranslator& tlumacz, const QString& kod);
+// Qt's own texts (standard dialog buttons) from the system's translations, for
+// the language part of `kod`; false for English and when the file is missing.
+bool zainstalujTlumaczaQt(QTranslator& tlumacz, const QString& kod);
 
 std::unique_ptr<QDialog> zbudujDialogNazwy(QString& nazwa);
 QString zapytajONazwe();

@@ -22,12 +22,13 @@ namespace {
 constexpr int wlasnyPort = 1700;
 
 // The file after dodajWezel of each entry in turn (rewrite after a fill,
-// append of a new pair, a missing last line end supplied before an append).
+// append of a new pair, a missing last line end supplied before an append),
+// leaving out the entries a merge skips.
 std::string jedenPoDrugim(std::string plik, const std::vector<WpisWezla>& nowe, int& dopisano)
 {
     dopisano = 0;
     for (const WpisWezla& wpis : nowe) {
-        if (czyToMojWezel(wpis.ip, wpis.port, wlasnyPort))
+        if (!czyAdresIPv4(wpis.ip) || czyToMojWezel(wpis.ip, wpis.port, wlasnyPort))
             continue;
         std::vector<WpisWezla> lista = parsujListeWezlow(plik);
         std::size_t i = 0;

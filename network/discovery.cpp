@@ -8,6 +8,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sodium.h>
 #include <unistd.h>
 
 #include "ledger/atomic_file.h"
@@ -163,4 +164,11 @@ int usunSiebieZListyWezlow(const std::string& sciezka, int wlasnyPort) {
     }
     if (usuniete > 0) zapiszPlikAtomowo(sciezka, formatujListeWezlow(zostaja));
     return usuniete;
+}
+
+std::string nowyIdentyfikatorWezla() {
+    static const char cyfry[] = "0123456789abcdef";
+    std::string id;
+    for (int i = 0; i < 8; ++i) id += cyfry[randombytes_uniform(16)];
+    return id;
 }

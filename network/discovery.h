@@ -29,5 +29,7 @@ void nasluchujObecnosciWPetli(int wlasnyPort, const std::string& identyfikator, 
                               int portUdp = portWykrywania);
 
 std::string lokalnyAdresIP();
+// 8 random lowercase hexadecimal digits (libsodium's generator), made once per run.
+std::string nowyIdentyfikatorWezla();
 bool czyToMojWezel(const std::string& ip, int port, int wlasnyPort);
 int usunSiebieZListyWezlow(const std::string& sciezka, int wlasnyPort);

@@ -1,5 +1,6 @@
 #include "network/exchange.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <mutex>
 
@@ -30,42 +31,110 @@ CzesciZadania podzielZadanie(const std::string& zadanie) {
     return czesci;
 }
 
-bool przyjmijLancuchJesliLepszy(Blockchain& lancuch, const std::string& tekst, const std::string& sciezkaLancucha,
-                                const std::string& wlasnyAdres) {
+BrakWlasnychMonet znajdzBrakWlasnychMonet(const Blockchain& wlasny, const Blockchain& otrzymany,
+                                         const std::string& adres) {
+    const std::vector<Blok>& nasze = wlasny.pobierzBloki();
+    const std::vector<Blok>& ich = otrzymany.pobierzBloki();
+    BrakWlasnychMonet brak;
+    std::size_t rozwidlenie = 0;
+    while (rozwidlenie < nasze.size() && rozwidlenie < ich.size() && nasze[rozwidlenie].hash == ich[rozwidlenie].hash)
+        ++rozwidlenie;
+    brak.pierwszyRoznyBlok = static_cast<std::int32_t>(rozwidlenie);
+
+    // Matched against the received blocks after the common part only, one
+    // for one: a signed transfer can stand in a chain more than once.
+    std::vector<const Transakcja*> ichPrzelewy;
+    for (std::size_t i = rozwidlenie; i < ich.size(); ++i)
+        for (const Transakcja& t : ich[i].transakcje)
+            if (!t.nadawca.empty() && t.odbiorca == adres) ichPrzelewy.push_back(&t);
+
+    for (std::size_t i = rozwidlenie; i < nasze.size(); ++i) {
+        bool zNagroda = false;
+        for (const Transakcja& t : nasze[i].transakcje) {
+            if (t.odbiorca != adres) continue;
+            if (t.nadawca.empty()) {
+                zNagroda = true;
+                brak.nagrody += t.kwota;
+                continue;
+            }
+            // A transfer to oneself leaves the balance as it is.
+            if (t.nadawca == adres) continue;
+            const auto znaleziony = std::find_if(ichPrzelewy.begin(), ichPrzelewy.end(),
+                                                 [&](const Transakcja* u) { return *u == t; });
+            if (znaleziony == ichPrzelewy.end())
+                brak.brakujacePrzelewy.push_back(t);
+            else
+                ichPrzelewy.erase(znaleziony);
+        }
+        if (zNagroda) ++brak.blokiZNagroda;
+    }
+    return brak;
+}
+
+PrzyjecieLancucha przyjmijLancuch(Blockchain& lancuch, const std::string& tekst, const std::string& sciezkaLancucha,
+                                  const std::string& wlasnyAdres, const OpcjePrzyjecia& opcje) {
+    PrzyjecieLancucha wynik;
     if (tekst.empty()) {
         wypiszNaKonsole("Nie udalo sie odebrac lancucha.\n");
-        return false;
+        return wynik;
     }
-    Blockchain otrzymany;
-    if (!wczytajLancuchZTekstu(otrzymany, tekst)) {
+    auto otrzymany = std::make_shared<Blockchain>();
+    if (!wczytajLancuchZTekstu(*otrzymany, tekst)) {
         wypiszNaKonsole("Otrzymane dane nie sa poprawnym lancuchem.\n");
-        return false;
+        wynik.wynik = WynikPrzyjecia::NieLancuch;
+        return wynik;
     }
-    if (!otrzymany.czyPoprawny()) {
+    wynik.wysokoscOtrzymanego = otrzymany->wysokosc();
+    if (!otrzymany->czyPoprawny()) {
         wypiszNaKonsole("Otrzymany lancuch NIE jest poprawny - odrzucam.\n");
-        return false;
+        wynik.wynik = WynikPrzyjecia::NiePoprawny;
+        return wynik;
     }
 
     std::lock_guard<std::mutex> blokada(mutexLancucha());
     wczytajLancuchZPliku(lancuch, sciezkaLancucha);
-    if (otrzymany.wysokosc() <= lancuch.wysokosc()) {
-        wypiszNaKonsole("Otrzymany lancuch (" + std::to_string(otrzymany.wysokosc()) +
+    wynik.wysokoscWlasnego = lancuch.wysokosc();
+    if (otrzymany->wysokosc() <= lancuch.wysokosc()) {
+        wypiszNaKonsole("Otrzymany lancuch (" + std::to_string(otrzymany->wysokosc()) +
                         " blokow) nie jest dluzszy niz moj (" + std::to_string(lancuch.wysokosc()) +
                         " blokow) - zostaje przy swoim.\n");
-        return false;
+        wynik.wynik = WynikPrzyjecia::NieDluzszy;
+        return wynik;
     }
     if (!wlasnyAdres.empty()) {
         const std::int64_t stare = lancuch.obliczSaldo(wlasnyAdres);
-        const std::int64_t nowe = otrzymany.obliczSaldo(wlasnyAdres);
+        const std::int64_t nowe = otrzymany->obliczSaldo(wlasnyAdres);
+        wynik.saldoWlasne = stare;
+        wynik.saldoOtrzymane = nowe;
         if (nowe < stare) {
-            wypiszNaKonsole("Otrzymany lancuch jest dluzszy, ale ZMNIEJSZYLBY Twoje saldo (" +
-                            std::to_string(stare) + " -> " + std::to_string(nowe) + ") - odrzucam.\n");
-            return false;
+            bool tylkoNagrody = false;
+            std::int32_t porzuconeBloki = 0;
+            if (opcje.podazajZaNajdluzszym) {
+                const BrakWlasnychMonet brak = znajdzBrakWlasnychMonet(lancuch, *otrzymany, wlasnyAdres);
+                tylkoNagrody = brak.brakujacePrzelewy.empty();
+                porzuconeBloki = brak.blokiZNagroda;
+            }
+            if (!tylkoNagrody) {
+                wypiszNaKonsole("Otrzymany lancuch jest dluzszy, ale ZMNIEJSZYLBY Twoje saldo (" +
+                                std::to_string(stare) + " -> " + std::to_string(nowe) + ") - odrzucam.\n");
+                wynik.wynik = WynikPrzyjecia::ZmniejszaSaldo;
+                wynik.otrzymany = std::move(otrzymany);
+                return wynik;
+            }
+            wypiszNaKonsole("Porzucono wlasne nagrody z " + std::to_string(porzuconeBloki) +
+                            " zastapionych blokow (saldo " + std::to_string(stare) + " -> " + std::to_string(nowe) +
+                            ").\n");
         }
     }
-    lancuch.trudnosc = otrzymany.trudnosc;
-    lancuch.zastapBloki(otrzymany.pobierzBloki());
+    lancuch.trudnosc = otrzymany->trudnosc;
+    lancuch.zastapBloki(otrzymany->pobierzBloki());
     zapiszLancuchDoPliku(lancuch, sciezkaLancucha);
     wypiszNaKonsole("Przyjeto nowy, dluzszy lancuch (" + std::to_string(lancuch.wysokosc()) + " blokow).\n");
-    return true;
+    wynik.wynik = WynikPrzyjecia::Przyjety;
+    return wynik;
+}
+
+bool przyjmijLancuchJesliLepszy(Blockchain& lancuch, const std::string& tekst, const std::string& sciezkaLancucha,
+                                const std::string& wlasnyAdres) {
+    return przyjmijLancuch(lancuch, tekst, sciezkaLancucha, wlasnyAdres).wynik == WynikPrzyjecia::Przyjety;
 }

@@ -1,6 +1,7 @@
 #include "network/node_list.h"
 
 #include <algorithm>
+#include <arpa/inet.h>
 #include <cerrno>
 #include <fcntl.h>
 #include <fstream>
@@ -167,8 +168,10 @@ WpisWezla poPonownymOdczycie(const WpisWezla& wpis) {
 // One load, at most one write, with the file ending as if each entry had been
 // added in turn by a separate load-change-write: new pairs appended, empty
 // owner fields of the first matching entry filled, a rewrite only after a
-// fill. The caller holds mutexListWezlow.
-int scalWezlyBezBlokady(const std::string& sciezka, const std::vector<WpisWezla>& nowe, int wlasnyPort) {
+// fill. With tylkoIPv4, entries no socket could reach are skipped. The caller
+// holds mutexListWezlow.
+int scalWezlyBezBlokady(const std::string& sciezka, const std::vector<WpisWezla>& nowe, int wlasnyPort,
+                        bool tylkoIPv4) {
     std::string surowy;
     const bool istnieje = czytajPlik(sciezka, surowy);
     std::vector<WpisWezla> lista = istnieje ? parsujListeWezlow(surowy) : std::vector<WpisWezla>{};
@@ -188,6 +191,7 @@ int scalWezlyBezBlokady(const std::string& sciezka, const std::vector<WpisWezla>
     int ileDopisano = 0;
 
     for (const WpisWezla& wpis : nowe) {
+        if (tylkoIPv4 && !czyAdresIPv4(wpis.ip)) continue;
         if (czyToMojWezel(wpis.ip, wpis.port, wlasnyPort)) continue;
         const std::size_t znaleziony = indeksy.znajdz(wpis.ip, wpis.port);
         if (znaleziony != IndeksWezlow::brak) {
@@ -248,6 +252,11 @@ bool operator==(const WpisWezla& a, const WpisWezla& b) {
     return a.ip == b.ip && a.port == b.port && a.adres == b.adres && a.nazwa == b.nazwa;
 }
 
+bool czyAdresIPv4(const std::string& tekst) {
+    in_addr adres{};
+    return inet_pton(AF_INET, tekst.c_str(), &adres) == 1 && tekst.find('\0') == std::string::npos;
+}
+
 std::mutex& mutexListWezlow() {
     static std::mutex mutex;
     return mutex;
@@ -303,12 +312,12 @@ void zapiszWezly(const std::string& sciezka, const std::vector<WpisWezla>& lista
 void dodajWezel(const std::string& sciezka, const std::string& ip, int port, const std::string& adres,
                 const std::string& nazwa) {
     std::lock_guard<std::mutex> blokada(mutexListWezlow());
-    scalWezlyBezBlokady(sciezka, {WpisWezla{ip, port, adres, nazwa}}, -1);
+    scalWezlyBezBlokady(sciezka, {WpisWezla{ip, port, adres, nazwa}}, -1, false);
 }
 
 int dodajWezly(const std::string& sciezka, const std::vector<WpisWezla>& nowe, int wlasnyPort) {
     std::lock_guard<std::mutex> blokada(mutexListWezlow());
-    return scalWezlyBezBlokady(sciezka, nowe, wlasnyPort);
+    return scalWezlyBezBlokady(sciezka, nowe, wlasnyPort, true);
 }
 
 void usunWezel(const std::string& sciezka, const std::string& ip, int port) {

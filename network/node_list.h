@@ -12,6 +12,9 @@ struct WpisWezla {
 
 bool operator==(const WpisWezla& a, const WpisWezla& b);
 
+// A dotted IPv4 address, the only form the socket layer can connect to.
+bool czyAdresIPv4(const std::string& tekst);
+
 std::string pustyZamiastMyslnika(const std::string& tekst);
 bool parsujLinieWezla(const std::string& linia, WpisWezla& wpis);
 std::vector<WpisWezla> parsujListeWezlow(const std::string& tekst);
@@ -23,8 +26,9 @@ void zapiszWezly(const std::string& sciezka, const std::vector<WpisWezla>& lista
 void dodajWezel(const std::string& sciezka, const std::string& ip, int port, const std::string& adres,
                 const std::string& nazwa);
 // Merges a received list in one load and at most one write, with the result of
-// dodajWezel for each entry in order; entries that czyToMojWezel finds to be
-// this node (under wlasnyPort) are skipped. Returns how many were appended.
+// dodajWezel for each entry in order; entries whose ip is not a dotted IPv4
+// address and those that czyToMojWezel finds to be this node (under
+// wlasnyPort) are skipped. Returns how many were appended.
 int dodajWezly(const std::string& sciezka, const std::vector<WpisWezla>& lista, int wlasnyPort);
 void usunWezel(const std::string& sciezka, const std::string& ip, int port);
 

@@ -27,24 +27,28 @@ bool ustawNieblokujacy(int gniazdo, bool nieblokujacy) {
 
 // Waits for `zdarzenia` at most the silence bound and never past `termin`.
 // False on time-out or error.
-bool czekajNaGniazdo(int gniazdo, short zdarzenia, Zegar::time_point termin) {
+// False on time-out, error or interruption.
+bool czekajNaGniazdo(int gniazdo, short zdarzenia, Zegar::time_point termin, const Przerwanie* przerwanie) {
     if (gniazdo < 0) return false;
+    const auto cisza = Zegar::now() + std::chrono::seconds(limitCiszySekundy);
+    const auto koniec = std::min(termin, cisza);
     for (;;) {
-        auto zostalo = std::chrono::duration_cast<std::chrono::milliseconds>(termin - Zegar::now()).count();
+        if (przerwanie && przerwanie->czyPrzerwane()) return false;
+        auto zostalo = std::chrono::duration_cast<std::chrono::milliseconds>(koniec - Zegar::now()).count();
         if (zostalo <= 0) return false;
-        long long limit = std::min<long long>(zostalo, limitCiszySekundy * 1000LL);
+        long long limit = przerwanie ? std::min<long long>(zostalo, krokPrzerwaniaMs) : zostalo;
         pollfd pfd{gniazdo, zdarzenia, 0};
         int wynik = poll(&pfd, 1, static_cast<int>(limit));
         if (wynik > 0) return true;
-        if (wynik == 0) return false;
-        if (errno != EINTR) return false;
+        if (wynik < 0 && errno != EINTR) return false;
     }
 }
 
-bool wyslijWszystko(int gniazdo, const char* dane, std::size_t ile, Zegar::time_point termin) {
+bool wyslijWszystko(int gniazdo, const char* dane, std::size_t ile, Zegar::time_point termin,
+                    const Przerwanie* przerwanie) {
     std::size_t wyslano = 0;
     while (wyslano < ile) {
-        if (!czekajNaGniazdo(gniazdo, POLLOUT, termin)) return false;
+        if (!czekajNaGniazdo(gniazdo, POLLOUT, termin, przerwanie)) return false;
         ssize_t wynik = send(gniazdo, dane + wyslano, ile - wyslano, MSG_NOSIGNAL | MSG_DONTWAIT);
         if (wynik < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
         if (wynik <= 0) return false;
@@ -53,13 +57,14 @@ bool wyslijWszystko(int gniazdo, const char* dane, std::size_t ile, Zegar::time_
     return true;
 }
 
-bool odbierzDokladnieDo(int gniazdo, std::string& wyjscie, int n, Zegar::time_point termin) {
+bool odbierzDokladnieDo(int gniazdo, std::string& wyjscie, int n, Zegar::time_point termin,
+                        const Przerwanie* przerwanie) {
     wyjscie.clear();
     if (n <= 0) return true;
     const std::size_t potrzeba = static_cast<std::size_t>(n);
     char bufor[4096];
     while (wyjscie.size() < potrzeba) {
-        if (!czekajNaGniazdo(gniazdo, POLLIN, termin)) return false;
+        if (!czekajNaGniazdo(gniazdo, POLLIN, termin, przerwanie)) return false;
         std::size_t ile = std::min(sizeof bufor, potrzeba - wyjscie.size());
         ssize_t wynik = recv(gniazdo, bufor, ile, MSG_DONTWAIT);
         if (wynik < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
@@ -122,7 +127,9 @@ int utworzGniazdoNasluchujace(int port) {
     return gniazdo;
 }
 
-int polaczZWezlem(const std::string& ip, int port) {
+int polaczZWezlem(const std::string& ip, int port) { return polaczZWezlem(ip, port, nullptr); }
+
+int polaczZWezlem(const std::string& ip, int port, const Przerwanie* przerwanie) {
     int gniazdo = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (gniazdo < 0) {
         wypiszNaKonsole("BLAD: nie udalo sie utworzyc gniazda.\n");
@@ -155,14 +162,19 @@ int polaczZWezlem(const std::string& ip, int port) {
     const auto termin = Zegar::now() + std::chrono::seconds(limitPolaczeniaSekundy);
     int wynik = 0;
     for (;;) {
+        if (przerwanie && przerwanie->czyPrzerwane()) {
+            close(gniazdo);
+            return -1;
+        }
         auto zostalo = std::chrono::duration_cast<std::chrono::milliseconds>(termin - Zegar::now()).count();
         if (zostalo <= 0) {
             wynik = 0;
             break;
         }
+        if (przerwanie) zostalo = std::min<long long>(zostalo, krokPrzerwaniaMs);
         pollfd pfd{gniazdo, POLLOUT, 0};
         wynik = poll(&pfd, 1, static_cast<int>(zostalo));
-        if (wynik >= 0 || errno != EINTR) break;
+        if (wynik > 0 || (wynik < 0 && errno != EINTR)) break;
     }
     if (wynik <= 0) {
         wypiszNaKonsole("BLAD: przekroczono czas oczekiwania na polaczenie z " + cel + " (wezel offline?)\n");
@@ -180,28 +192,32 @@ int polaczZWezlem(const std::string& ip, int port) {
     return gniazdo;
 }
 
-bool wyslijWiadomosc(int gniazdo, const std::string& tresc) {
+bool wyslijWiadomosc(int gniazdo, const std::string& tresc) { return wyslijWiadomosc(gniazdo, tresc, nullptr); }
+
+bool wyslijWiadomosc(int gniazdo, const std::string& tresc, const Przerwanie* przerwanie) {
     char naglowek[32];
     std::snprintf(naglowek, sizeof naglowek, "%010zu", tresc.size());
     const std::string tekstNaglowka(naglowek);
     const auto termin = terminRamki();
-    if (!wyslijWszystko(gniazdo, tekstNaglowka.data(), tekstNaglowka.size(), termin)) return false;
-    return wyslijWszystko(gniazdo, tresc.data(), tresc.size(), termin);
+    if (!wyslijWszystko(gniazdo, tekstNaglowka.data(), tekstNaglowka.size(), termin, przerwanie)) return false;
+    return wyslijWszystko(gniazdo, tresc.data(), tresc.size(), termin, przerwanie);
 }
 
 bool odbierzDokladnie(int gniazdo, std::string& wyjscie, int n) {
-    return odbierzDokladnieDo(gniazdo, wyjscie, n, terminRamki());
+    return odbierzDokladnieDo(gniazdo, wyjscie, n, terminRamki(), nullptr);
 }
 
-std::string odbierzWiadomosc(int gniazdo) {
+std::string odbierzWiadomosc(int gniazdo) { return odbierzWiadomosc(gniazdo, nullptr); }
+
+std::string odbierzWiadomosc(int gniazdo, const Przerwanie* przerwanie) {
     const auto termin = terminRamki();
     std::string naglowek;
-    if (!odbierzDokladnieDo(gniazdo, naglowek, 10, termin)) return "";
+    if (!odbierzDokladnieDo(gniazdo, naglowek, 10, termin, przerwanie)) return "";
     int dlugosc = 0;
     if (!parsujNaglowekDlugosci(naglowek, dlugosc)) return "";
     if (dlugosc <= 0 || dlugosc > maksymalnaDlugoscRamki) return "";
     std::string tresc;
-    if (!odbierzDokladnieDo(gniazdo, tresc, dlugosc, termin)) return "";
+    if (!odbierzDokladnieDo(gniazdo, tresc, dlugosc, termin, przerwanie)) return "";
     return tresc;
 }
 
@@ -212,4 +228,15 @@ bool wyslijIOdbierz(const std::string& ip, int port, const std::string& zadanie,
     if (wyslano) odpowiedz = odbierzWiadomosc(gniazdo);
     close(gniazdo);
     return wyslano;
+}
+
+std::string lokalnyAdresGniazda(int gniazdo) {
+    sockaddr_in adres{};
+    socklen_t dlugosc = sizeof adres;
+    char tekst[INET_ADDRSTRLEN] = {};
+    if (getsockname(gniazdo, reinterpret_cast<sockaddr*>(&adres), &dlugosc) != 0 ||
+        inet_ntop(AF_INET, &adres.sin_addr, tekst, sizeof tekst) == nullptr) {
+        return "";
+    }
+    return tekst;
 }

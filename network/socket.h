@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "network/interruption.h"
+
 // A peer that sends nothing for this long fails the receive.
 constexpr int limitCiszySekundy = 10;
 // A whole frame must arrive within this time.
@@ -32,6 +34,14 @@ bool odbierzDokladnie(int gniazdo, std::string& wyjscie, int n);
 
 // The payload of one frame, or the empty text.
 std::string odbierzWiadomosc(int gniazdo);
+
+// The same, ended early (as failures) once `przerwanie` is set; nullptr never interrupts.
+int polaczZWezlem(const std::string& ip, int port, const Przerwanie* przerwanie);
+bool wyslijWiadomosc(int gniazdo, const std::string& tresc, const Przerwanie* przerwanie);
+std::string odbierzWiadomosc(int gniazdo, const Przerwanie* przerwanie);
+
+// The local IPv4 address of a connected socket as dotted text, or empty.
+std::string lokalnyAdresGniazda(int gniazdo);
 
 // Connect, send one frame, receive one reply frame. True when the request was
 // delivered whole.

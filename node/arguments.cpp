@@ -4,8 +4,6 @@
 #include "node/output.h"
 #include "node/usage.h"
 
-#include <arpa/inet.h>
-
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -35,12 +33,6 @@ bool parsujPort(const std::string& tekst, int& port)
         return false;
     port = wartosc;
     return true;
-}
-
-bool czyAdresIPv4(const std::string& tekst)
-{
-    in_addr adres{};
-    return inet_pton(AF_INET, tekst.c_str(), &adres) == 1 && tekst.find('\0') == std::string::npos;
 }
 
 std::optional<int> wyjmijWlasnyPort(std::vector<std::string>& argumenty, int& port)

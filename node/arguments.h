@@ -12,9 +12,6 @@ bool parsujLiczbe(const std::string& tekst, int& wynik);
 // A TCP port as the network tab accepts it: a number from 1 to 65535.
 bool parsujPort(const std::string& tekst, int& port);
 
-// A dotted IPv4 address, the only form the socket layer can connect to.
-bool czyAdresIPv4(const std::string& tekst);
-
 // Takes "--port P" out of the arguments: the port this folder's node listens
 // on, so that node lists never name the node itself (unchanged when absent).
 // Returns the exit code to stop with (message written), or nothing to go on.

@@ -15,6 +15,7 @@ int polecenieChain(const Argumenty& argumenty);
 int polecenieValidate(const Argumenty& argumenty);
 int polecenieMine(const Argumenty& argumenty);
 int polecenieBroadcast(const Argumenty& argumenty);
+int polecenieFork(const Argumenty& argumenty);
 
 int polecenieSend(const Argumenty& argumenty);
 

@@ -9,6 +9,7 @@
 #include "node/exit_codes.h"
 #include "node/output.h"
 #include "node/usage.h"
+#include "wallet/wallet.h"
 
 namespace {
 
@@ -45,11 +46,11 @@ int polecenieSend(const Argumenty& argumentyPolecenia)
     if (!wczytajLancuchLubZglos(lancuch))
         return kodBledu;
 
-    const std::string& odbiorca = argumenty[0];
-    if (!czyPoprawnyKlucz(odbiorca)) {
+    if (!czyPoprawnyKlucz(argumenty[0])) {
         wypiszBlad("Niepoprawny format klucza publicznego odbiorcy.");
         return kodBledu;
     }
+    const std::string odbiorca = normalizujKlucz(argumenty[0]);
     bool ok = false;
     const std::int64_t kwota = parsujKwote(argumenty[1], ok);
     if (!ok || kwota <= 0) {

@@ -21,7 +21,7 @@ const std::map<std::string, Polecenie>& polecenia()
         {"balance", polecenieBalance},   {"height", polecenieHeight},   {"chain", polecenieChain},
         {"validate", polecenieValidate}, {"mine", polecenieMine},       {"send", polecenieSend},
         {"nodes", polecenieNodes},       {"seeds", polecenieSeeds},     {"broadcast", polecenieBroadcast},
-        {"serve", polecenieServe},
+        {"fork", polecenieFork},         {"serve", polecenieServe},
     };
     return mapa;
 }

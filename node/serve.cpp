@@ -3,7 +3,10 @@
 #include "network/broadcast.h"
 #include "network/discovery.h"
 #include "network/node_list.h"
+#include "network/node_engine.h"
 #include "network/service.h"
+#include "ledger/amount.h"
+#include "ledger/coin.h"
 #include "node/arguments.h"
 #include "node/commands.h"
 #include "node/data_folder.h"
@@ -27,6 +30,7 @@ struct OpcjeSerwera {
     int port = domyslnyPort;
     bool kopanie = false;
     bool wykrywanie = true;
+    bool podazajZaNajdluzszym = false;
     std::string adresOgloszen = adresRozgloszeniowy;
     int portWykrywaniaUdp = portWykrywania;
 };
@@ -38,6 +42,8 @@ int parsujOpcje(const Argumenty& argumenty, OpcjeSerwera& opcje)
         const std::string& a = argumenty[i];
         if (a == "--mine") {
             opcje.kopanie = true;
+        } else if (a == "--follow-longest") {
+            opcje.podazajZaNajdluzszym = true;
         } else if (a == "--no-discovery") {
             opcje.wykrywanie = false;
         } else if (a == "--port" || a == "--announce-to" || a == "--discovery-port") {
@@ -61,106 +67,12 @@ int parsujOpcje(const Argumenty& argumenty, OpcjeSerwera& opcje)
     return 1;
 }
 
-std::string generujIdWezla()
+std::string opisRozwidlenia(const InformacjaORozwidleniu& info)
 {
-    static const char cyfry[] = "0123456789abcdef";
-    std::string id;
-    for (int i = 0; i < 8; ++i)
-        id += cyfry[randombytes_uniform(16)];
-    return id;
+    return "Rozwidlenie: znany jest poprawny lancuch dluzszy o " + std::to_string(info.oIleDluzszy) +
+           " blokow, ale brakuje w nim " + formatujKwote(info.brakujaceSaldo) + " " + symbolMonety +
+           " Twojego salda. Przelaczenie: kettlebright-node fork switch.";
 }
-
-// The node's threads besides the main one; all stop on one flag.
-struct Serwer {
-    OpcjeSerwera opcje;
-    std::string adres; // empty without a wallet
-    std::string nazwa;
-    std::string identyfikator;
-
-    std::atomic<bool> zatrzymaj{false};
-    std::atomic<int> gotowosc{0}; // 1 listening, -1 failed
-    std::atomic<bool> nasluchZakonczony{false};
-    std::vector<std::thread> watki;
-
-    bool czyStop() const { return zatrzymaj.load(); }
-
-    void uruchomNasluch()
-    {
-        watki.emplace_back([this] {
-            Blockchain lancuch;
-            wczytajLancuchZPliku(lancuch, plikLancucha);
-            nasluchujIPrzyjmujLancuchyWPetli(
-                lancuch, opcje.port, plikLancucha, plikWezlow, [this] { return czyStop(); },
-                [this](bool sukces) { gotowosc = sukces ? 1 : -1; }, adres);
-            nasluchZakonczony = true;
-        });
-    }
-
-    // What the network tab does once the service listens.
-    void uruchomResztePoGotowosci()
-    {
-        wypiszLinie("Nasluch aktywny na porcie " + std::to_string(opcje.port) + ".");
-        usunSiebieZListyWezlow(plikWezlow, opcje.port);
-        uruchomBootstrap();
-        if (opcje.wykrywanie) {
-            watki.emplace_back([this] {
-                nasluchujObecnosciWPetli(
-                    opcje.port, identyfikator, plikWezlow, [this] { return czyStop(); },
-                    [](const std::string& ip, int port) {
-                        wypiszLinie("Wykryto nowy wezel w sieci: " + ip + ":" + std::to_string(port));
-                    },
-                    opcje.portWykrywaniaUdp);
-            });
-            watki.emplace_back([this] { oglaszajWPetli(); });
-        }
-        if (opcje.kopanie)
-            watki.emplace_back([this] { kopWPetli(); });
-    }
-
-    void uruchomBootstrap()
-    {
-        if (!wczytajWezly(plikWezlow).empty())
-            return;
-        std::vector<WpisWezla> seedy = wczytajWezly(plikSeedow);
-        if (seedy.empty())
-            return;
-        watki.emplace_back([this, seedy = std::move(seedy)] {
-            Blockchain lancuch;
-            wczytajLancuchZPliku(lancuch, plikLancucha);
-            for (const WpisWezla& seed : seedy) {
-                if (czyStop())
-                    return;
-                rozglosDoWezla(lancuch, seed.ip, seed.port, plikWezlow, opcje.port);
-            }
-        });
-    }
-
-    void oglaszajWPetli()
-    {
-        while (!czyStop()) {
-            ogloszObecnosc(opcje.port, identyfikator, adres, nazwa, opcje.adresOgloszen, opcje.portWykrywaniaUdp);
-            for (int i = 0; i < okresOgloszenSekundy * 10 && !czyStop(); ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-    }
-
-    void kopWPetli()
-    {
-        Blockchain lancuch;
-        while (!czyStop()) {
-            wykopBlokIZapisz(lancuch, adres, plikLancucha, {});
-            rozglosDoWszystkichWezlow(lancuch, plikWezlow, opcje.port);
-        }
-    }
-
-    void zatrzymajWszystko()
-    {
-        zatrzymaj = true;
-        for (std::thread& w : watki)
-            w.join();
-        watki.clear();
-    }
-};
 
 } // namespace
 
@@ -169,7 +81,7 @@ int polecenieServe(const Argumenty& argumenty)
     OpcjeSerwera opcje;
     const int wynikOpcji = parsujOpcje(argumenty, opcje);
     if (wynikOpcji < 0)
-        return bladUzycia("Polecenie serve: [--port P] [--mine] [--no-discovery] [--announce-to IP] "
+        return bladUzycia("Polecenie serve: [--port P] [--mine] [--follow-longest] [--no-discovery] [--announce-to IP] "
                           "[--discovery-port U].");
     if (wynikOpcji == 0)
         return kodBledu;
@@ -178,8 +90,13 @@ int polecenieServe(const Argumenty& argumenty)
     if (!sprawdzBlokade(blokada))
         return kodBledu;
 
-    Serwer serwer;
-    serwer.opcje = opcje;
+    UstawieniaWezla ustawienia;
+    ustawienia.sciezkaLancucha = plikLancucha;
+    ustawienia.sciezkaWezlow = plikWezlow;
+    ustawienia.sciezkaSeedow = plikSeedow;
+    ustawienia.wykrywanie = opcje.wykrywanie;
+    ustawienia.adresOgloszen = opcje.adresOgloszen;
+    ustawienia.portWykrywaniaUdp = opcje.portWykrywaniaUdp;
     // Only mining needs the wallet; a damaged one is reported either way.
     Portfel portfel;
     const StanPortfela stan = wczytajPortfelFolderu(portfel);
@@ -188,12 +105,17 @@ int polecenieServe(const Argumenty& argumenty)
         return kodBledu;
     }
     if (stan == StanPortfela::Wczytany)
-        serwer.adres = portfel.kluczPublicznyHex();
+        ustawienia.adres = portfel.kluczPublicznyHex();
     Blockchain lancuch;
     if (!wczytajLancuchLubZglos(lancuch))
         return kodBledu;
-    serwer.nazwa = wczytajNazweUzytkownika();
-    serwer.identyfikator = generujIdWezla();
+    ustawienia.nazwa = wczytajNazweUzytkownika();
+    ustawienia.identyfikator = nowyIdentyfikatorWezla();
+
+    const InformacjaORozwidleniu zapisane =
+        opiszRozwidlenie(plikRozwidlenia, plikLancucha, ustawienia.adres);
+    if (zapisane.istnieje)
+        wypiszLinie(opisRozwidlenia(zapisane));
 
     // Blocked before any thread starts, so only the wait below receives them.
     sigset_t sygnaly;
@@ -202,7 +124,17 @@ int polecenieServe(const Argumenty& argumenty)
     sigaddset(&sygnaly, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &sygnaly, nullptr);
 
-    serwer.uruchomNasluch();
+    std::atomic<int> gotowosc{0}; // 1 listening, -1 failed
+    ZdarzeniaWezla zdarzenia;
+    zdarzenia.nasluchGotowy = [&gotowosc](bool sukces, int) { gotowosc = sukces ? 1 : -1; };
+    zdarzenia.wezelWykryty = [](const std::string& ip, int port) {
+        wypiszLinie("Wykryto nowy wezel w sieci: " + ip + ":" + std::to_string(port));
+    };
+    zdarzenia.rozwidlenie = [](const InformacjaORozwidleniu& info) { wypiszLinie(opisRozwidlenia(info)); };
+
+    SilnikWezla silnik(ustawienia, zdarzenia);
+    silnik.ustawPodazanieZaNajdluzszym(opcje.podazajZaNajdluzszym);
+    silnik.uruchomNasluch(opcje.port);
     bool uruchomiono = false;
     int kod = kodSukcesu;
     for (;;) {
@@ -210,26 +142,24 @@ int polecenieServe(const Argumenty& argumenty)
         const int sygnal = sigtimedwait(&sygnaly, nullptr, &krok);
         if (sygnal == SIGINT || sygnal == SIGTERM)
             break;
-        const int gotowosc = serwer.gotowosc.load();
-        if (gotowosc > 0 && serwer.nasluchZakonczony) {
-            wypiszBlad("Nasluch na porcie " + std::to_string(opcje.port) + " zakonczyl sie nieoczekiwanie.");
-            kod = kodBledu;
-            break;
-        }
-        if (gotowosc < 0 || serwer.nasluchZakonczony) {
+        const int stanNasluchu = gotowosc.load();
+        if (stanNasluchu < 0) {
             wypiszBlad("BLAD: nie udalo sie nasluchiwac na porcie " + std::to_string(opcje.port) +
                        " (port juz zajety?).");
             kod = kodBledu;
             break;
         }
-        if (gotowosc > 0 && !uruchomiono) {
-            serwer.uruchomResztePoGotowosci();
+        if (stanNasluchu > 0 && !uruchomiono) {
+            wypiszLinie("Nasluch aktywny na porcie " + std::to_string(opcje.port) + ".");
+            if (opcje.kopanie)
+                silnik.uruchomKopanie();
             uruchomiono = true;
         }
     }
     if (kod == kodSukcesu)
         wypiszLinie("Zatrzymywanie...");
-    serwer.zatrzymajWszystko();
+    silnik.zatrzymajKopanie();
+    silnik.zatrzymajNasluch();
     if (kod == kodSukcesu)
         wypiszLinie("Nieaktywny.");
     return kod;

@@ -118,3 +118,13 @@ bool czyPoprawnyKlucz(const std::string& tekst)
     }
     return true;
 }
+
+std::string normalizujKlucz(const std::string& tekst)
+{
+    std::string wynik = tekst;
+    for (char& c : wynik) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return wynik;
+}

@@ -34,3 +34,7 @@ struct Portfel {
 
 // Exactly 64 hexadecimal digits of either case.
 bool czyPoprawnyKlucz(const std::string& tekst);
+
+// The address form of a typed key: letters in lower case. Addresses are
+// compared as exact text, so a key kept in capitals would reach nobody.
+std::string normalizujKlucz(const std::string& tekst);

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QElapsedTimer>
 #include <QtTest>
 
 #include <sys/socket.h>
@@ -225,11 +226,16 @@ private slots:
         element<QPushButton>(okno.get(), "buttonRozgloscTeraz")->click();
         QTRY_VERIFY(wezel.odebrano.load());
 
+        // Closing abandons the push in flight: the window goes at once, the
+        // late reply is never merged and nothing reaches the gone window.
+        QElapsedTimer zegar;
+        zegar.start();
         okno.reset();
+        qInfo("window closed in %lld ms with a push in flight", static_cast<long long>(zegar.elapsed()));
+        QVERIFY(zegar.elapsed() < 5000);
         wezel.zwolniony = true;
-        // The thread merges the reply, then tries to report to the gone window.
-        QTRY_VERIFY(czytajPlik("wezly.dat").contains("Pozny"));
         QTest::qWait(300);
+        QVERIFY(!czytajPlik("wezly.dat").contains("Pozny"));
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
     }

@@ -174,21 +174,33 @@ private slots:
     void dodawanieIUsuwanieWezlow_data() {
         QTest::addColumn<QString>("ip");
         QTest::addColumn<QString>("port");
-        QTest::newRow("pusty adres") << "" << "7000";
-        QTest::newRow("odstep w adresie") << "127.0.0.1 80" << "7000";
-        QTest::newRow("odstep przed adresem") << " 127.0.0.1" << "7000";
-        QTest::newRow("port literami") << "127.0.0.1" << "x";
-        QTest::newRow("port 0") << "127.0.0.1" << "0";
-        QTest::newRow("port 65536") << "127.0.0.1" << "65536";
+        QTest::addColumn<bool>("komunikat");  // refused with the address message, else silently
+        QTest::newRow("pusty adres") << "" << "7000" << false;
+        QTest::newRow("odstep w adresie") << "127.0.0.1 80" << "7000" << true;
+        QTest::newRow("odstep przed adresem") << " 127.0.0.1" << "7000" << true;
+        QTest::newRow("nazwa hosta") << "localhost" << "7000" << true;
+        QTest::newRow("trzy liczby") << "10.0.0" << "7000" << true;
+        QTest::newRow("liczba ponad 255") << "10.0.0.256" << "7000" << true;
+        QTest::newRow("IPv6") << "::1" << "7000" << true;
+        QTest::newRow("port literami") << "127.0.0.1" << "x" << false;
+        QTest::newRow("port 0") << "127.0.0.1" << "0" << false;
+        QTest::newRow("port 65536") << "127.0.0.1" << "65536" << false;
+        QTest::newRow("zly adres i zly port") << "localhost" << "0" << false;
     }
 
-    // Invalid input is ignored with the fields left as typed; valid entries
-    // are listed and removed by the selected row.
+    // Invalid input leaves the fields as typed, an address that is not IPv4
+    // with a message; valid entries are listed and removed by the selected row.
     void dodawanieIUsuwanieWezlow() {
         QFETCH(QString, ip);
         QFETCH(QString, port);
+        QFETCH(bool, komunikat);
         FolderRoboczy folder;
         MainWindow okno("");
+        auto* status = element<QLabel>(&okno, "labelStatusNasluchu");
+        const QString nieaktywny = tekstStatusu(czerwony, "Nieaktywny.");
+        const QString oczekiwany =
+            komunikat ? tekstStatusu(czerwony, "Niepoprawny adres IP wezla - wpisz adres IPv4, np. 192.168.1.20.")
+                      : nieaktywny;
         struct Lista {
             const char *poleIp, *polePortu, *dodaj, *usun, *lista, *plik;
         };
@@ -207,7 +219,9 @@ private slots:
                 element<QPushButton>(&okno, l.dodaj)->click();
             };
 
+            status->setText(nieaktywny);
             dodaj(ip, port);
+            QCOMPARE(status->text(), oczekiwany);
             QCOMPARE(poleIp->text(), ip);
             QCOMPARE(polePortu->text(), port);
             QVERIFY(!QFile::exists(l.plik));

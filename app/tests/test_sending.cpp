@@ -8,6 +8,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -202,11 +203,10 @@ private slots:
         QDir::setCurrent(folder.sciezka(""));
     }
 
-    void wyslanieDoSiebieIWielkimiLiterami() {
+    void wyslanieDoSiebie() {
         FolderRoboczy folder;
         przygotujFolder();
         MainWindow okno("");
-        auto* status = element<QLabel>(&okno, "labelStatusWyslij");
         Odpowiadacz odpowiadacz(QMessageBox::Yes);
 
         wpisz(okno, QString::fromStdString(wlasny.kluczPublicznyHex()), "10");
@@ -214,14 +214,30 @@ private slots:
         QCOMPARE(element<QListWidget>(&okno, "listaBlokow")->item(1)->text(),
                  QString("Blok #2: WYSLANO DO SIEBIE  10 KTB"));
         QCOMPARE(element<QLabel>(&okno, "labelSaldo")->text(), QString("Saldo: 100 KTB"));
-        QTRY_COMPARE(status->text(), wyslanoBezWezlow);
+        QTRY_COMPARE(element<QLabel>(&okno, "labelStatusWyslij")->text(), wyslanoBezWezlow);
+    }
+
+    // Addresses are compared as exact text: a recipient kept in capitals
+    // would never see the coins.
+    void adresWielkimiLiteramiTrafiaDoOdbiorcy() {
+        FolderRoboczy folder;
+        przygotujFolder();
+        MainWindow okno("");
+        Odpowiadacz odpowiadacz(QMessageBox::Yes);
 
         wpisz(okno, obcyAdres.toUpper(), "1");
         element<QPushButton>(&okno, "buttonWyslij")->click();
-        QCOMPARE(odpowiadacz.ilePytan, 2);
+        QCOMPARE(odpowiadacz.ilePytan, 1);
+        QCOMPARE(odpowiadacz.tekst, QString("Na pewno wyslac 1 KTB do 01234567...89abcdef?\n\n"
+                                            "Transakcji w blockchainie NIE da sie cofnac."));
+        QCOMPARE(element<QListWidget>(&okno, "listaBlokow")->item(1)->text(),
+                 QString("Blok #2: WYSLANO do 0123456789ab...  -1 KTB"));
+
         const Blockchain zapisany = lancuchZPliku("blockchain.dat");
-        QCOMPARE(zapisany.pobierzBloki().back().transakcje.back().odbiorca, obcyAdres.toUpper().toStdString());
-        QTRY_COMPARE(status->text(), wyslanoBezWezlow);
+        QCOMPARE(zapisany.pobierzBloki().back().transakcje.back().odbiorca, obcyAdres.toStdString());
+        QCOMPARE(zapisany.obliczSaldo(obcyAdres.toStdString()), std::int64_t(100000000));
+        QVERIFY(zapisany.czyPoprawny());
+        QTRY_COMPARE(element<QLabel>(&okno, "labelStatusWyslij")->text(), wyslanoBezWezlow);
     }
 
     void znanyOdbiorcaWypelniaPole() {

@@ -1,10 +1,17 @@
 // The built-in catalogues: every source text of the window and the start-up
-// is translated in each full catalogue; the Polish one holds nothing.
+// is translated in each full catalogue; the Polish one holds nothing. The
+// second set, of the project's own texts (context Wlasne), and Qt's own
+// catalogue of its standard buttons.
+#include <QAbstractButton>
 #include <QDir>
+#include <QFile>
+#include <QMessageBox>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include "app/startup.h"
+#include "app/tests/test_support.h"
 
 namespace {
 const char* const tekstyQObject[] = {
@@ -110,6 +117,48 @@ const char* const tekstyMainWindow[] = {
 };
 
 const QStringList pelneKatalogi{"en_US", "de_DE", "es_ES", "fr_FR", "uk_UA"};
+
+QStringList znaczniki(const QString& tekst) {
+    static const QRegularExpression znacznik("%[1-9]");
+    QStringList lista;
+    auto it = znacznik.globalMatch(tekst);
+    while (it.hasNext()) lista << it.next().captured();
+    lista.sort();
+    return lista;
+}
+
+struct ZrodloKatalogu {
+    QString blad;  // empty when the file was read
+    QString jezyk;
+    QMap<QString, QString> wlasne;  // source text -> translation
+};
+
+// The catalogue's .ts source: the compiled file cannot list its messages.
+ZrodloKatalogu wczytajZrodloWlasne(const QString& kod) {
+    ZrodloKatalogu wynik;
+    QFile plik(QString(KB_ZRODLA_KATALOGOW) + "/Kettlebright_wlasne_" + kod + ".ts");
+    if (!plik.open(QIODevice::ReadOnly)) {
+        wynik.blad = plik.fileName() + ": " + plik.errorString();
+        return wynik;
+    }
+    QXmlStreamReader xml(&plik);
+    QString kontekst, zrodlo;
+    while (xml.readNext() != QXmlStreamReader::EndDocument && !xml.hasError()) {
+        if (!xml.isStartElement()) continue;
+        const QStringRef nazwa = xml.name();
+        if (nazwa == QLatin1String("TS")) {
+            wynik.jezyk = xml.attributes().value("language").toString();
+        } else if (nazwa == QLatin1String("name")) {
+            kontekst = xml.readElementText();
+        } else if (nazwa == QLatin1String("source")) {
+            zrodlo = xml.readElementText();
+        } else if (nazwa == QLatin1String("translation") && kontekst == "Wlasne") {
+            wynik.wlasne.insert(zrodlo, xml.readElementText());
+        }
+    }
+    wynik.blad = xml.errorString();
+    return wynik;
+}
 }  // namespace
 
 class TestKatalogow : public QObject {
@@ -125,7 +174,10 @@ private slots:
         QStringList oczekiwane;
         for (const QString& kod : kody) oczekiwane << "Kettlebright_GUI_" + kod + ".qm";
         oczekiwane.sort();
-        QCOMPARE(QDir(":/i18n").entryList(QDir::Files, QDir::Name), oczekiwane);
+        QCOMPARE(QDir(":/i18n").entryList({"Kettlebright_GUI_*"}, QDir::Files, QDir::Name), oczekiwane);
+        oczekiwane.replaceInStrings("Kettlebright_GUI_", "Kettlebright_wlasne_");
+        QCOMPARE(QDir(":/i18n").entryList({"Kettlebright_wlasne_*"}, QDir::Files, QDir::Name), oczekiwane);
+        QCOMPARE(QDir(":/i18n").entryList(QDir::Files).size(), 2 * oczekiwane.size());
         QCOMPARE(sizeof(tekstyQObject) / sizeof(*tekstyQObject), size_t(19));
         QCOMPARE(sizeof(tekstyMainWindow) / sizeof(*tekstyMainWindow), size_t(77));
     }
@@ -149,14 +201,6 @@ private slots:
         QCOMPARE(tlumacz.translate("MainWindow", "1700"), QString("1700"));
 
         // Placeholders survive translation, so arg() fills every one of them.
-        const QRegularExpression znacznik("%[1-9]");
-        auto znaczniki = [&](const QString& tekst) {
-            QStringList lista;
-            auto it = znacznik.globalMatch(tekst);
-            while (it.hasNext()) lista << it.next().captured();
-            lista.sort();
-            return lista;
-        };
         for (const char* tekst : tekstyMainWindow)
             QVERIFY2(znaczniki(tlumacz.translate("MainWindow", tekst)) == znaczniki(tekst), tekst);
         for (const char* tekst : tekstyQObject)
@@ -192,6 +236,115 @@ private slots:
         QVERIFY(zainstalujTlumacza(ukrainski, "uk_UA"));
         QVERIFY(QObject::tr("Twoja nazwa:") != QString("Twoja nazwa:"));
         QCOMPARE(QObject::tr("Tego tekstu nie ma w katalogu"), QString("Tego tekstu nie ma w katalogu"));
+    }
+
+    // Every catalogue of the own texts holds the Polish one's messages; the
+    // five full ones translate each, keeping its placeholders.
+    void katalogWlasny_data() {
+        QTest::addColumn<QString>("kod");
+        for (const JezykInterfejsu& jezyk : jezykiInterfejsu) QTest::newRow(jezyk.kod) << QString(jezyk.kod);
+    }
+    void katalogWlasny() {
+        QFETCH(QString, kod);
+        const ZrodloKatalogu polski = wczytajZrodloWlasne("pl_PL");
+        const ZrodloKatalogu zrodlo = wczytajZrodloWlasne(kod);
+        QVERIFY2(polski.blad.isEmpty(), qPrintable(polski.blad));
+        QVERIFY2(zrodlo.blad.isEmpty(), qPrintable(zrodlo.blad));
+        QVERIFY(!polski.wlasne.isEmpty());
+        QCOMPARE(zrodlo.jezyk, kod);
+        QCOMPARE(zrodlo.wlasne.keys(), polski.wlasne.keys());
+
+        QTranslator tlumacz;
+        QVERIFY(tlumacz.load(":/i18n/Kettlebright_wlasne_" + kod));
+        QCOMPARE(tlumacz.language(), kod);
+        if (kod == "pl_PL") {
+            QVERIFY(tlumacz.isEmpty());
+            return;
+        }
+        for (const QString& tekst : polski.wlasne.keys()) {
+            const QString przeklad = tlumacz.translate("Wlasne", tekst.toUtf8().constData());
+            QVERIFY2(!przeklad.isEmpty(), qPrintable("untranslated: " + tekst));
+            QVERIFY2(znaczniki(przeklad) == znaczniki(tekst), qPrintable(tekst + " -> " + przeklad));
+        }
+    }
+
+    // The second catalogue goes in beside the first and leaves it working; a
+    // code without one installs nothing.
+    void instalacjaTlumaczaWlasnego() {
+        for (const QString& kod : {QString("pl_PL"), QString("xx_YY"), QString()}) {
+            QTranslator tlumacz;
+            QVERIFY(!zainstalujTlumaczaWlasnego(tlumacz, kod));
+            QVERIFY(!QCoreApplication::removeTranslator(&tlumacz));
+        }
+        QTranslator czesci, wlasny;
+        QVERIFY(zainstalujTlumacza(czesci, "de_DE"));
+        QVERIFY(zainstalujTlumaczaWlasnego(wlasny, "de_DE"));
+        QCOMPARE(QObject::tr("Twoja nazwa:"), czesci.translate("QObject", "Twoja nazwa:"));
+        const ZrodloKatalogu niemiecki = wczytajZrodloWlasne("de_DE");
+        QVERIFY2(niemiecki.blad.isEmpty(), qPrintable(niemiecki.blad));
+        for (auto it = niemiecki.wlasne.cbegin(); it != niemiecki.wlasne.cend(); ++it)
+            QCOMPARE(QCoreApplication::translate("Wlasne", it.key().toUtf8().constData()), it.value());
+        QVERIFY(QCoreApplication::removeTranslator(&wlasny));
+    }
+
+    // Qt's own button texts follow the chosen language (package
+    // qttranslations5-l10n); English and unknown codes keep Qt's built-in ones.
+    void przyciskiQt_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<bool>("zainstalowany");
+        QTest::addColumn<QString>("tak");
+        QTest::addColumn<QString>("nie");
+        QTest::newRow("de_DE") << "de_DE" << true << "Ja" << "Nein";
+        QTest::newRow("uk_UA") << "uk_UA" << true << QString::fromUtf8("Так") << QString::fromUtf8("Ні");
+        QTest::newRow("pl_PL") << "pl_PL" << true << "Tak" << "Nie";
+        QTest::newRow("en_US") << "en_US" << false << "Yes" << "No";
+        QTest::newRow("unknown") << "xx_YY" << false << "Yes" << "No";
+        QTest::newRow("path in code") << "../de_DE" << false << "Yes" << "No";
+        QTest::newRow("empty") << "" << false << "Yes" << "No";
+    }
+    void przyciskiQt() {
+        QFETCH(QString, kod);
+        QFETCH(bool, zainstalowany);
+        QFETCH(QString, tak);
+        QFETCH(QString, nie);
+        QTranslator tlumacz;
+        QCOMPARE(zainstalujTlumaczaQt(tlumacz, kod), zainstalowany);
+        QMessageBox pudelko(QMessageBox::Question, "Kettlebright", "?", QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(pudelko.button(QMessageBox::Yes)->text().remove('&'), tak);
+        QCOMPARE(pudelko.button(QMessageBox::No)->text().remove('&'), nie);
+    }
+
+    // The real start-up in German: while its dialogs show, the window's, the
+    // own and Qt's catalogues are all in place; none is left once it returns.
+    void startPoNiemiecku() {
+        const ZrodloKatalogu niemiecki = wczytajZrodloWlasne("de_DE");
+        QVERIFY2(niemiecki.blad.isEmpty(), qPrintable(niemiecki.blad));
+        QVERIFY(!niemiecki.wlasne.isEmpty());
+        const QByteArray wlasny = niemiecki.wlasne.firstKey().toUtf8();
+        QTranslator czesci;
+        QVERIFY(czesci.load(":/i18n/Kettlebright_GUI_de_DE"));
+
+        FolderRoboczy folder;
+        zapiszPlik("jezyk.txt", "de_DE");
+        QString nazwa, tekstWlasny, tak;
+        Scenariusz scenariusz({
+            [&](QWidget* okno) {
+                nazwa = QObject::tr("Twoja nazwa:");
+                tekstWlasny = QCoreApplication::translate("Wlasne", wlasny.constData());
+                QMessageBox pudelko(QMessageBox::Question, "Kettlebright", "?", QMessageBox::Yes | QMessageBox::No);
+                tak = pudelko.button(QMessageBox::Yes)->text().remove('&');
+                okno->close();
+            },
+            [](QWidget* okno) { okno->close(); },
+            [](QWidget* okno) { okno->close(); },
+        });
+        QCOMPARE(uruchomProgram(*qApp), 0);
+        QVERIFY(scenariusz.czyWszystkieKroki());
+        QCOMPARE(nazwa, czesci.translate("QObject", "Twoja nazwa:"));
+        QCOMPARE(tekstWlasny, niemiecki.wlasne.first());
+        QCOMPARE(tak, QString("Ja"));
+        QCOMPARE(QCoreApplication::translate("Wlasne", wlasny.constData()), QString::fromUtf8(wlasny));
+        QCOMPARE(QObject::tr("Twoja nazwa:"), QString("Twoja nazwa:"));
     }
 };
 

@@ -87,7 +87,7 @@ private slots:
         };
         const QList<Uklad> uklady{
             {"verticalLayout", "centralwidget", true, {"tabWidget"}},
-            {"layoutPrzeglad", "tabPrzeglad", true, {"groupPortfel", "groupKopanie", "spacer"}},
+            {"layoutPrzeglad", "tabPrzeglad", true, {"ramkaRozwidlenia", "groupPortfel", "groupKopanie", "spacer"}},
             {"layoutGroupPortfel", "groupPortfel", true,
              {"labelKlucz", "buttonKopiujKlucz", "labelSaldo", "labelWysokoscLancucha"}},
             {"layoutGroupKopanie", "groupKopanie", true,
@@ -101,7 +101,7 @@ private slots:
             {"layoutGroupLancuch", "groupLancuch", true, {"buttonOdswiezLancuch", "listaBlokow"}},
             {"layoutSiec", "tabSiec", true, {"groupNasluch", "groupZnaneWezly", "groupDodajWezel", "groupSeedy"}},
             {"layoutGroupNasluch", "groupNasluch", true,
-             {"formularzNasluch", "buttonNasluchuj", "labelStatusNasluchu"}},
+             {"formularzNasluch", "buttonNasluchuj", "labelStatusNasluchu", "checkPodazajZaNajdluzszym"}},
             {"layoutGroupZnaneWezly", "groupZnaneWezly", true,
              {"listaWezlow", "buttonUsunWezel", "buttonRozgloscTeraz"}},
             {"layoutGroupDodajWezel", "groupDodajWezel", true, {"formularzWezel", "buttonDodajWezel"}},

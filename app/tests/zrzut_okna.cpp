@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
     QDir::setCurrent(folder.path());
     QTranslator tlumacz;
     zainstalujTlumacza(tlumacz, kod);
+    QTranslator tlumaczWlasny;
+    zainstalujTlumaczaWlasnego(tlumaczWlasny, kod);
 
     Portfel wlasny;
     wlasny.zapisz("moj_portfel.dat");

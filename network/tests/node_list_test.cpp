@@ -51,6 +51,32 @@ TEST(LiniaWezla, FormatPustePolaJakoMyslnikIListaWKolejnosci) {
     EXPECT_EQ(parsujListeWezlow("smieci\n" + formatujListeWezlow(lista) + "\n"), lista);
 }
 
+TEST(AdresIPv4, TylkoCzteryLiczbyZKropkami) {
+    const std::vector<std::pair<std::string, bool>> przypadki = {
+        {"192.168.1.20", true},
+        {"127.0.0.1", true},
+        {"0.0.0.0", true},
+        {"255.255.255.255", true},
+        {"", false},
+        {"localhost", false},
+        {"1.2.3", false},
+        {"1.2.3.4.5", false},
+        {"256.1.1.1", false},
+        {"1.2.3.-4", false},
+        {"01.2.3.4", false},
+        {" 1.2.3.4", false},
+        {"1.2.3.4 ", false},
+        {"1.2.3.4\r", false},
+        {"1.2.3.4:7000", false},
+        {"::1", false},
+        {"::ffff:1.2.3.4", false},
+        {std::string("1.2.3.4\0x", 9), false},
+    };
+    for (const auto& [ip, poprawny] : przypadki) {
+        EXPECT_EQ(czyAdresIPv4(ip), poprawny) << '"' << ip << '"';
+    }
+}
+
 class PlikWezlow : public ::testing::Test {
 protected:
     FolderTymczasowy folder;
@@ -173,6 +199,30 @@ TEST_F(PlikWezlow, ScalenieListyJakDodawaniePoJednym) {
               "10.0.0.8 7000 ff Nowy\n"
               "10.0.0.7 7000 - -\n"
               "127.0.0.1 7701 - -\n");
+}
+
+// Forms no socket can connect to never enter the list, not even to fill a
+// known entry; a single dodajWezel still takes any address as given.
+TEST_F(PlikWezlow, ScalenieMijaAdresyInneNizIPv4) {
+    zapiszPlik(sciezka, "wezel.lan 7000 - -\n10.0.0.1 7000 - -\n");
+    const std::vector<WpisWezla> otrzymane = {
+        {"10.0.0.2", 7000, "", ""},
+        {"wezel.lan", 7000, "ab", "Nazwa"},
+        {"localhost", 7001, "", ""},
+        {"::1", 7000, "", ""},
+        {"10.0.0.300", 7000, "", ""},
+        {"10.0.0.1", 7000, "cd", "Pierwszy"},
+        {"10.0.0.3", 7000, "", ""},
+    };
+    EXPECT_EQ(dodajWezly(sciezka, otrzymane, -1), 2);
+    EXPECT_EQ(czytajPlik(sciezka),
+              "wezel.lan 7000 - -\n"
+              "10.0.0.1 7000 cd Pierwszy\n"
+              "10.0.0.2 7000 - -\n"
+              "10.0.0.3 7000 - -\n");
+
+    dodajWezel(sciezka, "wezel.lan", 7002, "", "");
+    EXPECT_EQ(wczytajWezly(sciezka).back(), (WpisWezla{"wezel.lan", 7002, "", ""}));
 }
 
 TEST_F(PlikWezlow, ScalenieBezWypelnieniaTylkoDopisuje) {

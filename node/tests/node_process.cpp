@@ -200,3 +200,69 @@ int ProcesWezla::czekajNaKoniec(std::chrono::milliseconds limit)
     pid = -1;
     return kodWyjscia(status);
 }
+
+int wysokoscPliku(const std::string& sciezka)
+{
+    const int fd = open(sciezka.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    struct stat informacje {};
+    fstat(fd, &informacje);
+    const off_t rozmiar = informacje.st_size;
+    static const std::string znacznik = "=== BLOK ===\n";
+    int wynik = 0;
+    // A record is a few hundred bytes; the tail grows only for unusual ones.
+    for (off_t ogon = 4096;; ogon *= 4) {
+        const off_t poczatek = rozmiar > ogon ? rozmiar - ogon : 0;
+        std::string tekst(static_cast<std::size_t>(rozmiar - poczatek), '\0');
+        if (pread(fd, tekst.data(), tekst.size(), poczatek) != static_cast<ssize_t>(tekst.size()))
+            break;
+        std::size_t pozycja = tekst.rfind(znacznik);
+        while (pozycja != std::string::npos && pozycja > 0 && tekst[pozycja - 1] != '\n')
+            pozycja = tekst.rfind(znacznik, pozycja - 1);
+        if (pozycja != std::string::npos && (pozycja > 0 || poczatek == 0)) {
+            wynik = std::atoi(tekst.c_str() + pozycja + znacznik.size()) + 1;
+            break;
+        }
+        if (poczatek == 0)
+            break;
+    }
+    close(fd);
+    return wynik;
+}
+
+MilczacyWezel::MilczacyWezel()
+{
+    gniazdo = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in adres{};
+    adres.sin_family = AF_INET;
+    adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t dlugosc = sizeof adres;
+    if (bind(gniazdo, reinterpret_cast<sockaddr*>(&adres), sizeof adres) != 0 || listen(gniazdo, 64) != 0 ||
+        getsockname(gniazdo, reinterpret_cast<sockaddr*>(&adres), &dlugosc) != 0)
+        return;
+    numerPortu = ntohs(adres.sin_port);
+    watek = std::thread([this] {
+        while (!koniec) {
+            pollfd czekanie{gniazdo, POLLIN, 0};
+            if (poll(&czekanie, 1, 50) <= 0)
+                continue;
+            const int polaczenie = accept4(gniazdo, nullptr, nullptr, SOCK_CLOEXEC);
+            if (polaczenie < 0)
+                continue;
+            przyjete.push_back(polaczenie);
+            ++polaczenia;
+        }
+    });
+}
+
+MilczacyWezel::~MilczacyWezel()
+{
+    koniec = true;
+    if (watek.joinable())
+        watek.join();
+    for (const int polaczenie : przyjete)
+        close(polaczenie);
+    if (gniazdo >= 0)
+        close(gniazdo);
+}

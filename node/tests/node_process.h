@@ -1,7 +1,9 @@
 #pragma once
+#include <atomic>
 #include <chrono>
 #include <string>
 #include <sys/types.h>
+#include <thread>
 #include <vector>
 
 #include "test_support/temp_folder.h"
@@ -61,3 +63,28 @@ bool czekajAz(Warunek warunek, std::chrono::milliseconds limit)
     }
     return true;
 }
+
+// The height of the chain in a chain file, read from the index of its last
+// record; 0 when the file is missing or holds no record.
+int wysokoscPliku(const std::string& sciezka);
+
+// A peer on loopback that accepts every connection and then never reads,
+// answers or closes it (until it is destroyed).
+class MilczacyWezel {
+public:
+    MilczacyWezel();
+    ~MilczacyWezel();
+    MilczacyWezel(const MilczacyWezel&) = delete;
+    MilczacyWezel& operator=(const MilczacyWezel&) = delete;
+
+    int port() const { return numerPortu; }
+    int ilePolaczen() const { return polaczenia.load(); }
+
+private:
+    int gniazdo = -1;
+    int numerPortu = -1;
+    std::atomic<bool> koniec{false};
+    std::atomic<int> polaczenia{0};
+    std::vector<int> przyjete;
+    std::thread watek;
+};

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 namespace {
 
 class Wysylanie : public ::testing::Test {
@@ -64,6 +66,25 @@ TEST_F(Wysylanie, ATransferIsMinedIntoABlockOfTheSender)
     // The whole balance may be spent; the chain stays valid.
     EXPECT_EQ(uruchom({"send", odbiorca, "137.5"}).kod, 0);
     EXPECT_EQ(uruchom({"balance"}).wyjscie, "50 KTB\n");
+    EXPECT_EQ(uruchom({"validate"}).kod, 0);
+}
+
+// Addresses are compared as exact text: one kept in capitals would reach nobody.
+TEST_F(Wysylanie, AnAddressInCapitalsIsStoredInLowerCase)
+{
+    std::string wielkimi = odbiorca;
+    for (char& c : wielkimi)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    ASSERT_NE(wielkimi, odbiorca);
+
+    ASSERT_EQ(uruchom({"send", wielkimi, "3"}).kod, 0);
+    EXPECT_EQ(uruchom({"balance", odbiorca}).wyjscie, "3 KTB\n");
+    const std::vector<std::string> lista = linie(uruchom({"chain"}).wyjscie);
+    ASSERT_GE(lista.size(), 2u);
+    EXPECT_EQ(lista[1], "Blok #3: WYSLANO do " + odbiorca.substr(0, 12) + "...  -3 KTB");
+    const std::string lancuch = czytajPlik(folder.plik("blockchain.dat"));
+    EXPECT_NE(lancuch.find(odbiorca), std::string::npos);
+    EXPECT_EQ(lancuch.find(wielkimi), std::string::npos);
     EXPECT_EQ(uruchom({"validate"}).kod, 0);
 }
 

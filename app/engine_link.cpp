@@ -1,0 +1,35 @@
+// The window's node engine: its events come back as the window's signals.
+#include "mainwindow.h"
+
+#include "network/node_engine.h"
+
+namespace {
+const std::string plikLancucha = "blockchain.dat";
+const std::string plikWezlow = "wezly.dat";
+const std::string plikSeedow = "seedy.dat";
+}  // namespace
+
+void MainWindow::utworzSilnik() {
+    UstawieniaWezla ustawienia;
+    ustawienia.sciezkaLancucha = plikLancucha;
+    ustawienia.sciezkaWezlow = plikWezlow;
+    ustawienia.sciezkaSeedow = plikSeedow;
+    ustawienia.adres = portfel.kluczPublicznyHex();
+    ustawienia.nazwa = nazwaUzytkownika.toStdString();
+    ustawienia.identyfikator = identyfikatorWezla;
+
+    // The engine is stopped first in the destructor, so these never outlive the window.
+    ZdarzeniaWezla zdarzenia;
+    zdarzenia.nasluchGotowy = [this](bool sukces, int port) { emit nasluchGotowy(sukces, port); };
+    zdarzenia.wezelWykryty = [this](const std::string& ip, int port) {
+        emit wezelWykryty(QString::fromStdString(ip), port);
+    };
+    zdarzenia.bootstrapZakonczony = [this] { emit bootstrapZakonczony(); };
+    zdarzenia.rozgloszono = [this](int sukcesy, int wszystkie, int kontekst) {
+        emit rozgloszonoWTle(sukcesy, wszystkie, kontekst);
+    };
+    zdarzenia.rozwidlenie = [this](const InformacjaORozwidleniu& info) {
+        emit rozwidlenieWykryte(info.oIleDluzszy, info.brakujaceSaldo);
+    };
+    silnik = std::make_unique<SilnikWezla>(std::move(ustawienia), std::move(zdarzenia));
+}

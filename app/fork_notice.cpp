@@ -1,0 +1,123 @@
+// A longer chain refused because it lacks some of the own balance: a notice
+// on the overview that lets the user switch to it, and the choice to follow
+// the longest chain by itself.
+#include "mainwindow.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTextStream>
+
+#include "ledger/amount.h"
+#include "ledger/chain_file.h"
+#include "ledger/coin.h"
+#include "network/fork.h"
+#include "network/node_engine.h"
+#include "ui_mainwindow.h"
+
+namespace {
+const std::string plikLancucha = "blockchain.dat";
+const QString plikPodazania = QStringLiteral("podazaj_za_najdluzszym.txt");
+
+QString tekst(const char* zrodlo) { return QCoreApplication::translate("Wlasne", zrodlo); }
+
+bool wczytajPodazanie() {
+    QFile plik(plikPodazania);
+    if (!plik.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+    return QTextStream(&plik).readLine().trimmed() == QLatin1String("1");
+}
+
+void zapiszPodazanie(bool wlaczone) {
+    QFile plik(plikPodazania);
+    if (!plik.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return;
+    QTextStream(&plik) << (wlaczone ? "1" : "0") << "\n";
+}
+}  // namespace
+
+void MainWindow::zbudujRozwidlenie() {
+    auto* ramka = new QWidget(ui->tabPrzeglad);
+    ramka->setObjectName(QStringLiteral("ramkaRozwidlenia"));
+    auto* uklad = new QHBoxLayout(ramka);
+    uklad->setContentsMargins(0, 0, 0, 0);
+    labelRozwidlenie = new QLabel(ramka);
+    labelRozwidlenie->setObjectName(QStringLiteral("labelRozwidlenie"));
+    labelRozwidlenie->setWordWrap(true);
+    labelRozwidlenie->setStyleSheet(QStringLiteral("color: #c0392b;"));
+    buttonPrzelaczNaRozwidlenie = new QPushButton(tekst("Przelacz na dluzszy lancuch"), ramka);
+    buttonPrzelaczNaRozwidlenie->setObjectName(QStringLiteral("buttonPrzelaczNaRozwidlenie"));
+    uklad->addWidget(labelRozwidlenie, 1);
+    uklad->addWidget(buttonPrzelaczNaRozwidlenie);
+    ui->layoutPrzeglad->insertWidget(0, ramka);
+    ramka->hide();
+    connect(buttonPrzelaczNaRozwidlenie, &QPushButton::clicked, this, &MainWindow::naPrzelaczNaRozwidlenie);
+    connect(this, &MainWindow::rozwidlenieWykryte, this, &MainWindow::naRozwidlenieWykryte);
+
+    checkPodazajZaNajdluzszym =
+        new QCheckBox(tekst("Podazaj za najdluzszym lancuchem (oddaj wlasne nagrody z zastapionych blokow)"),
+                      ui->groupNasluch);
+    checkPodazajZaNajdluzszym->setObjectName(QStringLiteral("checkPodazajZaNajdluzszym"));
+    ui->layoutGroupNasluch->addWidget(checkPodazajZaNajdluzszym);
+    const bool podazaj = wczytajPodazanie();
+    checkPodazajZaNajdluzszym->setChecked(podazaj);
+    silnik->ustawPodazanieZaNajdluzszym(podazaj);
+    connect(checkPodazajZaNajdluzszym, &QCheckBox::toggled, this, &MainWindow::naPodazajZaNajdluzszym);
+}
+
+void MainWindow::pokazZapisaneRozwidlenie() {
+    const InformacjaORozwidleniu info = opiszRozwidlenie(plikRozwidlenia, plikLancucha, portfel.kluczPublicznyHex());
+    if (info.istnieje) naRozwidlenieWykryte(info.oIleDluzszy, info.brakujaceSaldo);
+}
+
+void MainWindow::naRozwidlenieWykryte(int oIleDluzszy, qint64 brakujaceSaldo) {
+    labelRozwidlenie->setText(
+        tekst("Rozwidlenie: siec zna poprawny lancuch dluzszy o %1 blokow, ale brakuje w nim %2 Twojego salda.")
+            .arg(oIleDluzszy)
+            .arg(tekstKwoty(brakujaceSaldo)));
+    labelRozwidlenie->parentWidget()->show();
+}
+
+void MainWindow::naPrzelaczNaRozwidlenie() {
+    const std::string adres = portfel.kluczPublicznyHex();
+    const InformacjaORozwidleniu info = opiszRozwidlenie(plikRozwidlenia, plikLancucha, adres);
+    const auto odpowiedz = QMessageBox::question(
+        this, tekst("Przelacz lancuch"),
+        tekst("Przelaczyc na lancuch dluzszy o %1 blokow? Stracisz %2 swojego salda (nagrody za bloki, ktorych "
+              "tamten lancuch nie ma).")
+            .arg(info.oIleDluzszy)
+            .arg(tekstKwoty(info.brakujaceSaldo)),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (odpowiedz != QMessageBox::Yes) return;
+
+    const WynikPrzelaczenia wynik = przelaczNaRozwidlenie(lancuch, plikLancucha, plikRozwidlenia);
+    odswiezPrzeglad();
+    odswiezLancuch();
+    odswiezOdebrane();
+    if (wynik == WynikPrzelaczenia::Przelaczono) {
+        labelRozwidlenie->parentWidget()->hide();
+        silnik->rozglos(lancuch, -1, odczytajPort());
+        return;
+    }
+    QString komunikat;
+    switch (wynik) {
+    case WynikPrzelaczenia::BladZapisu:
+        komunikat = tekst("Nie udalo sie zapisac lancucha - zostaje przy swoim.");
+        break;
+    case WynikPrzelaczenia::NiePoprawne:
+        komunikat = tekst("Zapisany dluzszy lancuch nie jest poprawny - usunieto go.");
+        break;
+    default:
+        komunikat = tekst("Zapisany lancuch nie jest juz dluzszy od Twojego - zostaje przy swoim.");
+        break;
+    }
+    if (wynik != WynikPrzelaczenia::BladZapisu) labelRozwidlenie->parentWidget()->hide();
+    QMessageBox::information(this, tekst("Przelacz lancuch"), komunikat);
+}
+
+void MainWindow::naPodazajZaNajdluzszym(bool wlaczone) {
+    zapiszPodazanie(wlaczone);
+    silnik->ustawPodazanieZaNajdluzszym(wlaczone);
+}

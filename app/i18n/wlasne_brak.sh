@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# Lists the texts of the context "Wlasne" used in app/ (tests aside) that one of
+# the Kettlebright_wlasne_<code>.ts catalogues lacks, or leaves untranslated in a
+# language other than Polish: each text (escaped as in a PO file), then the
+# codes that need it. Exit code 1 when anything is listed, 2 when lupdate fails.
+# Needs lupdate and lconvert (qttools5-dev-tools).
+set -euo pipefail
+export LC_ALL=C
+i18n="$(cd "$(dirname "$0")" && pwd)"
+app="$(dirname "$i18n")"
+kody=(pl_PL en_US de_DE es_ES fr_FR uk_UA)
+tmp="$(mktemp -d)"
+trap 'rm -rf "$tmp"' EXIT
+
+# One line per message of the context Wlasne in a PO file: "text<TAB>translation".
+wlasne() {
+  awk '
+    function zamknij() {
+      if (ctx ~ /^Wlasne(\|.*)?$/) print id "\t" str
+      ctx = ""; id = ""; str = ""; pole = ""
+    }
+    function dodaj(s) {
+      s = substr(s, 2, length(s) - 2)
+      if (pole == "ctx") ctx = ctx s
+      else if (pole == "id") id = id s
+      else if (pole == "str") str = str s
+    }
+    /^$/ || /^#/ { if (pole == "str") zamknij(); next }
+    /^msgctxt / { if (pole == "str") zamknij(); pole = "ctx"; dodaj(substr($0, 9)); next }
+    /^msgid_plural / { pole = ""; next }
+    /^msgid / { if (pole == "str") zamknij(); pole = "id"; dodaj(substr($0, 7)); next }
+    /^msgstr/ { pole = "str"; sub(/^msgstr(\[[0-9]+\])? /, ""); dodaj($0); next }
+    /^"/ { dodaj($0) }
+    END { if (pole == "str") zamknij() }
+  ' "$1"
+}
+
+mapfile -d '' zrodla < <(find "$app" -path "$app/tests" -prune -o -type f \
+  \( -name '*.cpp' -o -name '*.h' -o -name '*.ui' \) -print0)
+# A one-line helper such as
+#   QString tekst(const char* zrodlo) { return QCoreApplication::translate("Wlasne", zrodlo); }
+# hides its texts from lupdate: the file is read with its calls spelled out.
+mkdir "$tmp/kopie"
+for i in "${!zrodla[@]}"; do
+  plik="${zrodla[$i]}"
+  pomocnicze=$(sed -nE 's/.*[[:space:]]([A-Za-z_][A-Za-z0-9_]*)[[:space:]]*\([[:space:]]*const char[[:space:]]*\*[[:space:]]*[A-Za-z_][A-Za-z0-9_]*[[:space:]]*\)[[:space:]]*\{[[:space:]]*return[[:space:]]+QCoreApplication::translate[[:space:]]*\([[:space:]]*"Wlasne"[[:space:]]*,.*/\1/p' "$plik")
+  [ -n "$pomocnicze" ] || continue
+  kopia="$tmp/kopie/$i-$(basename "$plik")"
+  cp "$plik" "$kopia"
+  for nazwa in $pomocnicze; do
+    sed -i -E "s/(^|[^A-Za-z0-9_.>:])$nazwa[[:space:]]*\(/\1QCoreApplication::translate(\"Wlasne\", /g" "$kopia"
+  done
+  zrodla[$i]="$kopia"
+done
+# The parser's warnings about classes it cannot see are noise here.
+lupdate -silent -locations none "${zrodla[@]}" -ts "$tmp/kod.po" >"$tmp/lupdate.log" 2>&1 ||
+  { cat "$tmp/lupdate.log" >&2; exit 2; }
+wlasne "$tmp/kod.po" | cut -f1 | sort -u >"$tmp/kod.txt"
+
+: >"$tmp/brak.txt"
+for kod in "${kody[@]}"; do
+  ts="$i18n/Kettlebright_wlasne_$kod.ts"
+  : >"$tmp/jest.txt"
+  if [ -f "$ts" ]; then
+    lconvert -i "$ts" -of po -o "$tmp/$kod.po"
+    # Polish is the source language: its entries stay empty.
+    wlasne "$tmp/$kod.po" | awk -F'\t' -v pl="$([ "$kod" = pl_PL ] && echo 1)" 'pl || $2 != ""' |
+      cut -f1 | sort -u >"$tmp/jest.txt"
+  fi
+  comm -23 "$tmp/kod.txt" "$tmp/jest.txt" | sed "s/^/$kod\t/" >>"$tmp/brak.txt"
+done
+
+[ -s "$tmp/brak.txt" ] || exit 0
+awk -F'\t' '
+  { if (!($2 in kody)) teksty[++n] = $2; kody[$2] = kody[$2] " " $1; next }
+  END { for (i = 1; i <= n; ++i) print "\"" teksty[i] "\"\t" substr(kody[teksty[i]], 2) }
+' "$tmp/brak.txt"
+exit 1

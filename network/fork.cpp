@@ -1,0 +1,103 @@
+#include "network/fork.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <mutex>
+
+#include "ledger/atomic_file.h"
+#include "ledger/chain_file.h"
+#include "ledger/file_read.h"
+
+namespace {
+
+// Guards the check and the replace of the fork file. Taken after the chain
+// lock when both are held, and never around another lock.
+std::mutex& mutexRozwidlenia() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+// False when there is no file or it cannot be read.
+bool wczytajTekstRozwidlenia(const std::string& sciezka, std::string& tekst) {
+    ZawartoscPliku plik;
+    if (!plik.wczytaj(sciezka)) return false;
+    tekst.assign(plik.widok());
+    return true;
+}
+
+// A longer fork stored meanwhile by another thread stays.
+void usunJesliNiezmienione(const std::string& sciezka, const std::string& tekst) {
+    std::lock_guard<std::mutex> blokada(mutexRozwidlenia());
+    std::string teraz;
+    if (wczytajTekstRozwidlenia(sciezka, teraz) && teraz == tekst) std::remove(sciezka.c_str());
+}
+
+}  // namespace
+
+bool zachowajRozwidlenie(const Blockchain& kandydat, const std::string& sciezkaRozwidlenia) {
+    std::lock_guard<std::mutex> blokada(mutexRozwidlenia());
+    std::string tekst;
+    Blockchain zachowane;
+    if (wczytajTekstRozwidlenia(sciezkaRozwidlenia, tekst) && wczytajLancuchZTekstu(zachowane, tekst) &&
+        zachowane.wysokosc() >= kandydat.wysokosc())
+        return false;
+    return zapiszPlikAtomowo(sciezkaRozwidlenia, lancuchNaTekst(kandydat));
+}
+
+InformacjaORozwidleniu opiszRozwidlenie(const Blockchain& rozwidlenie, const Blockchain& wlasny,
+                                        const std::string& adres) {
+    InformacjaORozwidleniu informacja;
+    informacja.wysokoscRozwidlenia = rozwidlenie.wysokosc();
+    informacja.wysokoscWlasna = wlasny.wysokosc();
+    informacja.istnieje = informacja.wysokoscRozwidlenia > informacja.wysokoscWlasna;
+    informacja.oIleDluzszy = std::max(0, informacja.wysokoscRozwidlenia - informacja.wysokoscWlasna);
+    if (!adres.empty())
+        informacja.brakujaceSaldo =
+            std::max<std::int64_t>(0, wlasny.obliczSaldo(adres) - rozwidlenie.obliczSaldo(adres));
+    return informacja;
+}
+
+InformacjaORozwidleniu opiszRozwidlenie(const std::string& sciezkaRozwidlenia, const std::string& sciezkaLancucha,
+                                        const std::string& adres) {
+    std::string tekst;
+    Blockchain rozwidlenie;
+    if (!wczytajTekstRozwidlenia(sciezkaRozwidlenia, tekst) || !wczytajLancuchZTekstu(rozwidlenie, tekst)) return {};
+    Blockchain wlasny;
+    wczytajLancuchZPliku(wlasny, sciezkaLancucha);
+    const InformacjaORozwidleniu informacja = opiszRozwidlenie(rozwidlenie, wlasny, adres);
+    return informacja.istnieje ? informacja : InformacjaORozwidleniu{};
+}
+
+WynikPrzelaczenia przelaczNaRozwidlenie(Blockchain& lancuch, const std::string& sciezkaLancucha,
+                                        const std::string& sciezkaRozwidlenia) {
+    std::string tekst;
+    bool jest = false;
+    {
+        std::lock_guard<std::mutex> blokada(mutexRozwidlenia());
+        jest = wczytajTekstRozwidlenia(sciezkaRozwidlenia, tekst);
+    }
+    if (!jest) {
+        wczytajLancuchZPliku(lancuch, sciezkaLancucha);
+        return WynikPrzelaczenia::BrakRozwidlenia;
+    }
+    // Validated outside the chain lock: it may take long and decides nothing
+    // about the own chain.
+    Blockchain rozwidlenie;
+    if (!wczytajLancuchZTekstu(rozwidlenie, tekst) || !rozwidlenie.czyPoprawny()) {
+        usunJesliNiezmienione(sciezkaRozwidlenia, tekst);
+        wczytajLancuchZPliku(lancuch, sciezkaLancucha);
+        return WynikPrzelaczenia::NiePoprawne;
+    }
+
+    std::lock_guard<std::mutex> blokada(mutexLancucha());
+    wczytajLancuchZPliku(lancuch, sciezkaLancucha);
+    if (rozwidlenie.wysokosc() <= lancuch.wysokosc()) {
+        usunJesliNiezmienione(sciezkaRozwidlenia, tekst);
+        return WynikPrzelaczenia::NieDluzsze;
+    }
+    if (!zapiszLancuchDoPliku(rozwidlenie, sciezkaLancucha)) return WynikPrzelaczenia::BladZapisu;
+    lancuch.trudnosc = rozwidlenie.trudnosc;
+    lancuch.zastapBloki(rozwidlenie.pobierzBloki());
+    usunJesliNiezmienione(sciezkaRozwidlenia, tekst);
+    return WynikPrzelaczenia::Przelaczono;
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "ledger/blockchain.h"
+
+// A longer valid chain the node refused because it lowers the own balance,
+// kept in the folder so that the user can switch to it later.
+inline const std::string plikRozwidlenia = "rozwidlenie.dat";  // chain text, same format as blockchain.dat
+
+struct InformacjaORozwidleniu {
+    bool istnieje = false;  // a stored fork longer than the own chain
+    std::int32_t wysokoscRozwidlenia = 0;
+    std::int32_t wysokoscWlasna = 0;
+    std::int32_t oIleDluzszy = 0;     // blocks
+    std::int64_t brakujaceSaldo = 0;  // how much of the own balance it lacks, in units (>= 0)
+};
+
+// Stores `kandydat` when no fork is stored or it is longer than the stored one
+// (atomic write like the chain file). True when stored.
+bool zachowajRozwidlenie(const Blockchain& kandydat, const std::string& sciezkaRozwidlenia);
+
+InformacjaORozwidleniu opiszRozwidlenie(const Blockchain& rozwidlenie, const Blockchain& wlasny,
+                                        const std::string& adres);
+
+// Loads the fork file and the chain file; istnieje false when there is no fork
+// file or it is not longer than the own chain.
+InformacjaORozwidleniu opiszRozwidlenie(const std::string& sciezkaRozwidlenia, const std::string& sciezkaLancucha,
+                                        const std::string& adres);
+
+enum class WynikPrzelaczenia { Przelaczono, BrakRozwidlenia, NiePoprawne, NieDluzsze, BladZapisu };
+
+// Validates the stored fork again and, under the chain lock, adopts it when it
+// is still longer than the file's chain. The fork file is removed after a
+// switch, and when it is invalid or no longer longer. `lancuch` holds the
+// file's chain on return.
+WynikPrzelaczenia przelaczNaRozwidlenie(Blockchain& lancuch, const std::string& sciezkaLancucha,
+                                        const std::string& sciezkaRozwidlenia);

@@ -1,0 +1,192 @@
+#include "network/node_engine.h"
+
+#include <chrono>
+#include <utility>
+
+#include "ledger/chain_file.h"
+#include "ledger/console.h"
+#include "network/exchange.h"
+#include "network/service.h"
+
+SilnikWezla::SilnikWezla(UstawieniaWezla u, ZdarzeniaWezla z)
+    : ustawienia(std::move(u)),
+      zdarzenia(std::move(z)),
+      rozglaszacz(ustawienia.sciezkaWezlow, ustawienia.maksPolaczenRozglaszania) {}
+
+SilnikWezla::~SilnikWezla() {
+    zatrzymajKopanie();
+    zatrzymajNasluch();
+    rozglaszacz.zatrzymaj();
+}
+
+std::shared_ptr<const Blockchain> SilnikWezla::wczytajWlasny() const {
+    auto lancuch = std::make_shared<Blockchain>();
+    wczytajLancuchZPliku(*lancuch, ustawienia.sciezkaLancucha);
+    return lancuch;
+}
+
+void SilnikWezla::ustawWlasnyPort(int port) {
+    if (nasluchuje.load()) return;
+    WlasnyWpis wpis;
+    wpis.port = port;
+    wpis.adres = ustawienia.adres;
+    wpis.nazwa = ustawienia.nazwa;
+    rozglaszacz.ustawWlasnyWpis(wpis);
+}
+
+void SilnikWezla::uruchomNasluch(int port) {
+    zatrzymajNasluch();
+    zatrzymajNasluchFlaga.store(false);
+    watekNasluchu = std::thread([this, port] {
+        obslugujPolaczeniaRownolegleWPetli(
+            port, [this] { return zatrzymajNasluchFlaga.load(); },
+            [this, port](const std::string& zadanie, const std::string& ip) { return obsluzZadanie(zadanie, ip, port); },
+            [this, port](bool sukces) {
+                if (sukces) poGotowosci(port);
+                if (zdarzenia.nasluchGotowy) zdarzenia.nasluchGotowy(sukces, port);
+            },
+            ustawienia.maksObslug);
+    });
+}
+
+void SilnikWezla::poGotowosci(int port) {
+    portNasluchu.store(port);
+    nasluchuje.store(true);
+    WlasnyWpis wpis;
+    wpis.port = port;
+    wpis.nasluchuje = true;
+    wpis.adres = ustawienia.adres;
+    wpis.nazwa = ustawienia.nazwa;
+    rozglaszacz.ustawWlasnyWpis(wpis);
+
+    usunSiebieZListyWezlow(ustawienia.sciezkaWezlow, port);
+    if (ustawienia.wykrywanie) {
+        std::lock_guard<std::mutex> blokada(mutexObecnosci);
+        watkiObecnosci.emplace_back([this, port] {
+            nasluchujObecnosciWPetli(
+                port, ustawienia.identyfikator, ustawienia.sciezkaWezlow,
+                [this] { return zatrzymajNasluchFlaga.load(); },
+                [this](const std::string& ip, int portWezla) {
+                    if (zdarzenia.wezelWykryty) zdarzenia.wezelWykryty(ip, portWezla);
+                    rozglaszacz.rozglosDo(wczytajWlasny(), {WpisWezla{ip, portWezla, "", ""}});
+                },
+                ustawienia.portWykrywaniaUdp);
+        });
+        watkiObecnosci.emplace_back([this, port] { oglaszajWPetli(port); });
+    }
+
+    // Peers that mined while this node was away learn where it is and answer
+    // with their longer chain; a node that knows nobody asks its seeds.
+    if (!wczytajWezly(ustawienia.sciezkaWezlow).empty()) {
+        rozglaszacz.rozglos(wczytajWlasny());
+    } else {
+        std::vector<WpisWezla> seedy = wczytajWezly(ustawienia.sciezkaSeedow);
+        if (!seedy.empty()) uruchomBootstrap(*wczytajWlasny(), std::move(seedy), port);
+    }
+}
+
+void SilnikWezla::oglaszajWPetli(int port) {
+    while (!zatrzymajNasluchFlaga.load()) {
+        ogloszObecnosc(port, ustawienia.identyfikator, ustawienia.adres, ustawienia.nazwa, ustawienia.adresOgloszen,
+                       ustawienia.portWykrywaniaUdp);
+        for (int pauza = 0; pauza < okresOgloszenSekundy * 10; ++pauza) {
+            if (zatrzymajNasluchFlaga.load()) return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    }
+}
+
+void SilnikWezla::zatrzymajNasluch() {
+    zatrzymajNasluchFlaga.store(true);
+    if (watekNasluchu.joinable()) watekNasluchu.join();
+    std::vector<std::thread> watki;
+    {
+        std::lock_guard<std::mutex> blokada(mutexObecnosci);
+        watki.swap(watkiObecnosci);
+    }
+    for (std::thread& watek : watki) watek.join();
+    if (nasluchuje.exchange(false)) {
+        const int port = portNasluchu.exchange(-1);
+        WlasnyWpis wpis;
+        wpis.port = port;
+        wpis.adres = ustawienia.adres;
+        wpis.nazwa = ustawienia.nazwa;
+        rozglaszacz.ustawWlasnyWpis(wpis);
+    }
+}
+
+bool SilnikWezla::czyNasluchuje() const { return nasluchuje.load(); }
+
+std::string SilnikWezla::obsluzZadanie(const std::string& zadanie, const std::string& ipNadawcy, int port) {
+    Blockchain lancuch;
+    OpcjePrzyjecia opcje;
+    opcje.podazajZaNajdluzszym = podazajZaNajdluzszym.load();
+    return obsluzZadanieWymiany(
+        lancuch, zadanie, port, ustawienia.sciezkaLancucha, ustawienia.sciezkaWezlow, ustawienia.adres, opcje,
+        [&](const PrzyjecieLancucha& przyjecie, Blockchain& wlasny, const std::vector<WpisWezla>& lista) {
+            switch (przyjecie.wynik) {
+            case WynikPrzyjecia::Przyjety: {
+                const int wysokosc = wlasny.wysokosc();
+                rozglaszacz.rozglos(std::make_shared<const Blockchain>(std::move(wlasny)));
+                if (zdarzenia.lancuchPrzyjety) zdarzenia.lancuchPrzyjety(wysokosc);
+                break;
+            }
+            case WynikPrzyjecia::NieDluzszy:
+                // The sender is behind: answer with the own chain once, only
+                // when it is strictly longer, so two nodes never ping-pong.
+                if (wlasny.wysokosc() > przyjecie.wysokoscOtrzymanego) {
+                    for (const WpisWezla& wpis : lista) {
+                        if (wpis.ip != ipNadawcy || czyToMojWezel(wpis.ip, wpis.port, port)) continue;
+                        rozglaszacz.rozglosDo(std::make_shared<const Blockchain>(std::move(wlasny)), {wpis});
+                        break;
+                    }
+                }
+                break;
+            case WynikPrzyjecia::ZmniejszaSaldo:
+                if (przyjecie.otrzymany && zachowajRozwidlenie(*przyjecie.otrzymany, ustawienia.sciezkaRozwidlenia)) {
+                    const InformacjaORozwidleniu info = opiszRozwidlenie(*przyjecie.otrzymany, wlasny, ustawienia.adres);
+                    if (zdarzenia.rozwidlenie) zdarzenia.rozwidlenie(info);
+                }
+                break;
+            default:
+                break;
+            }
+        });
+}
+
+void SilnikWezla::uruchomKopanie() {
+    zatrzymajKopanie();
+    zatrzymajKopanieFlaga.store(false);
+    watekKopania = std::thread([this] {
+        while (!zatrzymajKopanieFlaga.load()) {
+            auto lancuch = std::make_shared<Blockchain>();
+            wykopBlokIZapisz(*lancuch, ustawienia.adres, ustawienia.sciezkaLancucha, {});
+            const int wysokosc = lancuch->wysokosc();
+            rozglaszacz.rozglos(std::move(lancuch));
+            if (zdarzenia.blokWykopany) zdarzenia.blokWykopany(wysokosc);
+        }
+    });
+}
+
+void SilnikWezla::zatrzymajKopanie() {
+    zatrzymajKopanieFlaga.store(true);
+    if (watekKopania.joinable()) watekKopania.join();
+}
+
+bool SilnikWezla::czyKopie() const { return watekKopania.joinable() && !zatrzymajKopanieFlaga.load(); }
+
+void SilnikWezla::rozglos(const Blockchain& lancuch, int kontekst, int wlasnyPort) {
+    ustawWlasnyPort(wlasnyPort);
+    rozglaszacz.rozglos(std::make_shared<const Blockchain>(lancuch), [this, kontekst](int sukcesy, int wszystkie) {
+        if (zdarzenia.rozgloszono) zdarzenia.rozgloszono(sukcesy, wszystkie, kontekst);
+    });
+}
+
+void SilnikWezla::uruchomBootstrap(const Blockchain& lancuch, std::vector<WpisWezla> seedy, int wlasnyPort) {
+    ustawWlasnyPort(wlasnyPort);
+    rozglaszacz.rozglosDo(std::make_shared<const Blockchain>(lancuch), std::move(seedy), [this](int, int) {
+        if (zdarzenia.bootstrapZakonczony) zdarzenia.bootstrapZakonczony();
+    });
+}
+
+void SilnikWezla::ustawPodazanieZaNajdluzszym(bool wlaczone) { podazajZaNajdluzszym.store(wlaczone); }

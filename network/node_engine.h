@@ -1,0 +1,97 @@
+#pragma once
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "ledger/blockchain.h"
+#include "network/discovery.h"
+#include "network/fork.h"
+#include "network/node_list.h"
+#include "network/pusher.h"
+
+struct UstawieniaWezla {
+    std::string sciezkaLancucha = "blockchain.dat";
+    std::string sciezkaWezlow = "wezly.dat";
+    std::string sciezkaSeedow = "seedy.dat";
+    std::string sciezkaRozwidlenia = plikRozwidlenia;
+    std::string adres;          // own wallet address; empty switches the balance test off
+    std::string nazwa;          // display name, UTF-8
+    std::string identyfikator;  // node identifier of the presence datagrams
+    bool wykrywanie = true;
+    std::string adresOgloszen = adresRozgloszeniowy;
+    int portWykrywaniaUdp = portWykrywania;
+    int maksObslug = 8;
+    int maksPolaczenRozglaszania = 8;
+};
+
+// Called on the engine's threads; a front end turns them into its own events.
+struct ZdarzeniaWezla {
+    std::function<void(bool sukces, int port)> nasluchGotowy;
+    std::function<void(const std::string& ip, int port)> wezelWykryty;
+    std::function<void()> bootstrapZakonczony;
+    std::function<void(int sukcesy, int wszystkie, int kontekst)> rozgloszono;
+    std::function<void(int wysokosc)> blokWykopany;
+    std::function<void(int wysokosc)> lancuchPrzyjety;
+    std::function<void(const InformacjaORozwidleniu& rozwidlenie)> rozwidlenie;
+};
+
+// What a running node does: the listening service with its handlers side by
+// side, presence, the bootstrap, the mining loop, and one pusher that every
+// change of the chain is handed to. Every stop ends within about a second,
+// whatever the peers do.
+class SilnikWezla {
+public:
+    SilnikWezla(UstawieniaWezla ustawienia, ZdarzeniaWezla zdarzenia);
+    ~SilnikWezla();
+    SilnikWezla(const SilnikWezla&) = delete;
+    SilnikWezla& operator=(const SilnikWezla&) = delete;
+
+    // Starts the service on a thread of its own; `nasluchGotowy` reports. Once
+    // the port listens: entries naming this node leave the node list, presence
+    // starts, and the chain goes to every known node (or to the seeds while
+    // the node list is empty).
+    void uruchomNasluch(int port);
+    void zatrzymajNasluch();
+    bool czyNasluchuje() const;
+
+    void uruchomKopanie();
+    // Waits for the block in progress; pushes in flight go on.
+    void zatrzymajKopanie();
+    bool czyKopie() const;
+
+    // Hands a chain to the pusher; `rozgloszono` reports the round with `kontekst`.
+    // wlasnyPort is the self test's port while not listening (-1: none).
+    void rozglos(const Blockchain& lancuch, int kontekst, int wlasnyPort);
+    // One push to each seed; `bootstrapZakonczony` when all were tried.
+    void uruchomBootstrap(const Blockchain& lancuch, std::vector<WpisWezla> seedy, int wlasnyPort);
+
+    void ustawPodazanieZaNajdluzszym(bool wlaczone);
+    // The self test's port while not listening (-1: none).
+    void ustawWlasnyPort(int port);
+
+private:
+    std::string obsluzZadanie(const std::string& zadanie, const std::string& ipNadawcy, int port);
+    void poGotowosci(int port);
+    void oglaszajWPetli(int port);
+    std::shared_ptr<const Blockchain> wczytajWlasny() const;
+
+    const UstawieniaWezla ustawienia;
+    const ZdarzeniaWezla zdarzenia;
+    Rozglaszacz rozglaszacz;
+
+    std::atomic<bool> zatrzymajNasluchFlaga{false};
+    std::atomic<bool> nasluchuje{false};
+    std::atomic<int> portNasluchu{-1};
+    std::thread watekNasluchu;
+    std::mutex mutexObecnosci;
+    std::vector<std::thread> watkiObecnosci;
+
+    std::atomic<bool> zatrzymajKopanieFlaga{false};
+    std::thread watekKopania;
+
+    std::atomic<bool> podazajZaNajdluzszym{false};
+};

@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ledger/blockchain.h"
+#include "network/node_list.h"
+
+// What a node says of itself in the requests it sends.
+struct WlasnyWpis {
+    int port = -1;           // own port for the self test; -1: none
+    bool nasluchuje = false; // listening: the own entry goes first in every request's list
+    std::string adres;
+    std::string nazwa;
+};
+
+// One per process: pushes the newest chain it was handed to the known nodes,
+// side by side on a few connections, at most one connection per node at a
+// time. A node still busy with an older chain gets exactly one more push with
+// the then-newest chain, so a slow or dead node delays nobody else and stale
+// chains never queue up. Callers hand a chain over and go on.
+class Rozglaszacz {
+public:
+    using WynikRundy = std::function<void(int sukcesy, int wszystkie)>;
+
+    explicit Rozglaszacz(std::string sciezkaWezlow, int maksPolaczen = 8);
+    ~Rozglaszacz();
+    Rozglaszacz(const Rozglaszacz&) = delete;
+    Rozglaszacz& operator=(const Rozglaszacz&) = delete;
+
+    void ustawWlasnyWpis(const WlasnyWpis& wpis);
+
+    // A round over every entry of the node list file; `poRundzie` (optional,
+    // on a pusher thread) gets how many were reached out of how many, once
+    // each has been sent this chain or a newer one.
+    void rozglos(std::shared_ptr<const Blockchain> lancuch, WynikRundy poRundzie = {});
+
+    // The same round over the given nodes only.
+    void rozglosDo(std::shared_ptr<const Blockchain> lancuch, std::vector<WpisWezla> cele, WynikRundy poRundzie = {});
+
+    // Abandons the pushes in flight; no round result is reported after it returns.
+    void zatrzymaj();
+
+private:
+    struct Stan;
+    void pracuj();
+    bool wyslijDoWezla(const std::shared_ptr<const Blockchain>& lancuch, std::uint64_t generacja,
+                       const std::string& ip, int port);
+
+    std::unique_ptr<Stan> stan;
+};

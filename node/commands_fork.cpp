@@ -1,0 +1,86 @@
+#include "ledger/chain_file.h"
+#include "ledger/folder_lock.h"
+#include "network/broadcast.h"
+#include "network/fork.h"
+#include "node/arguments.h"
+#include "node/chain_lines.h"
+#include "node/commands.h"
+#include "node/data_folder.h"
+#include "node/exit_codes.h"
+#include "node/output.h"
+#include "node/usage.h"
+
+namespace {
+
+int pokazRozwidlenie()
+{
+    Portfel portfel;
+    if (!wczytajPortfelLubZglos(portfel))
+        return kodBledu;
+    Blockchain wlasny;
+    if (!wczytajLancuchLubZglos(wlasny))
+        return kodBledu;
+    // A fork file that does not read is no fork to switch to either.
+    InformacjaORozwidleniu informacja;
+    Blockchain rozwidlenie;
+    if (wczytajLancuchZPliku(rozwidlenie, plikRozwidlenia))
+        informacja = opiszRozwidlenie(rozwidlenie, wlasny, portfel.kluczPublicznyHex());
+    if (!informacja.istnieje) {
+        wypiszLinie("Brak zachowanego rozwidlenia dluzszego niz wlasny lancuch.");
+        return kodSukcesu;
+    }
+    wypiszLinie("Zachowane rozwidlenie: " + std::to_string(informacja.wysokoscRozwidlenia) + " blokow, o " +
+                std::to_string(informacja.oIleDluzszy) + " blokow dluzsze niz wlasny lancuch (" +
+                std::to_string(informacja.wysokoscWlasna) + " blokow).\n" + "Brakuje w nim " +
+                tekstKwoty(informacja.brakujaceSaldo) + " Twojego salda.\n" +
+                "Przejscie na nie: kettlebright-node fork switch");
+    return kodSukcesu;
+}
+
+int przelaczRozwidlenie(int wlasnyPort)
+{
+    BlokadaFolderu blokada(".");
+    if (!sprawdzBlokade(blokada))
+        return kodBledu;
+    // The switch would save over a chain file it cannot read.
+    Blockchain lancuch;
+    if (!wczytajLancuchLubZglos(lancuch))
+        return kodBledu;
+    switch (przelaczNaRozwidlenie(lancuch, plikLancucha, plikRozwidlenia)) {
+    case WynikPrzelaczenia::Przelaczono:
+        break;
+    case WynikPrzelaczenia::BrakRozwidlenia:
+        wypiszBlad("Brak zachowanego rozwidlenia.");
+        return kodBledu;
+    case WynikPrzelaczenia::NiePoprawne:
+        wypiszBlad("Zachowane rozwidlenie nie jest poprawnym lancuchem - usunieto je.");
+        return kodBledu;
+    case WynikPrzelaczenia::NieDluzsze:
+        wypiszBlad("Zachowane rozwidlenie nie jest juz dluzsze niz wlasny lancuch (" +
+                   std::to_string(lancuch.wysokosc()) + " blokow) - usunieto je.");
+        return kodBledu;
+    case WynikPrzelaczenia::BladZapisu:
+        wypiszBlad(komunikatNieudanegoZapisuLancucha);
+        return kodBledu;
+    }
+    wypiszLinie("Przelaczono na rozwidlenie (" + std::to_string(lancuch.wysokosc()) + " blokow).");
+    const auto [sukcesy, wszystkie] = rozglosDoWszystkichWezlow(lancuch, plikWezlow, wlasnyPort);
+    wypiszLinie("Rozgloszono: " + std::to_string(sukcesy) + "/" + std::to_string(wszystkie));
+    return kodSukcesu;
+}
+
+} // namespace
+
+int polecenieFork(const Argumenty& argumentyPolecenia)
+{
+    Argumenty argumenty = argumentyPolecenia;
+    int wlasnyPort = domyslnyPort;
+    if (const auto kod = wyjmijWlasnyPort(argumenty, wlasnyPort))
+        return *kod;
+    const bool podanoPort = argumenty.size() != argumentyPolecenia.size();
+    if (argumenty.empty() && !podanoPort)
+        return pokazRozwidlenie();
+    if (argumenty.size() == 1 && argumenty[0] == "switch")
+        return przelaczRozwidlenie(wlasnyPort);
+    return bladUzycia("Polecenie fork przyjmuje tylko switch [--port P].");
+}
