@@ -17,7 +17,7 @@
 #include <sodium.h>
 
 #include "app/mainwindow.h"
-#include "ledger/folder_lock.h"
+#include "files/folder_lock.h"
 #include "network/socket.h"
 #include "wallet/phrase.h"
 #include "wallet/wallet.h"

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "ledger/file_read.h"
+#include "files/file_read.h"
 
 std::size_t wczytajIPodzielNaLinie(const std::string& sciezka) {
     // The loader's own way of reading: the fastest one here.

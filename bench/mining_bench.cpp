@@ -7,7 +7,7 @@
 
 #include "bench_chain.h"
 #include "ledger/block.h"
-#include "ledger/sha256.h"
+#include "crypto/sha256.h"
 #include "ledger/transaction.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "fuzz/check.h"
-#include "ledger/hex.h"
+#include "crypto/hex.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "fuzz/check.h"
 #include "fuzz/temp_folder.h"
-#include "ledger/hex.h"
+#include "crypto/hex.h"
 #include "wallet/wallet.h"
 
 namespace {

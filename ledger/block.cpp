@@ -4,10 +4,10 @@
 #include <chrono>
 #include <utility>
 
-#include "console.h"
+#include "console/console.h"
 #include "hash_input.h"
 #include "proof_of_work.h"
-#include "sha256.h"
+#include "crypto/sha256.h"
 
 Blok::Blok(std::int32_t indeks_, std::vector<Transakcja> transakcje_, std::string poprzedniHash_)
     : indeks(indeks_), poprzedniHash(std::move(poprzedniHash_)), transakcje(std::move(transakcje_)) {

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "coin.h"
-#include "console.h"
+#include "console/console.h"
 
 Blockchain::Blockchain() {
     Transakcja geneza;

@@ -6,8 +6,8 @@
 #include <exception>
 #include <string_view>
 
-#include "atomic_file.h"
-#include "file_read.h"
+#include "files/atomic_file.h"
+#include "files/file_read.h"
 
 std::mutex mutexPlikuLancucha;
 

@@ -9,9 +9,9 @@
 
 #include "blockchain.h"
 #include "coin.h"
-#include "console.h"
+#include "console/console.h"
 #include "hash_input.h"
-#include "sha256.h"
+#include "crypto/sha256.h"
 #include "signature_cache.h"
 
 namespace {

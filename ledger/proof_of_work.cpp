@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "hash_input.h"
-#include "sha256_kernels.h"
+#include "crypto/sha256_kernels.h"
 
 namespace {
 

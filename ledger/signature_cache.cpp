@@ -6,7 +6,7 @@
 #include <mutex>
 #include <unordered_set>
 
-#include "sha256.h"
+#include "crypto/sha256.h"
 
 namespace {
 

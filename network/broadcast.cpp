@@ -1,7 +1,7 @@
 #include "network/broadcast.h"
 
 #include "ledger/chain_file.h"
-#include "ledger/console.h"
+#include "console/console.h"
 #include "network/exchange.h"
 #include "network/node_list.h"
 #include "network/socket.h"

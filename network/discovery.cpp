@@ -11,8 +11,8 @@
 #include <sodium.h>
 #include <unistd.h>
 
-#include "ledger/atomic_file.h"
-#include "ledger/console.h"
+#include "files/atomic_file.h"
+#include "console/console.h"
 #include "network/node_list.h"
 #include "network/words.h"
 

@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "ledger/chain_file.h"
-#include "ledger/console.h"
+#include "console/console.h"
 #include "network/socket.h"
 
 std::string zbudujZadanieWymiany(const std::string& tekstLancucha, const std::string& tekstListy) {

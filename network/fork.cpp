@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <mutex>
 
-#include "ledger/atomic_file.h"
+#include "files/atomic_file.h"
 #include "ledger/chain_file.h"
-#include "ledger/file_read.h"
+#include "files/file_read.h"
 
 namespace {
 

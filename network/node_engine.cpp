@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "ledger/chain_file.h"
-#include "ledger/console.h"
+#include "console/console.h"
 #include "network/exchange.h"
 #include "network/service.h"
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <unistd.h>
 
-#include "ledger/atomic_file.h"
+#include "files/atomic_file.h"
 #include "network/discovery.h"
 #include "network/words.h"
 

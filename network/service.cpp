@@ -10,7 +10,7 @@
 #include <sys/socket.h>
 #include <thread>
 
-#include "ledger/console.h"
+#include "console/console.h"
 #include "network/broadcast.h"
 #include "network/exchange.h"
 #include "network/interruption.h"

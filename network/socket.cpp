@@ -12,7 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "ledger/console.h"
+#include "console/console.h"
 
 namespace {
 

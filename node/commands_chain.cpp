@@ -1,5 +1,5 @@
 #include "ledger/chain_file.h"
-#include "ledger/folder_lock.h"
+#include "files/folder_lock.h"
 #include "network/broadcast.h"
 #include "node/arguments.h"
 #include "node/chain_lines.h"

@@ -1,5 +1,5 @@
-#include "ledger/console.h"
-#include "ledger/folder_lock.h"
+#include "console/console.h"
+#include "files/folder_lock.h"
 #include "network/node_list.h"
 #include "node/arguments.h"
 #include "node/commands.h"

@@ -1,7 +1,7 @@
 #include "ledger/amount.h"
 #include "ledger/chain_file.h"
 #include "ledger/coin.h"
-#include "ledger/folder_lock.h"
+#include "files/folder_lock.h"
 #include "network/broadcast.h"
 #include "node/arguments.h"
 #include "node/commands.h"

@@ -1,4 +1,4 @@
-#include "ledger/folder_lock.h"
+#include "files/folder_lock.h"
 #include "node/chain_lines.h"
 #include "node/commands.h"
 #include "node/data_folder.h"

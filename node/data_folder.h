@@ -2,7 +2,7 @@
 #include <string>
 
 #include "ledger/blockchain.h"
-#include "ledger/folder_lock.h"
+#include "files/folder_lock.h"
 #include "wallet/wallet.h"
 
 // The files of a data folder; the tool runs inside the folder.

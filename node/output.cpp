@@ -1,6 +1,6 @@
 #include "node/output.h"
 
-#include "ledger/console.h"
+#include "console/console.h"
 
 #include <cerrno>
 #include <unistd.h>

@@ -1,7 +1,7 @@
 #include "wallet/wallet.h"
 
-#include "ledger/atomic_file.h"
-#include "ledger/hex.h"
+#include "files/atomic_file.h"
+#include "crypto/hex.h"
 
 #include <sodium.h>
 

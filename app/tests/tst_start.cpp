@@ -14,7 +14,7 @@
 
 #include "app/startup.h"
 #include "app/tests/test_support.h"
-#include "ledger/folder_lock.h"
+#include "files/folder_lock.h"
 #include "wallet/phrase.h"
 #include "wallet/wallet.h"
 #include "wallet/wallet_file.h"

@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "chain_fixtures.h"
-#include "ledger/sha256.h"
+#include "crypto/sha256.h"
 
 namespace {
 

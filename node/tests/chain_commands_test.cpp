@@ -1,5 +1,5 @@
 #include "fixtures.h"
-#include "node_process.h"
+#include "test_support/node_process.h"
 
 #include "ledger/chain_file.h"
 

@@ -1,7 +1,7 @@
 #include "fixtures.h"
-#include "node_process.h"
+#include "test_support/node_process.h"
 
-#include "ledger/folder_lock.h"
+#include "files/folder_lock.h"
 
 #include <gtest/gtest.h>
 

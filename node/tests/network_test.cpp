@@ -1,4 +1,4 @@
-#include "node_process.h"
+#include "test_support/node_process.h"
 
 #include <csignal>
 #include <iostream>

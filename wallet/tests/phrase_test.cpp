@@ -1,7 +1,7 @@
 #include "wallet/phrase.h"
 
-#include "ledger/hex.h"
-#include "ledger/sha256.h"
+#include "crypto/hex.h"
+#include "crypto/sha256.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "wallet/wallet_file.h"
 
 #include "wallet/phrase.h"
-#include "ledger/hex.h"
+#include "crypto/hex.h"
 
 #include "test_support/temp_folder.h"
 

@@ -1,6 +1,6 @@
 #include "wallet/wallet.h"
 
-#include "ledger/hex.h"
+#include "crypto/hex.h"
 
 #include <gtest/gtest.h>
 

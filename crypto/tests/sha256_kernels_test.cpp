@@ -1,4 +1,4 @@
-#include "ledger/sha256_kernels.h"
+#include "crypto/sha256_kernels.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ledger/hex.h"
-#include "ledger/sha256.h"
+#include "crypto/hex.h"
+#include "crypto/sha256.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ledger/atomic_file.h"
+#include "files/atomic_file.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

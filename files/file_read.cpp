@@ -1,4 +1,4 @@
-#include "file_read.h"
+#include "files/file_read.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "hex.h"
+#include "crypto/hex.h"
 
 #include <string>
 

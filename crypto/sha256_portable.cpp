@@ -1,6 +1,6 @@
-#include "sha256_kernels.h"
+#include "crypto/sha256_kernels.h"
 
-#include "sha256_constants.h"
+#include "crypto/sha256_constants.h"
 
 namespace {
 

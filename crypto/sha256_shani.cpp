@@ -1,11 +1,11 @@
-#include "sha256_kernels.h"
+#include "crypto/sha256_kernels.h"
 
 #if defined(__x86_64__) || defined(__i386__)
 
 #include <cpuid.h>
 #include <immintrin.h>
 
-#include "sha256_constants.h"
+#include "crypto/sha256_constants.h"
 
 #define KB_SHA_NI __attribute__((target("sha,sse4.1")))
 

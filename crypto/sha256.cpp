@@ -1,8 +1,8 @@
-#include "sha256.h"
+#include "crypto/sha256.h"
 
 #include <cstring>
 
-#include "sha256_kernels.h"
+#include "crypto/sha256_kernels.h"
 
 Sha256Kontekst::Sha256Kontekst()
     : stan{0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19},

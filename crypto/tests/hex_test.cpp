@@ -1,4 +1,4 @@
-#include "ledger/hex.h"
+#include "crypto/hex.h"
 
 #include <gtest/gtest.h>
 
