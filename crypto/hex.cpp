@@ -2,13 +2,17 @@
 
 #include <string>
 
-std::string bajtyNaHex(const unsigned char* bajty, std::size_t ile) {
+void zapiszHex(const unsigned char* bajty, std::size_t ile, char* wyjscie) {
     static const char cyfry[] = "0123456789abcdef";
-    std::string tekst(2 * ile, '0');
     for (std::size_t i = 0; i < ile; ++i) {
-        tekst[2 * i] = cyfry[bajty[i] >> 4];
-        tekst[2 * i + 1] = cyfry[bajty[i] & 0x0f];
+        wyjscie[2 * i] = cyfry[bajty[i] >> 4];
+        wyjscie[2 * i + 1] = cyfry[bajty[i] & 0x0f];
     }
+}
+
+std::string bajtyNaHex(const unsigned char* bajty, std::size_t ile) {
+    std::string tekst(2 * ile, '0');
+    zapiszHex(bajty, ile, tekst.data());
     return tekst;
 }
 

@@ -2,10 +2,13 @@
 
 #include <cstring>
 
+#include "crypto/hex.h"
+#include "crypto/sha256_constants.h"
 #include "crypto/sha256_kernels.h"
 
 Sha256Kontekst::Sha256Kontekst()
-    : stan{0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19},
+    : stan{stanPoczatkowySha256[0], stanPoczatkowySha256[1], stanPoczatkowySha256[2], stanPoczatkowySha256[3],
+           stanPoczatkowySha256[4], stanPoczatkowySha256[5], stanPoczatkowySha256[6], stanPoczatkowySha256[7]},
       bufor{} {}
 
 void Sha256Kontekst::dopisz(const void* dane, std::size_t ile) {
@@ -63,14 +66,8 @@ std::array<unsigned char, 32> Sha256Kontekst::wynik() const {
 }
 
 std::string Sha256Kontekst::wynikHex() const {
-    static const char cyfry[] = "0123456789abcdef";
     const auto bajty = wynik();
-    std::string tekst(64, '0');
-    for (int i = 0; i < 32; ++i) {
-        tekst[2 * i] = cyfry[bajty[i] >> 4];
-        tekst[2 * i + 1] = cyfry[bajty[i] & 0x0f];
-    }
-    return tekst;
+    return bajtyNaHex(bajty.data(), bajty.size());
 }
 
 std::string sha256Hex(const std::string& tekst) {
@@ -117,9 +114,9 @@ void naBajty(const std::uint32_t h[8], unsigned char skrot[32]) {
 void sha256Dwoch(const void* a, std::size_t dlugoscA, const void* b, std::size_t dlugoscB,
                  unsigned char skrotA[32], unsigned char skrotB[32]) {
     const BlokiWiadomosci wa(a, dlugoscA), wb(b, dlugoscB);
-    std::uint32_t ha[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
-    std::uint32_t hb[8];
-    std::memcpy(hb, ha, sizeof hb);
+    std::uint32_t ha[8], hb[8];
+    std::memcpy(ha, stanPoczatkowySha256, sizeof ha);
+    std::memcpy(hb, stanPoczatkowySha256, sizeof hb);
     const std::size_t wspolne = wa.ile() < wb.ile() ? wa.ile() : wb.ile();
     for (std::size_t i = 0; i < wspolne; ++i) kompresujSha256Podwojnie(ha, wa.blok(i), hb, wb.blok(i));
     for (std::size_t i = wspolne; i < wa.ile(); ++i) kompresujSha256(ha, wa.blok(i), 1);

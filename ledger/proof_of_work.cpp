@@ -4,12 +4,12 @@
 #include <cstring>
 
 #include "hash_input.h"
+#include "crypto/hex.h"
+#include "crypto/sha256_constants.h"
 #include "crypto/sha256_kernels.h"
 
 namespace {
 
-constexpr std::uint32_t stanPoczatkowy[8] = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
-                                             0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
 
 // What stays fixed while one block is mined: the state after the whole
 // 64-byte blocks of the text before the nonce, the rest of that text, and the
@@ -27,7 +27,7 @@ Srodek przygotuj(const Blok& blok) {
     std::string poczatek;
     podajPoczatekWejscia(blok, [&](const char* dane, std::size_t ile) { poczatek.append(dane, ile); });
     Srodek s;
-    std::memcpy(s.stan, stanPoczatkowy, sizeof s.stan);
+    std::memcpy(s.stan, stanPoczatkowySha256, sizeof s.stan);
     const std::size_t pelne = poczatek.size() / 64;
     kompresujSha256(s.stan, reinterpret_cast<const unsigned char*>(poczatek.data()), pelne);
     s.bajtowPrzed = 64 * std::uint64_t(pelne);
@@ -110,11 +110,10 @@ struct Cel {
 };
 
 std::string naHex(const std::uint32_t h[8]) {
-    static const char cyfry[] = "0123456789abcdef";
-    std::string tekst(64, '0');
+    unsigned char skrot[32];
     for (int i = 0; i < 8; ++i)
-        for (int j = 0; j < 8; ++j) tekst[8 * i + j] = cyfry[(h[i] >> (28 - 4 * j)) & 0xf];
-    return tekst;
+        for (int j = 0; j < 4; ++j) skrot[4 * i + j] = static_cast<unsigned char>(h[i] >> (24 - 8 * j));
+    return bajtyNaHex(skrot, sizeof skrot);
 }
 
 }  // namespace
