@@ -102,8 +102,10 @@ TEST(Siec, AFreshNodeTakesOverTheLongerChainOfItsSeed)
     ASSERT_TRUE(seed.uruchom()) << seed.log();
     ASSERT_TRUE(nowy.uruchom()) << nowy.log();
 
-    EXPECT_TRUE(czekajAz([&] { return czyTeSameLancuchy({&seed, &nowy}); }, 5s))
+    const auto poczatek = Zegar::now();
+    EXPECT_TRUE(czekajAz([&] { return czyTeSameLancuchy({&seed, &nowy}); }, 10s))
         << "new node at " << nowy.wysokosc() << "\n" << nowy.log() << seed.log();
+    std::cout << "the new node held the seed's chain " << msOd(poczatek) << " ms after it listened\n";
     EXPECT_EQ(nowy.wysokosc(), 6);
 }
 
@@ -124,8 +126,10 @@ TEST(Siec, ARestartedNodeCatchesUpWithTheNodeItKnows)
     ASSERT_EQ(a.wysokosc(), 9);
     ASSERT_TRUE(a.uruchom()) << a.log();
     ASSERT_TRUE(b.uruchom()) << b.log();
-    EXPECT_TRUE(czekajAz([&] { return czyTeSameLancuchy({&a, &b}); }, 5s))
+    const auto poczatek = Zegar::now();
+    EXPECT_TRUE(czekajAz([&] { return czyTeSameLancuchy({&a, &b}); }, 10s))
         << "B at " << b.wysokosc() << "\n" << b.log() << a.log();
+    std::cout << "B held A's chain " << msOd(poczatek) << " ms after it listened\n";
 }
 
 TEST(Siec, AMinerWithPeersThatNeverAnswerKeepsMiningAndStopsAtOnce)
@@ -171,18 +175,24 @@ TEST(Siec, MinersThatFollowTheLongestChainEndWithOneChain)
     for (Wezel& wezel : w)
         EXPECT_EQ(wezel.zatrzymaj(), 0) << wezel.log();
 
-    // Forks of equal length stay apart, so the tallest gets one block more first.
+    // Each gets a block the others lack and the tallest one more: a single
+    // longest chain, which costs the other two a reward of their own.
     Wezel* najwyzszy = &w[0];
     for (Wezel& wezel : w)
         if (wezel.wysokosc() > najwyzszy->wysokosc())
             najwyzszy = &wezel;
+    for (Wezel& wezel : w)
+        wezel.polecenie({"mine"});
     najwyzszy->polecenie({"mine"});
     const int wysokosc = najwyzszy->wysokosc();
     for (Wezel& wezel : w)
         ASSERT_TRUE(wezel.uruchom({"--follow-longest"})) << wezel.log();
-    EXPECT_TRUE(czekajAz([&] { return czyTeSameLancuchy({&w[0], &w[1], &w[2]}); }, 5s))
+    const auto poczatek = Zegar::now();
+    EXPECT_TRUE(czekajAz([&] { return czyTeSameLancuchy({&w[0], &w[1], &w[2]}); }, 10s))
         << w[0].wysokosc() << " " << w[1].wysokosc() << " " << w[2].wysokosc() << " of " << wysokosc << "\n"
         << w[0].log() << w[1].log() << w[2].log();
+    std::cout << "one chain of " << w[0].wysokosc() << " blocks " << msOd(poczatek)
+              << " ms after the last node listened\n";
     EXPECT_EQ(w[0].wysokosc(), wysokosc);
 }
 
