@@ -31,5 +31,14 @@ void MainWindow::utworzSilnik() {
     zdarzenia.rozwidlenie = [this](const InformacjaORozwidleniu& info) {
         emit rozwidlenieWykryte(info.oIleDluzszy, info.brakujaceSaldo);
     };
+    zdarzenia.rundaZakonczona = [this](int sukcesy, int wszystkie) {
+        emit rundaRozgloszeniaZakonczona(sukcesy, wszystkie);
+    };
+    zdarzenia.taktKopania = [this](int wysokosc, std::uint64_t proby, std::int64_t mikrosekundy) {
+        emit taktKopania(wysokosc, static_cast<quint64>(proby), static_cast<qint64>(mikrosekundy));
+    };
+    // Emitted on the loop's thread, shown on the window's.
+    zdarzenia.kopanieZatrzymane = [this](const std::string&) { emit kopanieZatrzymane(); };
+    connect(this, &MainWindow::kopanieZatrzymane, this, &MainWindow::naKopanieZatrzymane, Qt::QueuedConnection);
     silnik = std::make_unique<SilnikWezla>(std::move(ustawienia), std::move(zdarzenia));
 }

@@ -1,6 +1,9 @@
 #include "mainwindow.h"
 
+#include <QEvent>
 #include <QFileInfo>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 
 
@@ -13,6 +16,35 @@
 
 namespace {
 const std::string plikLancucha = "blockchain.dat";
+
+// Tab pages that can be taller than a small screen scroll up and down only:
+// the page's content still sets the window's smallest width, so nothing is
+// cut off at the side. Kept in step with the content as widgets come and go.
+class PrzewijaniePionowe : public QObject {
+public:
+    explicit PrzewijaniePionowe(QScrollArea* przewijanie) : QObject(przewijanie), przewijanie(przewijanie) {
+        przewijanie->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // The tab's own background shows through, as on the pages without one.
+        przewijanie->viewport()->setAutoFillBackground(false);
+        przewijanie->widget()->setAutoFillBackground(false);
+        przewijanie->widget()->installEventFilter(this);
+        dopasujSzerokosc();
+    }
+
+    bool eventFilter(QObject*, QEvent* zdarzenie) override {
+        if (zdarzenie->type() == QEvent::LayoutRequest) dopasujSzerokosc();
+        return false;
+    }
+
+private:
+    void dopasujSzerokosc() {
+        const int szerokosc = przewijanie->widget()->minimumSizeHint().width() +
+                              przewijanie->verticalScrollBar()->sizeHint().width() + 2 * przewijanie->frameWidth();
+        if (przewijanie->minimumWidth() != szerokosc) przewijanie->setMinimumWidth(szerokosc);
+    }
+
+    QScrollArea* przewijanie;
+};
 }  // namespace
 
 MainWindow::MainWindow(const QString& nazwa, QWidget* parent)
@@ -20,6 +52,8 @@ MainWindow::MainWindow(const QString& nazwa, QWidget* parent)
     straznik->okno = this;
 
     ui->setupUi(this);
+    for (QScrollArea* przewijanie : {ui->scrollPrzeglad, ui->scrollWyslij, ui->scrollSiec})
+        new PrzewijaniePionowe(przewijanie);
     // One line per entry: uniform heights keep long chain lists cheap to lay out.
     ui->listaBlokow->setUniformItemSizes(true);
     ui->listaOdebranych->setUniformItemSizes(true);
@@ -45,6 +79,8 @@ MainWindow::MainWindow(const QString& nazwa, QWidget* parent)
             &MainWindow::naWybranoZnanegoOdbiorce);
 
     ui->editKwota->setPlaceholderText(tr("np. 12.5"));
+    // Enter in the amount acts as the button, so not while it is disabled.
+    connect(ui->editKwota, &QLineEdit::returnPressed, ui->buttonWyslij, &QPushButton::click);
 
     connect(this, &MainWindow::nasluchGotowy, this, &MainWindow::naNasluchGotowy);
     connect(this, &MainWindow::wezelWykryty, this, &MainWindow::naWezelWykryty);
@@ -56,12 +92,15 @@ MainWindow::MainWindow(const QString& nazwa, QWidget* parent)
     // A wallet file that exists but cannot be read is never overwritten: it may
     // be the only copy of the user's key. The start-up refuses to run on it.
     if (!portfel.wczytaj(plikPortfela) && !QFileInfo::exists(QString::fromStdString(plikPortfela)))
-        portfel.zapisz(plikPortfela);
+        utworzonoPortfelBezFrazy = portfel.zapisz(plikPortfela);
 
     wczytajLancuchZPliku(lancuch, plikLancucha);
 
     utworzSilnik();
     zbudujRozwidlenie();
+    zbudujPrzegladPortfela();
+    zbudujPasekStanu();
+    wczytajZapamietanyNasluch();
 
     odswiezPrzeglad();
     odswiezLancuch();

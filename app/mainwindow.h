@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,9 +17,19 @@ class QCheckBox;
 class QLabel;
 class QPushButton;
 class QTimer;
+class QToolButton;
+class KodQR;
 class Ui_MainWindow;
 class SilnikWezla;
 struct StraznikOkna;
+struct StanWidokow;
+
+// The name "wezly.dat" gives the owner of an address; empty when none.
+QString nazwaZnanegoWezla(const std::string& adres);
+
+// Marks the wallet that the window made with a random key, without a recovery
+// phrase: it holds that wallet's address.
+inline const QString plikPortfelaBezFrazy = "portfel_bez_frazy.txt";
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -27,12 +38,18 @@ public:
     explicit MainWindow(const QString& nazwa, QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    // True when this window made the wallet (no recovery phrase exists for it).
+    bool czyUtworzonoPortfelBezFrazy() const { return utworzonoPortfelBezFrazy; }
+
 signals:
     void nasluchGotowy(bool sukces, int port);
     void wezelWykryty(QString ip, int port);
     void rozgloszonoWTle(int sukcesy, int wszystkie, int kontekst);
     void bootstrapZakonczony();
     void rozwidlenieWykryte(int oIleDluzszy, qint64 brakujaceSaldo);
+    void kopanieZatrzymane();
+    void rundaRozgloszeniaZakonczona(int sukcesy, int wszystkie);
+    void taktKopania(int wysokosc, quint64 proby, qint64 mikrosekundy);
 
 private slots:
     void naNasluchGotowy(bool sukces, int port);
@@ -45,6 +62,7 @@ private slots:
     void naRozgloscTeraz();
     void naNasluchuj();
     void naKopWPetli();
+    void naKopanieZatrzymane();
     void naSprawdzZmianyPliku();
     void naKopiujKlucz();
     void naOdswiezOdebrane();
@@ -57,6 +75,8 @@ private slots:
     void naRozwidlenieWykryte(int oIleDluzszy, qint64 brakujaceSaldo);
     void naPrzelaczNaRozwidlenie();
     void naPodazajZaNajdluzszym(bool wlaczone);
+    void naRundaRozgloszeniaZakonczona(int sukcesy, int wszystkie);
+    void naTaktKopania(int wysokosc, quint64 proby, qint64 mikrosekundy);
 
 private:
     // Views (refresh of the overview, chain, received, node and seed lists).
@@ -71,9 +91,14 @@ private:
     static QString skrocKlucz(const QString& klucz);          // first 8 + "..." + last 8
     static QString prefiksKlucza(const std::string& klucz);   // first 12 + "..."
     static QString tekstKwoty(std::int64_t kwota);            // "%1 %2": amount, ticker
-    // Lines of the chain list (newest block first) and of the received list.
-    static QStringList linieLancucha(const Blockchain& lancuch, const std::string& wlasnyAdres);
-    static QStringList linieOdebranych(const Blockchain& lancuch, const std::string& wlasnyAdres);
+    // The chain and received lists get only the rows of blocks they lack.
+    // Every change of lancuch outside the refresh slots is followed by
+    // odswiezLancuch and odswiezOdebrane, which compare it with what is shown.
+    StanWidokow& stanWidokow();
+    void uzgodnijWidokiZLancuchem();
+    void wczytajLancuchDoWidokow();  // the refresh slots' load
+    void pokazPrzeglad(std::int64_t saldo);
+    void pokazListy(bool wLancuchu, bool wOdebranych);
 
     // Background work.
     void uruchomRozgloszenieWTle(int kontekst);
@@ -90,6 +115,14 @@ private:
     // Fork notice on the overview and the follow-longest choice on the network tab.
     void zbudujRozwidlenie();
     void pokazZapisaneRozwidlenie();
+    // Status bar: listening, the last push round, height, mining, fork.
+    void zbudujPasekStanu();
+    void odswiezPasekNasluchu();
+    void odswiezPasekStanu();  // height and mining, with every overview refresh
+    // QR code of the address and the hint for a wallet without a phrase.
+    void zbudujPrzegladPortfela();
+    // Listening is remembered in the folder and resumed at the next start.
+    void wczytajZapamietanyNasluch();
     // Last-modified time of the chain file in ms since the epoch, 0 when missing.
     static qint64 czasZmianyPlikuLancucha();
     // The file watch loads and formats a changed chain on a thread of its own,
@@ -115,10 +148,26 @@ private:
 
     std::thread watekOdswiezania;
     std::atomic<bool> odswiezanieWToku{false};
+    // What the lists show; the file watch's thread compares its load with it.
+    std::shared_ptr<StanWidokow> widoki;
 
     QLabel* labelRozwidlenie = nullptr;
     QPushButton* buttonPrzelaczNaRozwidlenie = nullptr;
     QCheckBox* checkPodazajZaNajdluzszym = nullptr;
+
+    QToolButton* buttonPasekNasluchu = nullptr;
+    QLabel* labelPasekWezly = nullptr;
+    QLabel* labelPasekWysokosc = nullptr;
+    QLabel* labelPasekKopanie = nullptr;
+    QToolButton* buttonPasekRozwidlenia = nullptr;
+    KodQR* kodQR = nullptr;
+    QLabel* labelBezFrazy = nullptr;
+    bool utworzonoPortfelBezFrazy = false;
+    // The mining loop since its start, for the status bar.
+    int blokiWPetli = 0;
+    quint64 probyWPetli = 0;
+    qint64 czasBlokowWPetliUs = 0;
+    std::chrono::steady_clock::time_point startPetli;
 
     // Last, so it is stopped before anything its callbacks could reach.
     std::unique_ptr<SilnikWezla> silnik;

@@ -12,6 +12,12 @@
 
 namespace {
 const std::string plikLancucha = "blockchain.dat";
+
+QString tekstNieudanegoZapisuBloku() {
+    return QCoreApplication::translate(
+        "Wlasne", "Nie udalo sie zapisac bloku w pliku blockchain.dat (pelny dysk albo brak uprawnien?) - blok nie "
+                  "zostal dodany.");
+}
 }  // namespace
 
 void MainWindow::naKopBlok() {
@@ -19,11 +25,17 @@ void MainWindow::naKopBlok() {
     ui->buttonKop->setText(tr("Kopanie..."));
     QCoreApplication::processEvents();
 
-    wykopBlokIZapisz(lancuch, portfel.kluczPublicznyHex(), plikLancucha, {});
+    const bool zapisany = wykopBlokIZapisz(lancuch, portfel.kluczPublicznyHex(), plikLancucha, {});
 
     odswiezPrzeglad();
     odswiezLancuch();
     odswiezOdebrane();
+    if (!zapisany) {
+        ui->labelStatusKopania->setText(formatujStatus("#e74c3c", tekstNieudanegoZapisuBloku()));
+        ui->buttonKop->setText(tr("Kop blok"));
+        ui->buttonKop->setEnabled(true);
+        return;
+    }
     ui->buttonKop->setText(tr("Rozglaszanie..."));
     uruchomRozgloszenieWTle(1);
 }
@@ -68,6 +80,16 @@ void MainWindow::naKopWPetli() {
     ui->buttonKopWPetli->setEnabled(true);
     ui->labelStatusKopania->setText(tr("Nieaktywne."));
     naOdswiezLancuch();
+}
+
+// The loop ended by itself: the same way back to idle as a stop, then why.
+void MainWindow::naKopanieZatrzymane() {
+    // A stop already under way (its button disabled) finishes by itself.
+    if (!kopanieWPetliAktywne || !ui->buttonKopWPetli->isEnabled()) return;
+    naKopWPetli();
+    ui->labelStatusKopania->setText(formatujStatus(
+        "#e74c3c", QCoreApplication::translate("Wlasne", "Kopanie w petli zatrzymane: nie udalo sie zapisac bloku w "
+                                                         "pliku blockchain.dat (pelny dysk albo brak uprawnien?).")));
 }
 
 void MainWindow::naRozgloscTeraz() {

@@ -4,11 +4,13 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "app/startup.h"
 #include "network/node_engine.h"
 #include "network/node_list.h"
 #include "ui_mainwindow.h"
@@ -20,6 +22,9 @@ const std::string plikSeedow = "seedy.dat";
 const QString czerwony = QStringLiteral("#e74c3c");
 const QString pomaranczowy = QStringLiteral("#f39c12");
 const QString zielony = QStringLiteral("#27ae60");
+
+// "<port> <1|0>": the last listening port and whether listening was on.
+const QString plikNasluchu = QStringLiteral("nasluch.txt");
 
 bool czyPoprawnyPort(const QString& tekst, int& port) {
     bool ok = false;
@@ -41,6 +46,10 @@ QString komunikatZlegoAdresu() {
     return QCoreApplication::translate("Wlasne", "Niepoprawny adres IP wezla - wpisz adres IPv4, np. 192.168.1.20.");
 }
 
+void zapamietajNasluch(int port, bool wlaczony) {
+    zapiszMalyPlik(plikNasluchu, QString("%1 %2").arg(port).arg(wlaczony ? 1 : 0));
+}
+
 // False when no row is current.
 bool usunWybrany(const QListWidget* lista, const std::string& sciezka) {
     const QListWidgetItem* wiersz = lista->currentItem();
@@ -57,6 +66,7 @@ void MainWindow::naNasluchuj() {
         QCoreApplication::processEvents();
 
         silnik->zatrzymajNasluch();
+        zapamietajNasluch(odczytajPort(), false);
 
         nasluchAktywny = false;
         wstrzymajObserwacjePliku();
@@ -92,6 +102,7 @@ void MainWindow::naNasluchGotowy(bool sukces, int port) {
     }
 
     nasluchAktywny = true;
+    zapamietajNasluch(port, true);
     ui->buttonNasluchuj->setText(tr("Zatrzymaj nasluch"));
     ui->buttonNasluchuj->setEnabled(true);
     ui->labelStatusNasluchu->setText(formatujStatus(zielony, tr("Nasluch aktywny na porcie %1.").arg(port)));
@@ -99,6 +110,18 @@ void MainWindow::naNasluchGotowy(bool sukces, int port) {
     // The engine has already dropped entries naming this node, started
     // presence and pushed the chain to the known nodes or the seeds.
     odswiezWezly();
+}
+
+void MainWindow::wczytajZapamietanyNasluch() {
+    const QStringList czesci = wczytajMalyPlik(plikNasluchu).split(' ', Qt::SkipEmptyParts);
+    int port = 0;
+    if (czesci.size() != 2 || !czyPoprawnyPort(czesci[0], port)) return;
+    ui->editPortNasluchu->setText(QString::number(port));
+    if (czesci[1] != QLatin1String("1")) return;
+    // Once the start-up has shown the window, as a click on the button would.
+    QTimer::singleShot(0, this, [this] {
+        if (!nasluchAktywny && ui->buttonNasluchuj->isEnabled()) ui->buttonNasluchuj->click();
+    });
 }
 
 void MainWindow::naWezelWykryty(QString ip, int port) {

@@ -1,7 +1,9 @@
 // The send tab.
 #include "mainwindow.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
+#include <QTextDocument>
 
 #include <cstdint>
 #include <string>
@@ -10,8 +12,21 @@
 #include "ledger/chain_file.h"
 #include "ledger/coin.h"
 #include "ledger/transaction.h"
+#include "ledger/transfer_note.h"
 #include "ui_mainwindow.h"
 #include "wallet/wallet.h"
+
+namespace {
+// Below the question: the known node's name, then the whole address.
+QString opisOdbiorcy(const std::string& odbiorca) {
+    QString opis;
+    const QString nazwa = nazwaZnanegoWezla(odbiorca);
+    if (!nazwa.isEmpty()) opis = QCoreApplication::translate("Wlasne", "Odbiorca: %1").arg(nazwa) + "\n";
+    opis += QCoreApplication::translate("Wlasne", "Pelny adres odbiorcy: %1").arg(QString::fromStdString(odbiorca));
+    // A name from another node is never taken as markup.
+    return Qt::mightBeRichText(opis) ? Qt::convertFromPlainText(opis, Qt::WhiteSpaceNormal) : opis;
+}
+}  // namespace
 
 void MainWindow::naWyslij() {
     const std::string wpisany = ui->editOdbiorca->text().toStdString();
@@ -37,18 +52,31 @@ void MainWindow::naWyslij() {
         return;
     }
 
-    const auto odpowiedz = QMessageBox::question(
-        this, tr("Potwierdz wyslanie"),
+    QMessageBox pytanie(
+        QMessageBox::Question, tr("Potwierdz wyslanie"),
         tr("Na pewno wyslac %1 %2 do %3?\n\nTransakcji w blockchainie NIE da sie cofnac.")
             .arg(QString::fromStdString(formatujKwote(kwota)), symbol, skrocKlucz(QString::fromStdString(odbiorca))),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (odpowiedz != QMessageBox::Yes) return;
+        QMessageBox::Yes | QMessageBox::No, this);
+    pytanie.setDefaultButton(QMessageBox::No);
+    pytanie.setInformativeText(opisOdbiorcy(odbiorca));
+    pytanie.exec();
+    if (pytanie.standardButton(pytanie.clickedButton()) != QMessageBox::Yes) return;
 
-    const Transakcja przelew = utworzIPodpiszTransakcje(portfel, odbiorca, kwota, "");
-    wykopBlokIZapisz(lancuch, adres, "blockchain.dat", {przelew});
+    const std::string opis = opisNowegoPrzelewu(lancuch, adres, odbiorca, kwota);
+    const Transakcja przelew = utworzIPodpiszTransakcje(portfel, odbiorca, kwota, opis);
+    if (!wykopBlokIZapisz(lancuch, adres, "blockchain.dat", {przelew})) {
+        ui->labelStatusWyslij->setText(QCoreApplication::translate(
+            "Wlasne", "Nie udalo sie zapisac transakcji w pliku blockchain.dat (pelny dysk albo brak uprawnien?) - "
+                      "nic nie wyslano."));
+        odswiezPrzeglad();
+        odswiezLancuch();
+        odswiezOdebrane();
+        return;
+    }
 
     ui->editOdbiorca->clear();
     ui->editKwota->clear();
+    ui->comboZnaniOdbiorcy->setCurrentIndex(0);
     ui->buttonWyslij->setEnabled(false);
     ui->labelStatusWyslij->setText(tr("Transakcja zapisana lokalnie. Rozglaszanie do sieci..."));
     odswiezPrzeglad();

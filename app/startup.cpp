@@ -1,23 +1,31 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QTranslator>
 #include <QVBoxLayout>
 
 #include <sodium.h>
 
 #include "app/mainwindow.h"
+#include "files/atomic_file.h"
+#include "files/file_read.h"
 #include "files/folder_lock.h"
+#include "network/fork.h"
 #include "network/socket.h"
 #include "wallet/phrase.h"
 #include "wallet/wallet.h"
@@ -33,6 +41,8 @@ const std::array<JezykInterfejsu, 6> jezykiInterfejsu = {{
 }};
 
 QString wczytajMalyPlik(const QString& sciezka) {
+    // A FIFO in its place would block the start for ever.
+    if (zbadajPlik(sciezka.toStdString()) != StanPliku::Zwykly) return QString();
     QFile plik(sciezka);
     if (!plik.open(QIODevice::ReadOnly | QIODevice::Text)) return QString();
     QByteArray bajty = plik.readAll();
@@ -51,6 +61,7 @@ std::unique_ptr<QDialog> zbudujDialogJezyka(QString& wybranyKod) {
     wybranyKod = "pl_PL";
     auto dialog = std::make_unique<QDialog>();
     dialog->setWindowTitle("Wybierz jezyk / Choose language");
+    dialog->setMinimumWidth(320);  // room for the title
     auto* uklad = new QVBoxLayout(dialog.get());
     uklad->addWidget(new QLabel("Wybierz jezyk / Choose language:"));
     for (const JezykInterfejsu& jezyk : jezykiInterfejsu) {
@@ -104,6 +115,8 @@ bool zainstalujTlumaczaQt(QTranslator& tlumacz, const QString& kod) {
 }
 
 namespace {
+QString tekstWlasny(const char* zrodlo) { return QCoreApplication::translate("Wlasne", zrodlo); }
+
 QLabel* etykietaWysrodkowana(const QString& tekst) {
     auto* etykieta = new QLabel(tekst);
     etykieta->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -193,14 +206,46 @@ std::unique_ptr<QDialog> zbudujDialogFrazy(const std::vector<std::string>& fraza
                     "Zapisz te 12 slow w bezpiecznym miejscu (np. na kartce). Nikomu ich nie pokazuj."));
     ostrzezenie->setWordWrap(true);
     uklad->addWidget(ostrzezenie);
-    auto* slowa = new QLabel(QString::fromStdString(polaczSlowa(fraza)));
-    slowa->setObjectName("labelFraza");
-    pogrub(slowa, 12);
-    slowa->setWordWrap(true);
-    slowa->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    slowa->setStyleSheet("padding: 10px; border: 1px solid gray;");
-    uklad->addWidget(slowa);
+    // Numbered: restoring needs the words in exactly this order.
+    auto* ramka = new QFrame;
+    ramka->setObjectName("ramkaFrazy");
+    ramka->setStyleSheet("#ramkaFrazy { border: 1px solid gray; }");
+    auto* siatka = new QGridLayout(ramka);
+    siatka->setContentsMargins(10, 10, 10, 10);
+    siatka->setHorizontalSpacing(6);
+    siatka->setVerticalSpacing(8);
+    const int kolumny = 3;
+    for (int i = 0; i < int(fraza.size()); ++i) {
+        auto* numer = new QLabel(QString("%1.").arg(i + 1));
+        numer->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* slowo = new QLabel(QString::fromStdString(fraza[i]));
+        slowo->setObjectName(QString("labelSlowo%1").arg(i + 1));
+        pogrub(slowo, 12);
+        slowo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        const int wiersz = i / kolumny;
+        const int kolumna = 2 * (i % kolumny);
+        siatka->addWidget(numer, wiersz, kolumna);
+        siatka->addWidget(slowo, wiersz, kolumna + 1);
+        siatka->setColumnStretch(kolumna + 1, 1);
+    }
+    uklad->addWidget(ramka);
+
+    auto* kopiuj = new QPushButton(tekstWlasny("Kopiuj slowa"));
+    kopiuj->setObjectName("buttonKopiujFraze");
+    const QString tekstFrazy = QString::fromStdString(polaczSlowa(fraza));
+    QObject::connect(kopiuj, &QPushButton::clicked, kopiuj, [kopiuj, tekstFrazy] {
+        QGuiApplication::clipboard()->setText(tekstFrazy, QClipboard::Clipboard);
+        kopiuj->setText(tekstWlasny("Skopiowano!"));
+        QTimer::singleShot(1200, kopiuj, [kopiuj] { kopiuj->setText(tekstWlasny("Kopiuj slowa")); });
+    });
+    auto* wierszKopiowania = new QHBoxLayout;
+    wierszKopiowania->addStretch();
+    wierszKopiowania->addWidget(kopiuj);
+    uklad->addLayout(wierszKopiowania);
     auto* dalej = new QPushButton(QObject::tr("Zapisalem te slowa - kontynuuj"));
+    // Enter continues; copying takes a deliberate click.
+    kopiuj->setAutoDefault(false);
+    dalej->setDefault(true);
     QObject::connect(dalej, &QPushButton::clicked, d, &QDialog::accept);
     uklad->addWidget(dalej);
     return dialog;
@@ -258,8 +303,7 @@ void utworzNowyPortfel() {
     if (!utworzPortfelZFrazy(fraza)) {
         // A phrase that does not belong to any saved wallet must not be shown:
         // the user would write down words that restore nothing.
-        pokazBladKrytyczny(QString("Nie udalo sie zapisac pliku \"%1\" w tym folderze.\n\n"
-                                   "Could not write the file \"%1\" in this folder.")
+        pokazBladKrytyczny(tekstWlasny("Nie udalo sie zapisac pliku \"%1\" w tym folderze.")
                                .arg(QString::fromStdString(plikPortfela)));
         return;
     }
@@ -295,6 +339,45 @@ void pokazBladKrytyczny(const QString& tekst) {
     QMessageBox::critical(nullptr, QObject::tr("Blad"), tekst);
 }
 
+namespace {
+// Said once, when the window has made the wallet; the overview keeps a hint.
+void pokazPortfelBezFrazy(QWidget* okno) {
+    QMessageBox::warning(
+        okno, QCoreApplication::translate("Wlasne", "Portfel bez frazy odzyskiwania"),
+        QCoreApplication::translate(
+            "Wlasne",
+            "Kreator portfela zostal zamkniety, wiec utworzono portfel z losowym kluczem, BEZ frazy odzyskiwania.\n\n"
+            "Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w tym folderze - zrob "
+            "jego kopie zapasowa i nie usuwaj go.")
+            .arg(QString::fromStdString(plikPortfela)));
+}
+}  // namespace
+
+namespace {
+const std::vector<std::string> plikiDanych = {"blockchain.dat", plikPortfela, "wezly.dat", "seedy.dat"};
+
+// Why a data file that exists cannot be used; empty when it can (or is missing).
+QString komunikatPlikuDanych(const std::string& plik) {
+    const QString nazwa = QString::fromStdString(plik);
+    switch (zbadajPlik(plik)) {
+    case StanPliku::Zwykly:
+    case StanPliku::Brak:
+        break;
+    case StanPliku::BrakDostepu:
+        return tekstWlasny("Nie mozna odczytac pliku \"%1\" - brak uprawnien. Zostal pozostawiony bez zmian.")
+            .arg(nazwa);
+    case StanPliku::NieZwykly:
+        return tekstWlasny("Plik \"%1\" nie jest zwyklym plikiem (np. FIFO, urzadzenie albo folder) - Kettlebright "
+                           "go nie odczyta ani nie nadpisze.")
+            .arg(nazwa);
+    case StanPliku::BladOdczytu:
+        return tekstWlasny("Nie udalo sie odczytac pliku \"%1\" (blad odczytu). Zostal pozostawiony bez zmian.")
+            .arg(nazwa);
+    }
+    return QString();
+}
+}  // namespace
+
 int uruchomProgram(QApplication& aplikacja) {
     QString jezyk = wczytajMalyPlik(plikJezyka);
     // Two programs in one folder would overwrite each other's chain and lists.
@@ -310,11 +393,22 @@ int uruchomProgram(QApplication& aplikacja) {
     };
     if (!blokada.czyZablokowany()) {
         zainstalujTlumaczy(jezyk);
-        pokazBladKrytyczny(QString("Folder \"%1\" jest juz uzywany przez inny uruchomiony program Kettlebright.\n\n"
-                                   "The folder \"%1\" is already in use by another running Kettlebright.")
-                               .arg(QDir::currentPath()));
+        if (blokada.czyBrakPlikuBlokady()) {
+            pokazBladKrytyczny(tekstWlasny("Nie mozna utworzyc pliku blokady \"%1\" w folderze \"%2\" (folder tylko "
+                                           "do odczytu albo brak uprawnien).")
+                                   .arg(QString::fromStdString(BlokadaFolderu::nazwaPliku), QDir::currentPath()));
+        } else {
+            pokazBladKrytyczny(
+                tekstWlasny("Folder \"%1\" jest juz uzywany przez inny uruchomiony program Kettlebright.")
+                    .arg(QDir::currentPath()));
+        }
         return 1;
     }
+    // Saves killed half-way leave their temporary files; only the holder of
+    // the folder removes them.
+    std::vector<std::string> zapisywane = plikiDanych;
+    zapisywane.push_back(plikRozwidlenia);
+    usunPorzuconePlikiTymczasowe(".", zapisywane);
     if (jezyk.isEmpty()) jezyk = zapytajOJezyk();
     zainstalujTlumaczy(jezyk);
 
@@ -326,12 +420,17 @@ int uruchomProgram(QApplication& aplikacja) {
         pokazBladKrytyczny(QObject::tr("Nie udalo sie zainicjalizowac sieci (WSAStartup)."));
         return 1;
     }
+    for (const std::string& plik : plikiDanych) {
+        const QString komunikat = komunikatPlikuDanych(plik);
+        if (komunikat.isEmpty()) continue;
+        pokazBladKrytyczny(komunikat);
+        zamknijSiec();
+        return 1;
+    }
     if (czyPortfelUszkodzony()) {
-        pokazBladKrytyczny(QString("Plik portfela \"%1\" jest uszkodzony i zostal pozostawiony bez zmian. "
-                                   "Przywroc go z kopii albo przenies w inne miejsce, zeby utworzyc lub "
-                                   "odtworzyc portfel.\n\n"
-                                   "The wallet file \"%1\" is damaged and was left untouched. Restore it from "
-                                   "a backup or move it elsewhere to create or restore a wallet.")
+        pokazBladKrytyczny(tekstWlasny("Plik portfela \"%1\" jest uszkodzony i zostal pozostawiony bez zmian. "
+                                       "Przywroc go z kopii albo przenies w inne miejsce, zeby utworzyc lub "
+                                       "odtworzyc portfel.")
                                .arg(QString::fromStdString(plikPortfela)));
         zamknijSiec();
         return 1;
@@ -342,6 +441,7 @@ int uruchomProgram(QApplication& aplikacja) {
 
     auto okno = std::make_unique<MainWindow>(nazwa);
     okno->show();
+    if (okno->czyUtworzonoPortfelBezFrazy()) pokazPortfelBezFrazy(okno.get());
     const int wynik = aplikacja.exec();
     zamknijSiec();
     okno.reset();

@@ -1,17 +1,34 @@
 // Read-only views of the window: overview, chain, received coins, node and
 // seed lists, the refresh slots and the chain-file watch.
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QListWidget>
+#include <QTextDocument>
 #include <QTimer>
 
 #include <array>
+#include <charconv>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
 #include "app/mainwindow.h"
+#include "app/view_refresh_hold.h"
 #include "app/window_guard.h"
 #include "ledger/amount.h"
 #include "ledger/chain_file.h"
@@ -171,7 +188,305 @@ private:
     std::unordered_map<std::string, QString> prefiksy;
     QString inny;
 };
+
+// The chain text of a block, as the chain file holds it: a load whose text
+// begins with the text of the chain shown adds exactly the records after it.
+const std::string znacznikBloku = "=== BLOK ===";
+
+// False when the field holds a line feed: such a text would not read back.
+bool dopiszPole(std::string& tekst, const std::string& pole) {
+    tekst += pole;
+    tekst += '\n';
+    return pole.find('\n') == std::string::npos;
+}
+
+void dopiszLiczbe(std::string& tekst, std::int64_t liczba) {
+    char cyfry[24];
+    const auto koniec = std::to_chars(cyfry, cyfry + sizeof cyfry, liczba).ptr;
+    tekst.append(cyfry, static_cast<std::size_t>(koniec - cyfry));
+    tekst += '\n';
+}
+
+// False when the record would not read back as this block.
+bool dopiszRekord(std::string& tekst, const Blok& blok) {
+    bool wiernie = true;
+    tekst += znacznikBloku;
+    tekst += '\n';
+    dopiszLiczbe(tekst, blok.indeks);
+    wiernie = dopiszPole(tekst, blok.poprzedniHash) && wiernie;
+    wiernie = dopiszPole(tekst, blok.hash) && wiernie;
+    dopiszLiczbe(tekst, blok.nonce);
+    dopiszLiczbe(tekst, blok.znacznikCzasu);
+    dopiszLiczbe(tekst, static_cast<std::int64_t>(blok.transakcje.size()));
+    for (const Transakcja& t : blok.transakcje) {
+        wiernie = dopiszPole(tekst, t.nadawca) && wiernie;
+        wiernie = dopiszPole(tekst, t.odbiorca) && wiernie;
+        dopiszLiczbe(tekst, t.kwota);
+        wiernie = dopiszPole(tekst, t.opis) && wiernie;
+        wiernie = dopiszPole(tekst, t.podpis) && wiernie;
+    }
+    return wiernie;
+}
+
+// Balances add up as the chain's own sum does, modulo 2^64.
+std::int64_t dodajSalda(std::int64_t a, std::int64_t b) {
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
+}
+
+std::int64_t saldoOd(const std::vector<Blok>& bloki, std::size_t od, const std::string& adres) {
+    Blockchain czesc;
+    czesc.zastapBloki(std::vector<Blok>(bloki.begin() + static_cast<std::ptrdiff_t>(od), bloki.end()));
+    return czesc.obliczSaldo(adres);
+}
 }  // namespace
+
+// What the chain and received lists show. `tekst` is the chain text of
+// lancuch, so that a load whose text only adds records to it reads just those
+// and the lists get just their rows.
+struct StanWidokow {
+    // The file watch's thread compares its load with `tekst` under this; the
+    // window changes `znany`, `tekst` and `pokolenie` only while holding it.
+    std::mutex mutex;
+    // Raised by every load the window makes and every result it shows: a
+    // result of the watch loaded at an older value is dropped.
+    std::uint64_t pokolenie = 0;
+    bool znany = false;  // `tekst` reads back as lancuch
+    std::string tekst;
+    int bloki = 0;            // blocks of lancuch
+    std::int64_t saldo = 0;   // own balance in lancuch
+    // Blocks of lancuch, from the first, whose rows a list holds; -1: rebuild it.
+    int wLancuchu = -1;
+    int wOdebranych = -1;
+    std::vector<char> bufor;  // the window's reads of the chain file
+};
+
+namespace {
+// A row of the chain or received list. Its tool tip gives both addresses in
+// full with the names the node list has for them when it is shown.
+class WierszHistorii : public QListWidgetItem {
+public:
+    WierszHistorii(const QString& tekst, QString nadawca, QString odbiorca)
+        : QListWidgetItem(tekst, nullptr, QListWidgetItem::UserType),
+          nadawca(std::move(nadawca)),
+          odbiorca(std::move(odbiorca)) {}
+
+    QVariant data(int rola) const override {
+        if (rola != Qt::ToolTipRole) return QListWidgetItem::data(rola);
+        QString dymek;
+        if (!nadawca.isEmpty()) dymek = QCoreApplication::translate("Wlasne", "Od: %1").arg(strona(nadawca));
+        if (!odbiorca.isEmpty()) {
+            if (!dymek.isEmpty()) dymek += '\n';
+            dymek += QCoreApplication::translate("Wlasne", "Do: %1").arg(strona(odbiorca));
+        }
+        if (dymek.isEmpty()) return QVariant();
+        // Names and addresses come from other nodes: never taken as markup.
+        return Qt::mightBeRichText(dymek) ? Qt::convertFromPlainText(dymek, Qt::WhiteSpaceNormal) : dymek;
+    }
+
+private:
+    static QString strona(const QString& adres) {
+        const QString nazwa = nazwaZnanegoWezla(adres.toStdString());
+        return nazwa.isEmpty() ? adres : QString("%1 (%2)").arg(adres, nazwa);
+    }
+
+    QString nadawca, odbiorca;
+};
+
+using Wiersze = std::vector<std::unique_ptr<QListWidgetItem>>;
+
+// Full address texts of one build, shared by its rows; a small table.
+class Adresy {
+public:
+    const QString& tekst(const std::string& adres) {
+        if (adres.empty()) return pusty;
+        Miejsce& m = miejsca[std::hash<std::string_view>{}(std::string_view(adres).substr(0, 16)) % miejsca.size()];
+        if (m.tekst.isNull() || m.adres != adres) {
+            m.adres = adres;
+            m.tekst = q(adres);
+        }
+        return m.tekst;
+    }
+
+private:
+    struct Miejsce {
+        std::string adres;
+        QString tekst;
+    };
+    std::array<Miejsce, 256> miejsca;
+    const QString pusty;
+};
+
+enum class Lista { Lancuch, Odebrane };
+
+// Rows of the blocks [od, doBloku): newest block first, a block's
+// transactions in stored order.
+Wiersze zbudujWiersze(Lista lista, const std::vector<Blok>& bloki, std::size_t od, std::size_t doBloku,
+                      const std::string& wlasny, QString (*prefiksKlucza)(const std::string&)) {
+    // Translated and split once: a long chain has hundreds of thousands of lines.
+    // Multi-argument arg(): texts from other nodes may hold "%n" themselves.
+    const WzorLinii notatka(MainWindow::tr("Blok #%1: %2"), 2);
+    const WzorLinii mojaNagroda(MainWindow::tr("Blok #%1: NAGRODA ZA KOPANIE  +%2"), 2);
+    const WzorLinii cudzaNagroda(MainWindow::tr("Blok #%1: nagroda dla %2  +%3"), 3);
+    const WzorLinii doSiebie(MainWindow::tr("Blok #%1: WYSLANO DO SIEBIE  %2"), 2);
+    const WzorLinii wyslano(MainWindow::tr("Blok #%1: WYSLANO do %2  -%3"), 3);
+    const WzorLinii otrzymano(MainWindow::tr("Blok #%1: OTRZYMANO od %2  +%3"), 3);
+    const WzorLinii miedzyInnymi(MainWindow::tr("Blok #%1: %2 -> %3  %4"), 4);
+    const WzorLinii odebrany(MainWindow::tr("Blok #%1: od %2  +%3"), 3);
+    TekstyWidoku teksty(prefiksKlucza);
+    Adresy adresy;
+
+    Wiersze wiersze;
+    if (lista == Lista::Lancuch) {
+        std::size_t ile = 0;
+        for (std::size_t i = od; i < doBloku; ++i) ile += bloki[i].transakcje.size();
+        wiersze.reserve(ile);
+    }
+    for (std::size_t i = doBloku; i-- > od;) {
+        const Blok& blok = bloki[i];
+        const QString nr = QString::number(blok.indeks);
+        for (const Transakcja& t : blok.transakcje) {
+            const RodzajWpisu rodzaj = rodzajWpisu(t, wlasny);
+            QString linia;
+            if (lista == Lista::Odebrane) {
+                if (rodzaj != RodzajWpisu::Otrzymano) continue;
+                linia = odebrany.wypelnij(nr, teksty.prefiks(t.nadawca), teksty.kwota(t.kwota));
+            } else {
+                switch (rodzaj) {
+                case RodzajWpisu::Notatka:
+                    linia = notatka.wypelnij(nr, q(t.opis));
+                    break;
+                case RodzajWpisu::MojaNagroda:
+                    linia = mojaNagroda.wypelnij(nr, teksty.kwota(t.kwota));
+                    break;
+                case RodzajWpisu::CudzaNagroda:
+                    linia = cudzaNagroda.wypelnij(nr, teksty.prefiks(t.odbiorca), teksty.kwota(t.kwota));
+                    break;
+                case RodzajWpisu::DoSiebie:
+                    linia = doSiebie.wypelnij(nr, teksty.kwota(t.kwota));
+                    break;
+                case RodzajWpisu::Wyslano:
+                    linia = wyslano.wypelnij(nr, teksty.prefiks(t.odbiorca), teksty.kwota(t.kwota));
+                    break;
+                case RodzajWpisu::Otrzymano:
+                    linia = otrzymano.wypelnij(nr, teksty.prefiks(t.nadawca), teksty.kwota(t.kwota));
+                    break;
+                case RodzajWpisu::MiedzyInnymi: {
+                    const QString nadawca = teksty.prefiks(t.nadawca);
+                    linia = miedzyInnymi.wypelnij(nr, nadawca, teksty.prefiks(t.odbiorca), teksty.kwota(t.kwota));
+                    break;
+                }
+                }
+            }
+            wiersze.push_back(
+                std::make_unique<WierszHistorii>(linia, adresy.tekst(t.nadawca), adresy.tekst(t.odbiorca)));
+        }
+    }
+    return wiersze;
+}
+
+// The received list shows this line alone while no row is due.
+bool czyTylkoPustaOdebranych(const QListWidget* lista) {
+    return lista->count() == 1 && lista->item(0)->type() != QListWidgetItem::UserType;
+}
+
+// Brings a list to the first `stan.bloki` blocks of the chain: the rows of the
+// blocks it does not hold yet go on top, or all rows anew when it must be
+// rebuilt (or `gotowe` holds them, built beforehand).
+void pokazWiersze(QListWidget* lista, Lista rodzaj, int& pokazane, const StanWidokow& stan,
+                  const std::vector<Blok>& bloki, const std::string& wlasny,
+                  QString (*prefiksKlucza)(const std::string&), Wiersze* gotowe = nullptr) {
+    const int ile = static_cast<int>(bloki.size());
+    Wiersze nowe;
+    if (gotowe || pokazane < 0 || pokazane > ile) {
+        lista->clear();
+        nowe = gotowe ? std::move(*gotowe) : zbudujWiersze(rodzaj, bloki, 0, bloki.size(), wlasny, prefiksKlucza);
+    } else if (pokazane < ile) {
+        nowe = zbudujWiersze(rodzaj, bloki, static_cast<std::size_t>(pokazane), bloki.size(), wlasny, prefiksKlucza);
+        if (!nowe.empty() && rodzaj == Lista::Odebrane && czyTylkoPustaOdebranych(lista)) lista->clear();
+    }
+    int rzad = 0;
+    for (auto& wiersz : nowe) lista->insertItem(rzad++, wiersz.release());
+    if (rodzaj == Lista::Odebrane && lista->count() == 0) lista->addItem(MainWindow::tr("Jeszcze nikt Ci nic nie wyslal."));
+    // Without a text that reads back, nothing can be added to: rebuilt each time.
+    pokazane = stan.znany && stan.bloki == ile ? ile : -1;
+}
+
+// Appends the blocks of `ogon` (read from the text after that of lancuch).
+void dopiszBloki(Blockchain& lancuch, StanWidokow& stan, Blockchain& ogon, std::int64_t saldoOgona) {
+    std::vector<Blok> nowe;
+    ogon.zamienBloki(nowe);
+    std::vector<Blok> bloki;
+    lancuch.zamienBloki(bloki);
+    {
+        std::lock_guard<std::mutex> blokada(stan.mutex);
+        ++stan.pokolenie;
+        for (Blok& blok : nowe) {
+            stan.znany = dopiszRekord(stan.tekst, blok) && stan.znany;
+            bloki.push_back(std::move(blok));
+        }
+    }
+    lancuch.zamienBloki(bloki);
+    stan.bloki = lancuch.wysokosc();
+    stan.saldo = dodajSalda(stan.saldo, saldoOgona);
+}
+
+// Room for the text of a chain file of this size and some blocks more.
+std::size_t miejsceNaTekst(std::size_t rozmiarPliku) { return rozmiarPliku + rozmiarPliku / 8 + 4096; }
+
+enum class Odczyt { Blad, Inny, Dalszy };
+
+// Reads the chain file under its mutex in pieces, each compared with the known
+// text by `zgodne(pozycja, kawalek)` as it comes, so no copy of the file is
+// made: Dalszy, with the text after the known one in `reszta`, when the file
+// begins with it; Inny as soon as it does not; Blad when it cannot be read
+// (or is not a regular file, which could block).
+template <typename Zgodne>
+Odczyt czytajZaZnanym(std::size_t znany, Zgodne&& zgodne, std::vector<char>& bufor, std::string& reszta) {
+    bufor.resize(256 * 1024);
+    std::lock_guard<std::mutex> blokada(mutexPlikuLancucha);
+    const int plik = ::open(plikLancucha.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (plik < 0) return Odczyt::Blad;
+    struct stat informacje {};
+    if (::fstat(plik, &informacje) != 0 || !S_ISREG(informacje.st_mode)) {
+        ::close(plik);
+        return Odczyt::Blad;
+    }
+    Odczyt wynik = Odczyt::Dalszy;
+    std::size_t pozycja = 0;
+    for (;;) {
+        const ssize_t n = ::read(plik, bufor.data(), bufor.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) wynik = Odczyt::Blad;
+        if (n <= 0) break;
+        const std::size_t ile = static_cast<std::size_t>(n);
+        const std::size_t wZnanym = pozycja < znany ? std::min(ile, znany - pozycja) : 0;
+        if (wZnanym > 0 && !zgodne(pozycja, std::string_view(bufor.data(), wZnanym))) {
+            wynik = Odczyt::Inny;
+            break;
+        }
+        reszta.append(bufor.data() + wZnanym, ile - wZnanym);
+        pozycja += ile;
+    }
+    ::close(plik);
+    if (wynik == Odczyt::Dalszy && pozycja < znany) wynik = Odczyt::Inny;
+    return wynik;
+}
+
+std::mutex mutexPostoju;
+std::function<void()> postojOdswiezania;
+}  // namespace
+
+void ustawPostojOdswiezaniaWTle(std::function<void()> postoj) {
+    std::lock_guard<std::mutex> blokada(mutexPostoju);
+    postojOdswiezania = std::move(postoj);
+}
+
+QString nazwaZnanegoWezla(const std::string& adres) {
+    if (adres.empty()) return QString();
+    for (const WpisWezla& wpis : wczytajWezly(plikWezlow))
+        if (wpis.adres == adres && !wpis.nazwa.empty()) return q(wpis.nazwa);
+    return QString();
+}
 
 QString MainWindow::dodajWielokropek(const QString& tekst) { return tekst + "..."; }
 
@@ -189,91 +504,114 @@ QString MainWindow::tekstKwoty(std::int64_t kwota) {
     return QString("%1 %2").arg(q(formatujKwote(kwota)), q(symbolMonety));
 }
 
-void MainWindow::odswiezPrzeglad() {
+StanWidokow& MainWindow::stanWidokow() {
+    if (!widoki) widoki = std::make_shared<StanWidokow>();
+    return *widoki;
+}
+
+void MainWindow::odswiezPrzeglad() { pokazPrzeglad(lancuch.obliczSaldo(portfel.kluczPublicznyHex())); }
+
+void MainWindow::pokazPrzeglad(std::int64_t saldo) {
     const std::string adres = portfel.kluczPublicznyHex();
     ui->labelKlucz->setText(tr("Twoj klucz publiczny:\n") + skrocKlucz(q(adres)));
     ui->labelKlucz->setToolTip(q(adres) + "\n\n" + tr("To klucz publiczny - mozna go bezpiecznie udostepniac."));
-    ui->labelSaldo->setText(
-        tr("Saldo: %1 %2").arg(q(formatujKwote(lancuch.obliczSaldo(adres))), q(symbolMonety)));
+    ui->labelSaldo->setText(tr("Saldo: %1 %2").arg(q(formatujKwote(saldo)), q(symbolMonety)));
     ui->labelWysokoscLancucha->setText(tr("Wysokosc lancucha: %1 blokow (lokalnie)").arg(lancuch.wysokosc()));
     if (kopanieWPetliAktywne)
         ui->labelStatusKopania->setText(tr("Aktywne kopanie w petli. Wykopano: %1 blokow w tej sesji.")
                                             .arg(lancuch.wysokosc() - wysokoscNaStarcieKopania));
+    odswiezPasekStanu();
 }
 
-QStringList MainWindow::linieLancucha(const Blockchain& lancuch, const std::string& wlasny) {
+// lancuch was changed by others (a block mined, a send, a switch of chains):
+// the text of the blocks it still shares with the one the lists were made
+// from is kept, the rest written anew.
+void MainWindow::uzgodnijWidokiZLancuchem() {
+    StanWidokow& stan = stanWidokow();
     const std::vector<Blok>& bloki = lancuch.pobierzBloki();
-    // Translated and split once: a long chain has hundreds of thousands of lines.
-    // Multi-argument arg(): texts from other nodes may hold "%n" themselves.
-    const WzorLinii notatka(tr("Blok #%1: %2"), 2);
-    const WzorLinii mojaNagroda(tr("Blok #%1: NAGRODA ZA KOPANIE  +%2"), 2);
-    const WzorLinii cudzaNagroda(tr("Blok #%1: nagroda dla %2  +%3"), 3);
-    const WzorLinii doSiebie(tr("Blok #%1: WYSLANO DO SIEBIE  %2"), 2);
-    const WzorLinii wyslano(tr("Blok #%1: WYSLANO do %2  -%3"), 3);
-    const WzorLinii otrzymano(tr("Blok #%1: OTRZYMANO od %2  +%3"), 3);
-    const WzorLinii miedzyInnymi(tr("Blok #%1: %2 -> %3  %4"), 4);
-    TekstyWidoku teksty(&MainWindow::prefiksKlucza);
-
-    std::size_t ileLinii = 0;
-    for (const Blok& blok : bloki) ileLinii += blok.transakcje.size();
-    QStringList linie;
-    linie.reserve(static_cast<int>(ileLinii));
-    for (auto blok = bloki.rbegin(); blok != bloki.rend(); ++blok) {
-        const QString nr = QString::number(blok->indeks);
-        for (const Transakcja& t : blok->transakcje) {
-            switch (rodzajWpisu(t, wlasny)) {
-            case RodzajWpisu::Notatka:
-                linie << notatka.wypelnij(nr, q(t.opis));
-                break;
-            case RodzajWpisu::MojaNagroda:
-                linie << mojaNagroda.wypelnij(nr, teksty.kwota(t.kwota));
-                break;
-            case RodzajWpisu::CudzaNagroda:
-                linie << cudzaNagroda.wypelnij(nr, teksty.prefiks(t.odbiorca), teksty.kwota(t.kwota));
-                break;
-            case RodzajWpisu::DoSiebie:
-                linie << doSiebie.wypelnij(nr, teksty.kwota(t.kwota));
-                break;
-            case RodzajWpisu::Wyslano:
-                linie << wyslano.wypelnij(nr, teksty.prefiks(t.odbiorca), teksty.kwota(t.kwota));
-                break;
-            case RodzajWpisu::Otrzymano:
-                linie << otrzymano.wypelnij(nr, teksty.prefiks(t.nadawca), teksty.kwota(t.kwota));
-                break;
-            case RodzajWpisu::MiedzyInnymi: {
-                const QString nadawca = teksty.prefiks(t.nadawca);
-                linie << miedzyInnymi.wypelnij(nr, nadawca, teksty.prefiks(t.odbiorca), teksty.kwota(t.kwota));
-                break;
-            }
-            }
+    const std::string wlasny = portfel.kluczPublicznyHex();
+    std::size_t wspolne = 0;
+    std::size_t dlugosc = 0;
+    if (stan.znany) {
+        std::string rekord;
+        const std::size_t ile = std::min(static_cast<std::size_t>(stan.bloki), bloki.size());
+        for (; wspolne < ile; ++wspolne) {
+            rekord.clear();
+            dopiszRekord(rekord, bloki[wspolne]);
+            if (stan.tekst.compare(dlugosc, rekord.size(), rekord) != 0) break;
+            dlugosc += rekord.size();
         }
     }
-    return linie;
+    const bool dopisane = stan.znany && wspolne == static_cast<std::size_t>(stan.bloki);
+    stan.saldo = dopisane ? dodajSalda(stan.saldo, saldoOd(bloki, wspolne, wlasny)) : lancuch.obliczSaldo(wlasny);
+    {
+        std::lock_guard<std::mutex> blokada(stan.mutex);
+        ++stan.pokolenie;
+        if (!dopisane) {
+            const std::size_t miejsce = miejsceNaTekst(static_cast<std::size_t>(QFileInfo(q(plikLancucha)).size()));
+            if (miejsce > stan.tekst.capacity()) stan.tekst.reserve(miejsce);
+        }
+        stan.tekst.resize(dlugosc);
+        bool wiernie = true;
+        for (std::size_t i = wspolne; i < bloki.size(); ++i) wiernie = dopiszRekord(stan.tekst, bloki[i]) && wiernie;
+        stan.znany = wiernie;
+    }
+    stan.bloki = static_cast<int>(bloki.size());
+    const int zachowane = static_cast<int>(wspolne);
+    if (stan.wLancuchu > zachowane) stan.wLancuchu = -1;
+    if (stan.wOdebranych > zachowane) stan.wOdebranych = -1;
+}
+
+// The refresh slots' load. A file whose text begins with that of lancuch
+// only had blocks added: those alone are read and appended. Otherwise the
+// whole file is loaded as usual; a failed load leaves lancuch as it was.
+void MainWindow::wczytajLancuchDoWidokow() {
+    StanWidokow& stan = stanWidokow();
+    {
+        std::lock_guard<std::mutex> blokada(stan.mutex);
+        ++stan.pokolenie;
+    }
+    if (stan.znany && stan.bloki == lancuch.wysokosc()) {
+        std::string reszta;
+        const Odczyt odczyt = czytajZaZnanym(
+            stan.tekst.size(),
+            [&](std::size_t pozycja, std::string_view kawalek) {
+                return std::memcmp(stan.tekst.data() + pozycja, kawalek.data(), kawalek.size()) == 0;
+            },
+            stan.bufor, reszta);
+        if (odczyt == Odczyt::Blad) return;
+        if (odczyt == Odczyt::Dalszy) {
+            // Nothing complete, or a bad number, after the known text: the
+            // whole load would keep lancuch as well.
+            Blockchain ogon;
+            if (reszta.empty() || !wczytajLancuchZTekstu(ogon, reszta)) return;
+            const std::int64_t saldo = ogon.obliczSaldo(portfel.kluczPublicznyHex());
+            dopiszBloki(lancuch, stan, ogon, saldo);
+            return;
+        }
+    }
+    if (wczytajLancuchZPliku(lancuch, plikLancucha)) uzgodnijWidokiZLancuchem();
 }
 
 void MainWindow::odswiezLancuch() {
-    ui->listaBlokow->clear();
-    ui->listaBlokow->addItems(linieLancucha(lancuch, portfel.kluczPublicznyHex()));
-}
-
-QStringList MainWindow::linieOdebranych(const Blockchain& lancuch, const std::string& wlasny) {
-    const std::vector<Blok>& bloki = lancuch.pobierzBloki();
-    const WzorLinii odebrany(tr("Blok #%1: od %2  +%3"), 3);
-    TekstyWidoku teksty(&MainWindow::prefiksKlucza);
-    QStringList linie;
-    for (auto blok = bloki.rbegin(); blok != bloki.rend(); ++blok) {
-        for (const Transakcja& t : blok->transakcje) {
-            if (!czyOdebrany(t, wlasny)) continue;
-            linie << odebrany.wypelnij(QString::number(blok->indeks), teksty.prefiks(t.nadawca), teksty.kwota(t.kwota));
-        }
-    }
-    if (linie.isEmpty()) linie << tr("Jeszcze nikt Ci nic nie wyslal.");
-    return linie;
+    uzgodnijWidokiZLancuchem();
+    pokazListy(true, false);
 }
 
 void MainWindow::odswiezOdebrane() {
-    ui->listaOdebranych->clear();
-    ui->listaOdebranych->addItems(linieOdebranych(lancuch, portfel.kluczPublicznyHex()));
+    uzgodnijWidokiZLancuchem();
+    pokazListy(false, true);
+}
+
+void MainWindow::pokazListy(bool wLancuchu, bool wOdebranych) {
+    StanWidokow& stan = stanWidokow();
+    const std::string wlasny = portfel.kluczPublicznyHex();
+    if (wLancuchu)
+        pokazWiersze(ui->listaBlokow, Lista::Lancuch, stan.wLancuchu, stan, lancuch.pobierzBloki(), wlasny,
+                     &MainWindow::prefiksKlucza);
+    if (wOdebranych)
+        pokazWiersze(ui->listaOdebranych, Lista::Odebrane, stan.wOdebranych, stan, lancuch.pobierzBloki(), wlasny,
+                     &MainWindow::prefiksKlucza);
 }
 
 namespace {
@@ -318,28 +656,33 @@ void pokazOdswiezono(QMainWindow* okno, QPushButton* przycisk) {
     przycisk->setText(MainWindow::tr("Odswiezono!"));
     QTimer::singleShot(1000, okno, [przycisk] { przycisk->setText(MainWindow::tr("Odswiez")); });
 }
+
+// The balance the refresh slots show: kept with the lists' state, or counted
+// when lancuch is not the chain that state describes.
+std::int64_t saldoWidokow(const StanWidokow& stan, const Blockchain& lancuch, const std::string& adres) {
+    return stan.bloki == lancuch.wysokosc() ? stan.saldo : lancuch.obliczSaldo(adres);
+}
 }  // namespace
 
 void MainWindow::naOdswiez() {
-    wczytajLancuchZPliku(lancuch, plikLancucha);
-    odswiezPrzeglad();
-    odswiezLancuch();
-    odswiezOdebrane();
+    wczytajLancuchDoWidokow();
+    pokazPrzeglad(saldoWidokow(stanWidokow(), lancuch, portfel.kluczPublicznyHex()));
+    pokazListy(true, true);
     pokazOdswiezono(this, ui->buttonOdswiez);
 }
 
 void MainWindow::naOdswiezLancuch() {
-    wczytajLancuchZPliku(lancuch, plikLancucha);
-    odswiezLancuch();
-    odswiezPrzeglad();
-    odswiezOdebrane();
+    wczytajLancuchDoWidokow();
+    pokazListy(true, false);
+    pokazPrzeglad(saldoWidokow(stanWidokow(), lancuch, portfel.kluczPublicznyHex()));
+    pokazListy(false, true);
     pokazOdswiezono(this, ui->buttonOdswiezLancuch);
 }
 
 void MainWindow::naOdswiezOdebrane() {
-    wczytajLancuchZPliku(lancuch, plikLancucha);
-    odswiezOdebrane();
-    odswiezPrzeglad();
+    wczytajLancuchDoWidokow();
+    pokazListy(false, true);
+    pokazPrzeglad(saldoWidokow(stanWidokow(), lancuch, portfel.kluczPublicznyHex()));
     pokazOdswiezono(this, ui->buttonOdswiezOdebrane);
 }
 
@@ -355,10 +698,18 @@ qint64 MainWindow::czasZmianyPlikuLancucha() {
 }
 
 struct MainWindow::OdswiezenieZTla {
-    bool wczytano = false;
+    enum class Rodzaj {
+        Nieaktualne,  // the window made a load of its own meanwhile
+        BezZmian,     // nothing added, or the file could not be loaded
+        Dopisanie,    // `lancuch` holds the blocks added after the known text
+        Nowy,         // `lancuch` holds a chain that changed earlier blocks
+    };
+    Rodzaj rodzaj = Rodzaj::BezZmian;
+    std::uint64_t pokolenie = 0;  // of the window's state the load started from
     Blockchain lancuch;
-    QStringList linieLancucha;
-    QStringList linieOdebranych;
+    std::string tekst;            // Nowy: its text
+    std::int64_t saldo = 0;       // own balance in `lancuch`
+    Wiersze wierszeLancucha, wierszeOdebranych;  // Nowy: all rows
 };
 
 void MainWindow::naSprawdzZmianyPliku() {
@@ -373,34 +724,103 @@ void MainWindow::naSprawdzZmianyPliku() {
 void MainWindow::odswiezLancuchWTle() {
     if (watekOdswiezania.joinable()) watekOdswiezania.join();
     odswiezanieWToku = true;
-    watekOdswiezania = std::thread([straznik = straznik, wlasny = portfel.kluczPublicznyHex(),
-                                    wToku = &odswiezanieWToku] {
+    stanWidokow();
+    watekOdswiezania = std::thread([straznik = straznik, stan = widoki, pokolenie = widoki->pokolenie,
+                                    wlasny = portfel.kluczPublicznyHex(), wToku = &odswiezanieWToku] {
+        using Rodzaj = OdswiezenieZTla::Rodzaj;
         auto wynik = std::make_shared<OdswiezenieZTla>();
-        wynik->wczytano = wczytajLancuchZPliku(wynik->lancuch, plikLancucha);
-        if (wynik->wczytano) {
-            wynik->linieLancucha = linieLancucha(wynik->lancuch, wlasny);
-            wynik->linieOdebranych = linieOdebranych(wynik->lancuch, wlasny);
+        wynik->pokolenie = pokolenie;
+        [&] {
+            std::size_t znany = 0;
+            {
+                std::lock_guard<std::mutex> blokada(stan->mutex);
+                if (stan->znany) znany = stan->tekst.size();
+            }
+            if (znany > 0) {
+                // The window changes the known text only with a new pokolenie.
+                bool nieaktualne = false;
+                std::vector<char> bufor;
+                std::string reszta;
+                const Odczyt odczyt = czytajZaZnanym(
+                    znany,
+                    [&](std::size_t pozycja, std::string_view kawalek) {
+                        std::lock_guard<std::mutex> blokada(stan->mutex);
+                        nieaktualne = stan->pokolenie != pokolenie;
+                        return !nieaktualne &&
+                               std::memcmp(stan->tekst.data() + pozycja, kawalek.data(), kawalek.size()) == 0;
+                    },
+                    bufor, reszta);
+                if (nieaktualne) wynik->rodzaj = Rodzaj::Nieaktualne;
+                if (nieaktualne || odczyt == Odczyt::Blad) return;
+                if (odczyt == Odczyt::Dalszy) {
+                    if (!reszta.empty() && wczytajLancuchZTekstu(wynik->lancuch, reszta)) {
+                        wynik->rodzaj = Rodzaj::Dopisanie;
+                        wynik->saldo = wynik->lancuch.obliczSaldo(wlasny);
+                    }
+                    return;
+                }
+            }
+            if (!wczytajLancuchZPliku(wynik->lancuch, plikLancucha)) return;
+            wynik->rodzaj = Rodzaj::Nowy;
+            const std::vector<Blok>& bloki = wynik->lancuch.pobierzBloki();
+            wynik->tekst.reserve(miejsceNaTekst(static_cast<std::size_t>(QFileInfo(q(plikLancucha)).size())));
+            for (const Blok& blok : bloki) dopiszRekord(wynik->tekst, blok);
+            wynik->saldo = wynik->lancuch.obliczSaldo(wlasny);
+            wynik->wierszeLancucha = zbudujWiersze(Lista::Lancuch, bloki, 0, bloki.size(), wlasny, &prefiksKlucza);
+            wynik->wierszeOdebranych = zbudujWiersze(Lista::Odebrane, bloki, 0, bloki.size(), wlasny, &prefiksKlucza);
+        }();
+        {
+            std::function<void()> postoj;
+            {
+                std::lock_guard<std::mutex> blokada(mutexPostoju);
+                postoj = postojOdswiezania;
+            }
+            if (postoj) postoj();
         }
-        emitujDoOkna(straznik, [&](MainWindow& okno) {
-            QMetaObject::invokeMethod(&okno, [&okno, wynik] { okno.pokazOdswiezenieZTla(*wynik); },
-                                      Qt::QueuedConnection);
-        });
+        if (wynik->rodzaj != Rodzaj::Nieaktualne) {
+            emitujDoOkna(straznik, [&](MainWindow& okno) {
+                QMetaObject::invokeMethod(&okno, [&okno, wynik] { okno.pokazOdswiezenieZTla(*wynik); },
+                                          Qt::QueuedConnection);
+            });
+        }
         // Cleared last: the window joins this thread before it goes away.
         *wToku = false;
     });
 }
 
-// The same as naOdswiezLancuch, with the load and the lines made beforehand.
+// The same as naOdswiezLancuch, with the load (and for a changed chain the
+// rows) made beforehand.
 void MainWindow::pokazOdswiezenieZTla(OdswiezenieZTla& wynik) {
-    if (!wynik.wczytano) {
+    using Rodzaj = OdswiezenieZTla::Rodzaj;
+    StanWidokow& stan = stanWidokow();
+    // Loaded before a load the window made itself, or before another result
+    // was shown: what the window shows is as new or newer.
+    if (wynik.rodzaj == Rodzaj::Nieaktualne || wynik.pokolenie != stan.pokolenie) return;
+    // lancuch changed without the views being told: load it here instead.
+    if (stan.bloki != lancuch.wysokosc()) {
         naOdswiezLancuch();
         return;
     }
-    lancuch = std::move(wynik.lancuch);
-    ui->listaBlokow->clear();
-    ui->listaBlokow->addItems(wynik.linieLancucha);
-    odswiezPrzeglad();
-    ui->listaOdebranych->clear();
-    ui->listaOdebranych->addItems(wynik.linieOdebranych);
+    const std::string wlasny = portfel.kluczPublicznyHex();
+    bool gotowe = false;
+    if (wynik.rodzaj == Rodzaj::Dopisanie) {
+        dopiszBloki(lancuch, stan, wynik.lancuch, wynik.saldo);
+    } else if (wynik.rodzaj == Rodzaj::Nowy) {
+        lancuch = std::move(wynik.lancuch);
+        {
+            std::lock_guard<std::mutex> blokada(stan.mutex);
+            ++stan.pokolenie;
+            stan.tekst = std::move(wynik.tekst);
+            stan.znany = true;
+        }
+        stan.bloki = lancuch.wysokosc();
+        stan.saldo = wynik.saldo;
+        gotowe = true;
+    }
+    pokazWiersze(ui->listaBlokow, Lista::Lancuch, stan.wLancuchu, stan, lancuch.pobierzBloki(), wlasny,
+                 &MainWindow::prefiksKlucza, gotowe ? &wynik.wierszeLancucha : nullptr);
+    pokazPrzeglad(stan.saldo);
+    pokazWiersze(ui->listaOdebranych, Lista::Odebrane, stan.wOdebranych, stan, lancuch.pobierzBloki(), wlasny,
+                 &MainWindow::prefiksKlucza, gotowe ? &wynik.wierszeOdebranych : nullptr);
     pokazOdswiezono(this, ui->buttonOdswiezLancuch);
 }

@@ -1,5 +1,6 @@
-// The window's full refresh on the 100,000-block chain against its floors,
-// and how busy the window thread is while the mining loop runs at that height.
+// The window's refreshes on the 100,000-block chain against their floors: a
+// full rebuild, and the refresh after one new block; and how busy the window
+// thread is while the mining loop runs at that height.
 #include <benchmark/benchmark.h>
 #include <sodium.h>
 
@@ -20,11 +21,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/mainwindow.h"
 #include "bench_chain.h"
 #include "floors.h"
 #include "ledger/chain_file.h"
+#include "ledger/coin.h"
 #include "wallet/wallet.h"
 
 namespace {
@@ -125,28 +128,84 @@ void BM_WczytajLancuch(benchmark::State& state) {
 }
 BENCHMARK(BM_WczytajLancuch)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// A refresh slot of the shown window, invoked as the button or the file
-// watch would, with the paint that follows it.
-void odswiezanieOkna(benchmark::State& state, const char* slot, const char* lista) {
+// Two chains of the test chain's length that differ in block 1, taking turns
+// in the file (linked in and renamed over it, as the writers replace it): a
+// refresh after each change rebuilds every row.
+class DwaLancuchy {
+public:
+    DwaLancuchy() {
+        std::filesystem::create_hard_link(plikLancucha, "lancuch_a.dat");
+        Blockchain drugi = lancuchTestowy();
+        drugi.ustawKwote(1, 0, drugi.pobierzBloki()[1].transakcje[0].kwota + 1);
+        zapiszLancuchDoPliku(drugi, "lancuch_b.dat");
+    }
+
+    void zamien() {
+        drugi = !drugi;
+        std::filesystem::remove("nowy.dat");
+        std::filesystem::create_hard_link(drugi ? "lancuch_b.dat" : "lancuch_a.dat", "nowy.dat");
+        std::filesystem::rename("nowy.dat", plikLancucha);
+    }
+
+private:
+    bool drugi = false;
+};
+
+// A refresh slot of the shown window, invoked as the button would, after the
+// chain in the file was replaced by the other one; the paint that follows it
+// is not timed.
+void przebudowaOkna(benchmark::State& state, const char* slot, const char* lista) {
     FolderOkna folder;
+    DwaLancuchy lancuchy;
     MainWindow okno("");
     okno.show();
     QApplication::processEvents();
     for (auto _ : state) {
+        state.PauseTiming();
+        lancuchy.zamien();
+        state.ResumeTiming();
         if (!QMetaObject::invokeMethod(&okno, slot, Qt::DirectConnection)) state.SkipWithError("no such slot");
         dokonczZdarzenia(state);
     }
     if (auto* widok = okno.findChild<QListWidget*>(lista)) state.counters["linie"] = widok->count();
 }
 
-void BM_OdswiezLancuchOkna(benchmark::State& state) { odswiezanieOkna(state, "naOdswiezLancuch", "listaBlokow"); }
+void BM_OdswiezLancuchOkna(benchmark::State& state) { przebudowaOkna(state, "naOdswiezLancuch", "listaBlokow"); }
 BENCHMARK(BM_OdswiezLancuchOkna)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Reload, received list and overview only: the rest of a full refresh is the chain list.
 void BM_OdswiezOdebraneOkna(benchmark::State& state) {
-    odswiezanieOkna(state, "naOdswiezOdebrane", "listaOdebranych");
+    przebudowaOkna(state, "naOdswiezOdebrane", "listaOdebranych");
 }
 BENCHMARK(BM_OdswiezOdebraneOkna)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The chain tab's refresh after one more block was saved to the file, the
+// step the mining loop and every adopted chain make; the paint is not timed.
+void BM_OdswiezPoJednymBloku(benchmark::State& state) {
+    FolderOkna folder;
+    Blockchain lancuch = lancuchTestowy();
+    const std::string gornik = portfelUczestnika().kluczPublicznyHex();
+    MainWindow okno("");
+    okno.show();
+    QApplication::processEvents();
+    auto* lista = okno.findChild<QListWidget*>("listaBlokow");
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<Blok> bloki;
+        lancuch.zamienBloki(bloki);
+        bloki.emplace_back(static_cast<std::int32_t>(bloki.size()),
+                           std::vector<Transakcja>{utworzNagrode(gornik, nagrodaZaBlok)}, bloki.back().hash);
+        lancuch.zamienBloki(bloki);
+        if (!zapiszLancuchDoPliku(lancuch, plikLancucha)) state.SkipWithError("cannot save");
+        state.ResumeTiming();
+        QMetaObject::invokeMethod(&okno, "naOdswiezLancuch", Qt::DirectConnection);
+        dokonczZdarzenia(state);
+    }
+    if (!lista || lista->item(0)->text() != QString("Blok #%1: NAGRODA ZA KOPANIE  +50 KTB").arg(lancuch.wysokosc() - 1))
+        state.SkipWithError("the new block is not shown");
+    state.counters["linie"] = lista ? lista->count() : 0;
+}
+BENCHMARK(BM_OdswiezPoJednymBloku)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The window's own mining loop ("Kop w petli") at the chain's height with the
 // file watch running. Each tick of the watch is timed around the window's own
@@ -274,12 +333,17 @@ public:
         const double wczytanie = czas("BM_PodlogaWczytania");
         const double lista = czas("BM_PodlogaListy");
         const double odswiezenie = czas("BM_OdswiezLancuchOkna");
+        const double poBloku = czas("BM_OdswiezPoJednymBloku");
         if (wczytanie > 0 && lista > 0 && odswiezenie > 0) {
             std::printf("\nfull refresh %.1f ms; load floor %.1f ms; list floor %.1f ms\n"
                         "full refresh / (load floor + list floor) = %.2f (goal <= 2)\n"
                         "full refresh / (2 x load floor + list floor) = %.2f (goal <= 1)\n",
                         odswiezenie, wczytanie, lista, odswiezenie / (wczytanie + lista),
                         odswiezenie / (2 * wczytanie + lista));
+        }
+        if (wczytanie > 0 && poBloku > 0) {
+            std::printf("refresh after one block %.1f ms; / load floor = %.2f (goal <= 1.2)\n", poBloku,
+                        poBloku / wczytanie);
         }
     }
 

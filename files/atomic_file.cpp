@@ -2,8 +2,13 @@
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <dirent.h>
 #include <fcntl.h>
+#include <set>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -27,21 +32,109 @@ bool zapiszWszystko(int fd, const char* p, std::size_t zostalo) {
     return true;
 }
 
+std::string nazwaPliku(const std::string& sciezka) {
+    const auto ukosnik = sciezka.rfind('/');
+    return ukosnik == std::string::npos ? sciezka : sciezka.substr(ukosnik + 1);
+}
+
+const std::string wstawkaTymczasowego = ".tmp.";
+
 // Created exclusively, so two writers (threads or processes) never share one.
+// The pid in the name tells a later start whose file it was.
 int utworzPlikTymczasowy(const std::string& sciezka, mode_t tryb, std::string& nazwa) {
     static std::atomic<unsigned> licznik{0};
     for (int proba = 0; proba < 100; ++proba) {
-        nazwa = sciezka + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(licznik++);
+        nazwa = sciezka + wstawkaTymczasowego + std::to_string(::getpid()) + "." + std::to_string(licznik++);
         const int fd = ::open(nazwa.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, tryb);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     return -1;
 }
 
+// Digits only, at least one.
+bool czyLiczba(const std::string& tekst) {
+    if (tekst.empty() || tekst.size() > 18) return false;
+    for (const char z : tekst)
+        if (z < '0' || z > '9') return false;
+    return true;
+}
+
+// The pid of "<nazwa>.tmp.<pid>.<n>", or -1 when `plik` is not of that form.
+long pidTymczasowego(const std::string& plik, const std::string& nazwa) {
+    const std::string poczatek = nazwa + wstawkaTymczasowego;
+    if (plik.size() <= poczatek.size() || plik.compare(0, poczatek.size(), poczatek) != 0) return -1;
+    const std::string reszta = plik.substr(poczatek.size());
+    const auto kropka = reszta.find('.');
+    if (kropka == std::string::npos) return -1;
+    const std::string pid = reszta.substr(0, kropka);
+    if (!czyLiczba(pid) || !czyLiczba(reszta.substr(kropka + 1))) return -1;
+    return std::stol(pid);
+}
+
+bool czyProcesDziala(long pid) {
+    if (pid <= 0 || pid != static_cast<pid_t>(pid)) return false;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+int usunPorzuconeObok(const std::string& folder, const std::string& nazwa) {
+    DIR* katalog = ::opendir(folder.c_str());
+    if (katalog == nullptr) return 0;
+    std::vector<std::string> doUsuniecia;
+    while (const dirent* wpis = ::readdir(katalog)) {
+        const std::string plik = wpis->d_name;
+        const long pid = pidTymczasowego(plik, nazwa);
+        if (pid >= 0 && !czyProcesDziala(pid)) doUsuniecia.push_back(plik);
+    }
+    ::closedir(katalog);
+    int usuniete = 0;
+    for (const std::string& plik : doUsuniecia) {
+        const std::string sciezka = folder + "/" + plik;
+        struct stat informacje {};
+        if (::lstat(sciezka.c_str(), &informacje) == 0 && S_ISREG(informacje.st_mode) &&
+            ::unlink(sciezka.c_str()) == 0)
+            ++usuniete;
+    }
+    return usuniete;
+}
+
 }  // namespace
 
-ZapisAtomowy::ZapisAtomowy(const std::string& sciezka_, mode_t tryb) : sciezka(sciezka_) {
+std::string celZapisu(const std::string& sciezka) {
+    std::string cel = sciezka;
+    for (int krok = 0; krok < 40; ++krok) {
+        struct stat informacje {};
+        if (::lstat(cel.c_str(), &informacje) != 0 || !S_ISLNK(informacje.st_mode)) return cel;
+        std::string bufor(4096, '\0');
+        const ssize_t n = ::readlink(cel.c_str(), bufor.data(), bufor.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= bufor.size()) return {};
+        bufor.resize(static_cast<std::size_t>(n));
+        // A relative target is relative to the folder of the link.
+        if (bufor[0] != '/' && cel.find('/') != std::string::npos) bufor = folderPliku(cel) + "/" + bufor;
+        cel = std::move(bufor);
+    }
+    return {};
+}
+
+int usunPorzuconePlikiTymczasowe(const std::string& folder, const std::vector<std::string>& nazwyPlikow) {
+    const std::string korzen = folder.empty() ? std::string(".") : folder;
+    std::set<std::pair<std::string, std::string>> miejsca;
+    for (const std::string& nazwa : nazwyPlikow) {
+        const std::string sciezka = korzen + "/" + nazwa;
+        miejsca.insert({korzen, nazwa});
+        const std::string cel = celZapisu(sciezka);
+        if (!cel.empty() && cel != sciezka) miejsca.insert({folderPliku(cel), nazwaPliku(cel)});
+    }
+    int usuniete = 0;
+    for (const auto& [katalog, nazwa] : miejsca) usuniete += usunPorzuconeObok(katalog, nazwa);
+    return usuniete;
+}
+
+ZapisAtomowy::ZapisAtomowy(const std::string& sciezka_, mode_t tryb) : sciezka(celZapisu(sciezka_)) {
     if (sciezka.empty()) return;
+    // Only a regular file is replaced: a FIFO or a device in its place is
+    // something the user put there, not a chain to overwrite.
+    struct stat informacje {};
+    if (::stat(sciezka.c_str(), &informacje) == 0 && !S_ISREG(informacje.st_mode)) return;
     fd = utworzPlikTymczasowy(sciezka, tryb, tymczasowy);
     ok = fd >= 0;
 }

@@ -2,10 +2,14 @@
 #include <cstddef>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 // Replaces `sciezka` with `tresc`: writes a temporary file in the same folder,
 // flushes it to disk and renames it over the old one. The file is either the
 // old or the new content, never a mix. `tryb` is the mode of a new file.
+// A symbolic link stays a link: its target is replaced, with the temporary
+// file beside the target. A target that exists but is not a regular file
+// (a FIFO, a device, a folder) is never replaced.
 // False (and the old file untouched) when any step failed.
 bool zapiszPlikAtomowo(const std::string& sciezka, const std::string& tresc, mode_t tryb = 0644);
 
@@ -24,8 +28,20 @@ public:
     bool zatwierdz();
 
 private:
-    std::string sciezka;
+    std::string sciezka;  // the file replaced: the path, or the end of its links
     std::string tymczasowy;
     int fd = -1;
     bool ok = false;
 };
+
+// The path a save of `sciezka` replaces: the end of its chain of symbolic
+// links (which may not exist yet), or the path itself. Empty when the links
+// loop or go too deep.
+std::string celZapisu(const std::string& sciezka);
+
+// Removes the temporary files that saves of the given files left behind when
+// their process was killed (name "<file>.tmp.<pid>.<n>", beside the file or
+// beside the target of its link, of a process no longer running). Nothing
+// else is touched. For a program that holds the folder's instance lock, at
+// its start. Returns how many were removed.
+int usunPorzuconePlikiTymczasowe(const std::string& folder, const std::vector<std::string>& nazwyPlikow);

@@ -32,13 +32,54 @@ bool ZawartoscPliku::zarezerwuj(std::size_t ile) {
     return true;
 }
 
+namespace {
+
+// Opened without blocking; -1 with `stan` set when it is not a readable regular file.
+int otworzZwykly(const std::string& sciezka, StanPliku& stan, struct stat& informacje) {
+    const int fd = ::open(sciezka.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            stan = StanPliku::Brak;
+        } else if (errno == EACCES || errno == EPERM) {
+            stan = StanPliku::BrakDostepu;
+        } else if (errno == EISDIR || errno == ENXIO || errno == ENODEV) {
+            stan = StanPliku::NieZwykly;
+        } else {
+            stan = StanPliku::BladOdczytu;
+        }
+        return -1;
+    }
+    if (::fstat(fd, &informacje) != 0) {
+        ::close(fd);
+        stan = StanPliku::BladOdczytu;
+        return -1;
+    }
+    if (!S_ISREG(informacje.st_mode)) {
+        ::close(fd);
+        stan = StanPliku::NieZwykly;
+        return -1;
+    }
+    stan = StanPliku::Zwykly;
+    return fd;
+}
+
+}  // namespace
+
+StanPliku zbadajPlik(const std::string& sciezka) {
+    StanPliku stan = StanPliku::Brak;
+    struct stat informacje {};
+    const int fd = otworzZwykly(sciezka, stan, informacje);
+    if (fd >= 0) ::close(fd);
+    return stan;
+}
+
 bool ZawartoscPliku::wczytaj(const std::string& sciezka) {
     zwolnij();
-    const int fd = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
     struct stat informacje {};
+    const int fd = otworzZwykly(sciezka, stanOdczytu, informacje);
+    if (fd < 0) return false;
     std::size_t oczekiwany = 0;
-    if (::fstat(fd, &informacje) == 0 && informacje.st_size > 0) oczekiwany = static_cast<std::size_t>(informacje.st_size);
+    if (informacje.st_size > 0) oczekiwany = static_cast<std::size_t>(informacje.st_size);
     // One byte more than the size, so that the end is seen without growing.
     bool ok = zarezerwuj(oczekiwany + 1);
     while (ok) {
@@ -57,6 +98,9 @@ bool ZawartoscPliku::wczytaj(const std::string& sciezka) {
         }
     }
     ::close(fd);
-    if (!ok) zwolnij();
+    if (!ok) {
+        zwolnij();
+        stanOdczytu = StanPliku::BladOdczytu;
+    }
     return ok;
 }

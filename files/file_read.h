@@ -3,6 +3,14 @@
 #include <string>
 #include <string_view>
 
+// What a reader meets at a path. Only a regular file (or a link to one) is
+// ever read: a FIFO, a device or a folder would block or never end.
+enum class StanPliku { Zwykly, Brak, BrakDostepu, NieZwykly, BladOdczytu };
+
+// Looks without reading: the path is opened without blocking, so a FIFO
+// with no writer does not wait.
+StanPliku zbadajPlik(const std::string& sciezka);
+
 // The whole content of a file, read in one piece into memory of its own
 // (anonymous pages, huge ones where the system offers them, so that a large
 // file costs few page faults). Released with the object.
@@ -13,8 +21,10 @@ public:
     ZawartoscPliku(const ZawartoscPliku&) = delete;
     ZawartoscPliku& operator=(const ZawartoscPliku&) = delete;
 
-    // False when the file cannot be opened or read; then the content is empty.
+    // False when the file cannot be opened or read, or is not a regular file;
+    // then the content is empty and stan() says why.
     bool wczytaj(const std::string& sciezka);
+    StanPliku stan() const { return stanOdczytu; }
 
     std::string_view widok() const { return {pamiec, rozmiar}; }
 
@@ -22,6 +32,7 @@ private:
     char* pamiec = nullptr;
     std::size_t rozmiar = 0;
     std::size_t pojemnosc = 0;
+    StanPliku stanOdczytu = StanPliku::Brak;
 
     bool zarezerwuj(std::size_t ile);
     void zwolnij();

@@ -1,13 +1,28 @@
 #include "files/folder_lock.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+namespace {
+
+int otworzPlikBlokady(const std::string& sciezka) {
+    int fd = ::open(sciezka.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // A lock file that exists but is not writable still locks.
+    if (fd < 0 && errno == EACCES) fd = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC);
+    return fd;
+}
+
+}  // namespace
+
 BlokadaFolderu::BlokadaFolderu(const std::string& folder) {
     const std::string sciezka = (folder.empty() ? std::string(".") : folder) + "/" + nazwaPliku;
-    const int fd = ::open(sciezka.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd < 0) return;
+    const int fd = otworzPlikBlokady(sciezka);
+    if (fd < 0) {
+        brakPliku = true;
+        return;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         ::close(fd);
         return;
@@ -16,5 +31,24 @@ BlokadaFolderu::BlokadaFolderu(const std::string& folder) {
 }
 
 BlokadaFolderu::~BlokadaFolderu() {
+    if (deskryptor >= 0) ::close(deskryptor);
+}
+
+BlokadaMiedzyProcesami::BlokadaMiedzyProcesami(const std::string& sciezkaPliku, const std::string& nazwaBlokady) {
+    const auto ukosnik = sciezkaPliku.rfind('/');
+    const std::string folder = ukosnik == std::string::npos ? std::string(".") : sciezkaPliku.substr(0, ukosnik + 1);
+    const std::string sciezka = (folder.back() == '/' ? folder : folder + "/") + nazwaBlokady;
+    const int fd = otworzPlikBlokady(sciezka);
+    if (fd < 0) return;
+    while (::flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            ::close(fd);
+            return;
+        }
+    }
+    deskryptor = fd;
+}
+
+BlokadaMiedzyProcesami::~BlokadaMiedzyProcesami() {
     if (deskryptor >= 0) ::close(deskryptor);
 }

@@ -2,7 +2,9 @@
 #include <string>
 
 // Exclusive lock (flock) on a lock file in a data folder, held for the
-// lifetime of the object; another process (or object) cannot take it.
+// lifetime of the object; another process (or object) cannot take it. Only
+// the long-running programs (the window, serve) hold it: one of them per
+// folder.
 class BlokadaFolderu {
 public:
     static inline const std::string nazwaPliku = ".kettlebright.lock";
@@ -11,6 +13,36 @@ public:
     ~BlokadaFolderu();
     BlokadaFolderu(const BlokadaFolderu&) = delete;
     BlokadaFolderu& operator=(const BlokadaFolderu&) = delete;
+
+    bool czyZablokowany() const { return deskryptor >= 0; }
+    // The lock file could not be created or opened (a read-only folder, a
+    // folder in its place): nothing says the folder is in use.
+    bool czyBrakPlikuBlokady() const { return brakPliku; }
+
+private:
+    int deskryptor = -1;
+    bool brakPliku = false;
+};
+
+// Exclusive lock (flock) on a lock file beside a data file, waited for and
+// held for one load-change-save of that file, so that the command-line tool
+// and a running program in the same folder take turns. Each object opens the
+// file anew, so threads of one process exclude each other as well. When the
+// lock file cannot be opened the change goes on unlocked; its save then
+// fails or succeeds on its own.
+class BlokadaMiedzyProcesami {
+public:
+    // The chain file (and the wallet's creation).
+    static inline const std::string plikDanych = ".kettlebright-dane.lock";
+    // The node and seed lists; apart from the chain's, so that a list merge
+    // never waits for a block being mined.
+    static inline const std::string plikList = ".kettlebright-listy.lock";
+
+    // The lock file `nazwaBlokady` in the folder of `sciezkaPliku`.
+    BlokadaMiedzyProcesami(const std::string& sciezkaPliku, const std::string& nazwaBlokady);
+    ~BlokadaMiedzyProcesami();
+    BlokadaMiedzyProcesami(const BlokadaMiedzyProcesami&) = delete;
+    BlokadaMiedzyProcesami& operator=(const BlokadaMiedzyProcesami&) = delete;
 
     bool czyZablokowany() const { return deskryptor >= 0; }
 

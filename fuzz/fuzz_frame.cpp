@@ -1,5 +1,5 @@
 // One frame read from a socket (the peer's bytes through a socket pair, then
-// end of stream), and the split of an exchange request.
+// end of stream), and the split of an exchange request, also in place.
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -12,6 +12,8 @@
 
 #include "fuzz/check.h"
 #include "network/exchange.h"
+#include "network/node_list.h"
+#include "network/service.h"
 #include "network/socket.h"
 
 namespace {
@@ -45,6 +47,17 @@ void sprawdzPodzial(const std::string& zadanie)
     const std::string lista = zadanie.substr(ciecie);
     const CzesciZadania zbudowane = podzielZadanie(zbudujZadanieWymiany(lancuch, lista));
     KB_SPRAWDZ(zbudowane.lancuch == lancuch && zbudowane.lista == lista);
+
+    // The service's split in place: the same chain part, and the list part's
+    // reachable entries.
+    std::string wMiejscu = zadanie;
+    const std::vector<WpisWezla> wpisy = wydzielLancuchZZadania(wMiejscu);
+    KB_SPRAWDZ(wMiejscu == czesci.lancuch);
+    std::vector<WpisWezla> oczekiwane;
+    for (const WpisWezla& w : parsujListeWezlow(czesci.lista))
+        if (czyWpisOsiagalny(w) && oczekiwane.size() < maksWezlow)
+            oczekiwane.push_back(w);
+    KB_SPRAWDZ(wpisy == oczekiwane);
 }
 
 std::string odbierzPrzezGniazdo(const std::string& bajty)

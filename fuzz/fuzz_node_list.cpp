@@ -1,6 +1,7 @@
 // Node list text from a peer's request or reply: one line, a whole list, the
-// written form read back, and the one-pass merge of a received list into a
-// list file compared with adding its entries one by one.
+// written form read back, the reachable entries of a received list, and the
+// one-pass merge of a received list into a list file compared with adding its
+// entries one by one (and with the nodes that answered moved first).
 //
 // Input: the list file's content, a zero byte, the received list text. Without
 // a zero byte the file is missing and the whole input is the received list.
@@ -8,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -28,7 +30,7 @@ std::string jedenPoDrugim(std::string plik, const std::vector<WpisWezla>& nowe, 
 {
     dopisano = 0;
     for (const WpisWezla& wpis : nowe) {
-        if (!czyAdresIPv4(wpis.ip) || czyToMojWezel(wpis.ip, wpis.port, wlasnyPort))
+        if (!czyWpisOsiagalny(wpis) || czyToMojWezel(wpis.ip, wpis.port, wlasnyPort))
             continue;
         std::vector<WpisWezla> lista = parsujListeWezlow(plik);
         std::size_t i = 0;
@@ -48,6 +50,8 @@ std::string jedenPoDrugim(std::string plik, const std::vector<WpisWezla>& nowe, 
                 plik = formatujListeWezlow(lista);
             continue;
         }
+        if (lista.size() >= maksWezlow)
+            continue;
         if (!plik.empty() && plik.back() != '\n')
             plik += '\n';
         plik += formatujLinieWezla(wpis) + "\n";
@@ -78,6 +82,29 @@ void sprawdzScalanie(const std::string& wejscie)
     KB_SPRAWDZ(dopisane == oczekiwaneDopisane);
     KB_SPRAWDZ(istnieje == (jestPlik || oczekiwaneDopisane > 0));
     KB_SPRAWDZ(wczytajCalyPlik(sciezka) == oczekiwany);
+
+    // With the received nodes as the ones that answered: the same entries,
+    // those nodes first in their order, the rest after them in theirs.
+    if (jestPlik)
+        zapiszCalyPlik(sciezka, poczatkowy);
+    else
+        unlink(sciezka.c_str());
+    std::vector<AdresWezla> odpowiedzialy;
+    for (const WpisWezla& w : nowe)
+        odpowiedzialy.push_back({w.ip, w.port});
+    dodajWezlyIUporzadkuj(sciezka, nowe, wlasnyPort, odpowiedzialy);
+    const std::vector<WpisWezla> scalone = parsujListeWezlow(oczekiwany);
+    const std::vector<WpisWezla> uporzadkowane = wczytajWezly(sciezka);
+    KB_SPRAWDZ(uporzadkowane.size() == std::min(scalone.size(), maksWezlow) ||
+               wczytajCalyPlik(sciezka) == oczekiwany);
+    std::vector<char> uzyty(scalone.size(), 0);
+    for (const WpisWezla& w : uporzadkowane) {
+        std::size_t i = 0;
+        while (i < scalone.size() && (uzyty[i] || !(scalone[i] == w)))
+            ++i;
+        KB_SPRAWDZ(i < scalone.size());
+        uzyty[i] = 1;
+    }
 }
 
 }  // namespace
@@ -94,6 +121,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t ile)
     }
 
     const std::vector<WpisWezla> lista = parsujListeWezlow(tekst);
+    std::vector<WpisWezla> osiagalne;
+    for (const WpisWezla& w : lista)
+        if (czyWpisOsiagalny(w) && osiagalne.size() < maksWezlow)
+            osiagalne.push_back(w);
+    KB_SPRAWDZ(parsujOsiagalneWezly(tekst) == osiagalne);
     const std::string zapisana = formatujListeWezlow(lista);
     KB_SPRAWDZ(parsujListeWezlow(zapisana) == lista);
     KB_SPRAWDZ(formatujListeWezlow(parsujListeWezlow(zapisana)) == zapisana);

@@ -55,6 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t ile)
     }
     if (zgloszenia == 1) {
         KB_SPRAWDZ(zgloszony.ip == ipNadawcy);
+        KB_SPRAWDZ(czyWpisOsiagalny(po.back()));
         KB_SPRAWDZ(po.back().ip == zgloszony.ip && po.back().port == zgloszony.port);
         for (const WpisWezla& znany : przed)
             KB_SPRAWDZ(znany.ip != zgloszony.ip || znany.port != zgloszony.port);

@@ -6,6 +6,7 @@
 #include <exception>
 #include <string_view>
 
+#include "console/console.h"
 #include "files/atomic_file.h"
 #include "files/file_read.h"
 
@@ -256,16 +257,35 @@ bool wczytajLancuchZTekstu(Blockchain& lancuch, const std::string& tekst) {
     return wczytajZWidoku(lancuch, tekst);
 }
 
-bool wczytajLancuchZPliku(Blockchain& lancuch, const std::string& sciezka) {
+OdczytLancucha odczytajLancuchZPliku(Blockchain& lancuch, const std::string& sciezka) {
     ZawartoscPliku plik;
     {
         std::lock_guard<std::mutex> blokada(mutexPlikuLancucha);
-        if (!plik.wczytaj(sciezka)) return false;
+        if (!plik.wczytaj(sciezka)) {
+            switch (plik.stan()) {
+            case StanPliku::Brak:
+                return OdczytLancucha::Brak;
+            case StanPliku::BrakDostepu:
+                return OdczytLancucha::BrakDostepu;
+            case StanPliku::NieZwykly:
+                return OdczytLancucha::NieZwyklyPlik;
+            case StanPliku::Zwykly:
+            case StanPliku::BladOdczytu:
+                break;
+            }
+            return OdczytLancucha::BladOdczytu;
+        }
     }
-    return wczytajZWidoku(lancuch, plik.widok());
+    return wczytajZWidoku(lancuch, plik.widok()) ? OdczytLancucha::Wczytany : OdczytLancucha::Uszkodzony;
 }
 
-bool zapiszLancuchDoPliku(const Blockchain& lancuch, const std::string& sciezka) {
+bool wczytajLancuchZPliku(Blockchain& lancuch, const std::string& sciezka) {
+    return odczytajLancuchZPliku(lancuch, sciezka) == OdczytLancucha::Wczytany;
+}
+
+namespace {
+
+bool zapiszTekstLancucha(const Blockchain& lancuch, const std::string& sciezka) {
     // Written in pieces of about a megabyte: the whole text never sits in
     // memory, which for a long chain saves more than building it costs.
     constexpr std::size_t kawalek = 1 << 20;
@@ -283,10 +303,28 @@ bool zapiszLancuchDoPliku(const Blockchain& lancuch, const std::string& sciezka)
     return zapis.dopisz(bufor.data(), bufor.size()) && zapis.zatwierdz();
 }
 
-void wykopBlokIZapisz(Blockchain& lancuch, const std::string& adresGornika, const std::string& sciezka,
+}  // namespace
+
+bool zapiszLancuchDoPliku(const Blockchain& lancuch, const std::string& sciezka) {
+    if (zapiszTekstLancucha(lancuch, sciezka)) return true;
+    wypiszNaKonsole("Nie udalo sie zapisac lancucha do pliku " + sciezka + ".\n");
+    return false;
+}
+
+bool wykopBlokIZapisz(Blockchain& lancuch, const std::string& adresGornika, const std::string& sciezka,
                       const std::vector<Transakcja>& transakcje) {
-    std::lock_guard<std::mutex> blokada(mutexLancucha());
-    wczytajLancuchZPliku(lancuch, sciezka);
+    BlokadaLancucha blokada(sciezka);
+    const OdczytLancucha odczyt = odczytajLancuchZPliku(lancuch, sciezka);
+    if (odczyt == OdczytLancucha::BrakDostepu || odczyt == OdczytLancucha::NieZwyklyPlik ||
+        odczyt == OdczytLancucha::BladOdczytu) {
+        wypiszNaKonsole("Nie mozna odczytac pliku " + sciezka + " - blok nie zostal wykopany.\n");
+        return false;
+    }
     lancuch.wykopBlok(adresGornika, transakcje);
-    zapiszLancuchDoPliku(lancuch, sciezka);
+    if (zapiszLancuchDoPliku(lancuch, sciezka)) return true;
+    std::vector<Blok> bloki;
+    lancuch.zamienBloki(bloki);
+    bloki.pop_back();
+    lancuch.zamienBloki(bloki);
+    return false;
 }

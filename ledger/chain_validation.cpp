@@ -1,24 +1,73 @@
 #include "chain_validation.h"
 
+#include <sodium.h>
+
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cstring>
+#include <exception>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 #include "blockchain.h"
 #include "coin.h"
 #include "console/console.h"
-#include "hash_input.h"
+#include "crypto/hex.h"
 #include "crypto/sha256.h"
+#include "hash_input.h"
 #include "signature_cache.h"
 
 namespace {
 
-bool blad(const Blok& blok, const char* tekst) {
-    wypiszNaKonsole("  [BLAD] Blok #" + std::to_string(blok.indeks) + tekst);
+const char* const kHash = " ma dane niezgodne z jego hashem (ktos je zmienil po fakcie)!\n";
+const char* const kPraca = " nie spelnia wymaganej trudnosci (brak dowodu pracy)!\n";
+const char* const kLacze = " nie jest poprawnie polaczony z poprzednim blokiem!\n";
+const char* const kPodpis = " ma transakcje z NIEPRAWIDLOWYM podpisem (ktos podszywa sie pod nadawce)!\n";
+const char* const kPowtorka =
+    " zawiera powtorzona transakcje (ten sam podpis byl juz wczesniej w lancuchu)!\n";
+const char* const kUjemna = " zawiera transakcje z ujemna kwota!\n";
+const char* const kSaldo =
+    " zawiera transakcje wydajaca wiecej niz nadawca faktycznie mial (falszywe saldo / podwojne wydanie)!\n";
+const char* const kNagroda = " zawiera niepoprawna nagrode za kopanie (falszywe 'drukowanie' monet znikad)!\n";
+
+// The first rule that fails: in block `blok`, at transaction `transakcja`, or
+// in the block's own rules (hash, work, link) that come before its transactions.
+constexpr std::size_t regulaBloku = static_cast<std::size_t>(-1);
+struct Usterka {
+    std::size_t blok;
+    std::size_t transakcja;
+    const char* tekst;
+};
+
+bool zglos(const std::vector<Blok>& bloki, const std::optional<Usterka>& usterka) {
+    if (!usterka) return true;
+    wypiszNaKonsole("  [BLAD] Blok #" + std::to_string(bloki[usterka->blok].indeks) + usterka->tekst);
     return false;
+}
+
+// The transactions of the chain numbered in order ("flat positions"): block
+// p holds positions poczatki[p] to poczatki[p + 1] - 1.
+std::vector<std::size_t> poczatkiBlokow(const std::vector<Blok>& bloki) {
+    std::vector<std::size_t> poczatki;
+    poczatki.reserve(bloki.size() + 1);
+    std::size_t razem = 0;
+    for (const auto& b : bloki) {
+        poczatki.push_back(razem);
+        razem += b.transakcje.size();
+    }
+    poczatki.push_back(razem);
+    return poczatki;
+}
+
+// The block holding flat position f.
+std::size_t blokPozycji(const std::vector<std::size_t>& poczatki, std::size_t f) {
+    return static_cast<std::size_t>(std::upper_bound(poczatki.begin(), poczatki.end(), f) - poczatki.begin()) - 1;
 }
 
 using Salda = std::unordered_map<std::string, std::int64_t>;
@@ -31,218 +80,326 @@ std::int64_t dodaj(Salda& salda, const std::string& adres, std::int64_t kwota) {
 }
 
 // The rules in order. hashZgodny(p) tells whether block p's stored hash equals
-// the recomputed one, podpisDobry(p, i) whether its transaction i verifies.
+// the recomputed one, podpisDobry(p, i) whether its transaction i verifies;
+// `powtorka` is the flat position of the first transfer whose signature
+// appeared before.
 template <typename HashZgodny, typename PodpisDobry>
-bool przejdzReguly(const std::vector<Blok>& bloki, std::int32_t trudnosc, HashZgodny&& hashZgodny,
-                   PodpisDobry&& podpisDobry) {
+std::optional<Usterka> przejdzReguly(const std::vector<Blok>& bloki, std::int32_t trudnosc,
+                                     HashZgodny&& hashZgodny, PodpisDobry&& podpisDobry, std::size_t powtorka) {
     const std::size_t zera = trudnosc > 0 ? static_cast<std::size_t>(trudnosc) : 0;
     const std::string cel(zera, '0');
     Salda salda;
+    std::size_t pozycja = 0;
 
     for (std::size_t p = 0; p < bloki.size(); ++p) {
         const Blok& blok = bloki[p];
         if (p >= 1) {
-            if (!hashZgodny(p))
-                return blad(blok, " ma dane niezgodne z jego hashem (ktos je zmienil po fakcie)!\n");
+            if (!hashZgodny(p)) return Usterka{p, regulaBloku, kHash};
             // Without this any peer could forge a longer chain at no cost.
-            if (blok.hash.compare(0, zera, cel) != 0)
-                return blad(blok, " nie spelnia wymaganej trudnosci (brak dowodu pracy)!\n");
-            if (blok.poprzedniHash != bloki[p - 1].hash)
-                return blad(blok, " nie jest poprawnie polaczony z poprzednim blokiem!\n");
+            if (blok.hash.compare(0, zera, cel) != 0) return Usterka{p, regulaBloku, kPraca};
+            if (blok.poprzedniHash != bloki[p - 1].hash) return Usterka{p, regulaBloku, kLacze};
         }
 
         bool bylaNagroda = false;
-        for (std::size_t i = 0; i < blok.transakcje.size(); ++i) {
+        for (std::size_t i = 0; i < blok.transakcje.size(); ++i, ++pozycja) {
             const Transakcja& t = blok.transakcje[i];
-            if (!podpisDobry(p, i))
-                return blad(blok,
-                            " ma transakcje z NIEPRAWIDLOWYM podpisem (ktos podszywa sie pod nadawce)!\n");
+            if (!podpisDobry(p, i)) return Usterka{p, i, kPodpis};
             if (!t.nadawca.empty()) {
+                // A signed transfer copied again would pay again.
+                if (pozycja == powtorka) return Usterka{p, i, kPowtorka};
                 // A signed negative amount would pull coins from the recipient.
-                if (t.kwota < 0) return blad(blok, " zawiera transakcje z ujemna kwota!\n");
-                if (dodaj(salda, t.nadawca, -t.kwota) < 0)
-                    return blad(blok,
-                                " zawiera transakcje wydajaca wiecej niz nadawca faktycznie mial "
-                                "(falszywe saldo / podwojne wydanie)!\n");
+                if (t.kwota < 0) return Usterka{p, i, kUjemna};
+                if (dodaj(salda, t.nadawca, -t.kwota) < 0) return Usterka{p, i, kSaldo};
                 if (!t.odbiorca.empty()) dodaj(salda, t.odbiorca, t.kwota);
             } else if (!t.odbiorca.empty()) {
-                if (bylaNagroda || t.kwota != nagrodaZaBlok)
-                    return blad(blok,
-                                " zawiera niepoprawna nagrode za kopanie (falszywe 'drukowanie' monet "
-                                "znikad)!\n");
+                if (bylaNagroda || t.kwota != nagrodaZaBlok) return Usterka{p, i, kNagroda};
                 dodaj(salda, t.odbiorca, t.kwota);
                 bylaNagroda = true;
             }
         }
     }
+    return std::nullopt;
+}
+
+// Runs praca(0) ... praca(plastrow - 1), each slice once: on all cores, or
+// with `rownolegle` false on the calling thread alone. An exception of a
+// helper reaches the caller after all have stopped.
+template <typename Praca>
+void wPlastrach(std::size_t plastrow, bool rownolegle, Praca&& praca) {
+    std::atomic<std::size_t> nastepny{0};
+    std::atomic<bool> przerwane{false};
+    std::exception_ptr blad;
+    std::mutex mutexBledu;
+    auto petla = [&] {
+        try {
+            for (std::size_t s; !przerwane.load() && (s = nastepny.fetch_add(1)) < plastrow;) praca(s);
+        } catch (...) {
+            std::lock_guard<std::mutex> blokada(mutexBledu);
+            if (!blad) blad = std::current_exception();
+            przerwane.store(true);
+        }
+    };
+    const unsigned rdzenie = rownolegle ? std::max(1u, std::thread::hardware_concurrency()) : 1u;
+    const std::size_t watkow = std::min<std::size_t>(rdzenie, plastrow);
+    std::vector<std::thread> pomocnicy;
+    try {
+        for (std::size_t i = 1; i < watkow; ++i) pomocnicy.emplace_back(petla);
+    } catch (const std::system_error&) {
+        // No more threads to be had: the ones started (or this one alone) do it all.
+    }
+    petla();
+    for (auto& w : pomocnicy) w.join();
+    if (blad) std::rethrow_exception(blad);
+}
+
+// Lowers `pierwszy` to `p` unless it already is lower.
+void obniz(std::atomic<std::size_t>& pierwszy, std::size_t p) {
+    std::size_t obecny = pierwszy.load();
+    while (p < obecny && !pierwszy.compare_exchange_weak(obecny, p)) {}
+}
+
+using BajtyPodpisu = std::array<unsigned char, 64>;
+
+// The bytes the signature check decodes `podpis` to. Compared as bytes, since
+// capitals and the other spellings hexNaBajty takes verify just the same.
+bool bajtyPodpisu(const std::string& podpis, BajtyPodpisu& bajty) {
+    static const auto cyfry = [] {
+        std::array<signed char, 256> t;
+        t.fill(-1);
+        for (int c = 0; c < 10; ++c) t['0' + c] = static_cast<signed char>(c);
+        for (int c = 0; c < 6; ++c) t['a' + c] = t['A' + c] = static_cast<signed char>(10 + c);
+        return t;
+    }();
+    if (podpis.size() != 2 * bajty.size()) return false;
+    for (std::size_t i = 0; i < bajty.size(); ++i) {
+        const int g = cyfry[static_cast<unsigned char>(podpis[2 * i])];
+        const int d = cyfry[static_cast<unsigned char>(podpis[2 * i + 1])];
+        if ((g | d) < 0) {
+            try {
+                hexNaBajty(podpis, bajty.data(), bajty.size());
+                return true;
+            } catch (...) {
+                return false;
+            }
+        }
+        bajty[i] = static_cast<unsigned char>(g << 4 | d);
+    }
     return true;
 }
 
-// Digests and signatures of the whole chain, checked by several threads in
-// slices of blocks. Past the first block found bad nothing more is needed:
-// the walk stops there at the latest.
-class Wyprzedzenie {
-public:
-    explicit Wyprzedzenie(const std::vector<Blok>& bloki) : bloki(bloki), hashOk(bloki.size(), 0) {
-        poczatki.reserve(bloki.size() + 1);
-        std::size_t razem = 0;
-        for (const auto& b : bloki) {
-            poczatki.push_back(razem);
-            razem += b.transakcje.size();
+// Keyed: before they are verified the bytes are the sender's choice, and equal
+// digests of different bytes must not be his to make.
+std::uint64_t skrotPodpisu(const BajtyPodpisu& bajty) {
+    static const auto klucz = [] {
+        std::array<unsigned char, crypto_shorthash_KEYBYTES> k;
+        randombytes_buf(k.data(), k.size());
+        return k;
+    }();
+    unsigned char wynik[crypto_shorthash_BYTES];
+    crypto_shorthash(wynik, bajty.data(), bajty.size(), klucz.data());
+    std::uint64_t h;
+    std::memcpy(&h, wynik, sizeof h);
+    return h;
+}
+
+// The first flat position below `koniec` holding a transfer whose signature
+// bytes a transfer before it already had; `koniec` when there is none.
+// Signatures that do not decode take no part: they fail their own check.
+std::size_t pierwszaPowtorka(const std::vector<Blok>& bloki, const std::vector<std::size_t>& poczatki,
+                             std::size_t koniec, bool rownolegle) {
+    constexpr std::size_t rozmiarPlastra = 4096;
+    constexpr std::size_t nic = static_cast<std::size_t>(-1);
+    // (digest, position), sorted: equal signatures end up side by side, in order.
+    std::vector<std::pair<std::uint64_t, std::size_t>> skroty(koniec, {0, nic});
+    wPlastrach((koniec + rozmiarPlastra - 1) / rozmiarPlastra, rownolegle, [&](std::size_t plaster) {
+        const std::size_t od = plaster * rozmiarPlastra;
+        const std::size_t doF = std::min(koniec, od + rozmiarPlastra);
+        BajtyPodpisu bajty;
+        for (std::size_t f = od, p = blokPozycji(poczatki, od); f < doF; ++f) {
+            while (poczatki[p + 1] <= f) ++p;
+            const Transakcja& t = bloki[p].transakcje[f - poczatki[p]];
+            if (!t.nadawca.empty() && bajtyPodpisu(t.podpis, bajty)) skroty[f] = {skrotPodpisu(bajty), f};
         }
-        poczatki.push_back(razem);
-        podpisOk.assign(razem, 0);
-        pierwszyZly.store(bloki.size());
-    }
+    });
+    skroty.erase(std::remove_if(skroty.begin(), skroty.end(), [](const auto& s) { return s.second == nic; }),
+                 skroty.end());
+    std::sort(skroty.begin(), skroty.end());
 
-    void policz() {
-        const std::size_t plastrow = (bloki.size() + rozmiarPlastra - 1) / rozmiarPlastra;
-        const unsigned rdzenie = std::max(1u, std::thread::hardware_concurrency());
-        const std::size_t watkow = std::min<std::size_t>(rdzenie, plastrow);
-        std::vector<std::thread> pomocnicy;
-        try {
-            for (std::size_t i = 1; i < watkow; ++i) pomocnicy.emplace_back([this] { pracuj(); });
-        } catch (const std::system_error&) {
-            // No more threads to be had: the ones started (or this one alone) do it all.
-        }
-        pracuj();
-        for (auto& w : pomocnicy) w.join();
-    }
-
-    bool hashZgodny(std::size_t p) const { return hashOk[p] != 0; }
-    bool podpisDobry(std::size_t p, std::size_t i) const { return podpisOk[poczatki[p] + i] != 0; }
-
-private:
-    static constexpr std::size_t rozmiarPlastra = 256;
-
-    const std::vector<Blok>& bloki;
-    std::vector<unsigned char> hashOk;
-    std::vector<unsigned char> podpisOk;
-    std::vector<std::size_t> poczatki;
-    std::atomic<std::size_t> nastepnyPlaster{0};
-    std::atomic<std::size_t> pierwszyZly;
-
-    void zly(std::size_t p) {
-        std::size_t obecny = pierwszyZly.load();
-        while (p < obecny && !pierwszyZly.compare_exchange_weak(obecny, p)) {}
-    }
-
-    // Digests two at a time: the CPU runs two SHA-256 streams interleaved.
-    template <typename Wejscie>
-    static void skrotyParami(std::size_t ile, Wejscie&& wejscie, std::string bufor[2],
-                             std::vector<KluczPodpisu>& skroty) {
-        skroty.resize(ile);
-        for (std::size_t i = 0; i < ile; i += 2) {
-            wejscie(i, bufor[0]);
-            if (i + 1 < ile) {
-                wejscie(i + 1, bufor[1]);
-            } else {
-                bufor[1].clear();
+    std::size_t pierwsza = koniec;
+    for (std::size_t i = 0; i < skroty.size();) {
+        std::size_t j = i + 1;
+        while (j < skroty.size() && skroty[j].first == skroty[i].first) ++j;
+        // Equal digests: the same bytes, unless the digest collided.
+        std::vector<BajtyPodpisu> rozne;
+        for (std::size_t k = i; j - i > 1 && k < j && skroty[k].second < pierwsza; ++k) {
+            const std::size_t f = skroty[k].second;
+            const std::size_t p = blokPozycji(poczatki, f);
+            BajtyPodpisu bajty;
+            bajtyPodpisu(bloki[p].transakcje[f - poczatki[p]].podpis, bajty);
+            if (std::find(rozne.begin(), rozne.end(), bajty) != rozne.end()) {
+                pierwsza = f;
+                break;
             }
-            KluczPodpisu drugi;
-            sha256Dwoch(bufor[0].data(), bufor[0].size(), bufor[1].data(), bufor[1].size(), skroty[i].data(),
-                        drugi.data());
-            if (i + 1 < ile) skroty[i + 1] = drugi;
+            rozne.push_back(bajty);
         }
+        i = j;
     }
+    return pierwsza;
+}
 
-    static bool rownyHashowi(const KluczPodpisu& skrot, const std::string& hash) {
-        static const char cyfry[] = "0123456789abcdef";
-        if (hash.size() != 64) return false;
-        for (std::size_t i = 0; i < 32; ++i) {
-            if (hash[2 * i] != cyfry[skrot[i] >> 4] || hash[2 * i + 1] != cyfry[skrot[i] & 0x0f]) return false;
+bool rownyHashowi(const KluczPodpisu& skrot, const std::string& hash) {
+    static const char cyfry[] = "0123456789abcdef";
+    if (hash.size() != 64) return false;
+    for (std::size_t i = 0; i < 32; ++i) {
+        if (hash[2 * i] != cyfry[skrot[i] >> 4] || hash[2 * i + 1] != cyfry[skrot[i] & 0x0f]) return false;
+    }
+    return true;
+}
+
+// Digests two at a time: the CPU runs two SHA-256 streams interleaved.
+template <typename Wejscie>
+void skrotyParami(std::size_t ile, Wejscie&& wejscie, std::string bufor[2], std::vector<KluczPodpisu>& skroty) {
+    skroty.resize(ile);
+    for (std::size_t i = 0; i < ile; i += 2) {
+        wejscie(i, bufor[0]);
+        if (i + 1 < ile) {
+            wejscie(i + 1, bufor[1]);
+        } else {
+            bufor[1].clear();
         }
-        return true;
+        KluczPodpisu drugi;
+        sha256Dwoch(bufor[0].data(), bufor[0].size(), bufor[1].data(), bufor[1].size(), skroty[i].data(),
+                    drugi.data());
+        if (i + 1 < ile) skroty[i + 1] = drugi;
     }
+}
 
-    void pracuj() {
+struct RegulyBlokow {
+    std::vector<unsigned char> hashOk;  // block p's stored hash is right
+    std::size_t pierwszyZly;            // first block failing hash, work or link; the count of blocks if none
+};
+
+// The cheap rules of every block (hash, work, link) on all cores. Nothing
+// past the first block that fails one of them is needed: the walk stops there.
+RegulyBlokow sprawdzBloki(const std::vector<Blok>& bloki, const std::string& cel) {
+    constexpr std::size_t rozmiarPlastra = 256;
+    // Larger blocks are hashed as a stream rather than copied into one text.
+    constexpr std::size_t duzyBlok = 1024;
+    std::vector<unsigned char> hashOk(bloki.size(), 0);
+    std::atomic<std::size_t> pierwszyZly{bloki.size()};
+
+    wPlastrach((bloki.size() + rozmiarPlastra - 1) / rozmiarPlastra, true, [&](std::size_t plaster) {
+        const std::size_t od = std::max<std::size_t>(plaster * rozmiarPlastra, 1);  // block 0 is never checked
+        if (od > pierwszyZly.load()) return;
+        const std::size_t doP =
+            std::min({bloki.size(), plaster * rozmiarPlastra + rozmiarPlastra, pierwszyZly.load() + 1});
+        if (od >= doP) return;
+
+        std::vector<std::size_t> male;
+        for (std::size_t p = od; p < doP; ++p) {
+            if (bloki[p].transakcje.size() > duzyBlok) {
+                hashOk[p] = bloki[p].obliczHash() == bloki[p].hash;
+            } else {
+                male.push_back(p);
+            }
+        }
         std::string bufor[2];
         std::vector<KluczPodpisu> skroty;
-        std::vector<std::size_t> pozycje;  // flat indexes of the transfers in the slice
-        std::vector<KluczPodpisu> klucze;
-        std::vector<unsigned char> znane;
-        std::vector<KluczPodpisu> nowe;
-        for (;;) {
-            const std::size_t od = nastepnyPlaster.fetch_add(1) * rozmiarPlastra;
-            if (od >= bloki.size() || od > pierwszyZly.load()) return;
-            std::size_t doP = std::min({bloki.size(), od + rozmiarPlastra, pierwszyZly.load() + 1});
+        skrotyParami(
+            male.size(), [&](std::size_t i, std::string& b) { wejscieHasha(bloki[male[i]], b); }, bufor, skroty);
+        for (std::size_t i = 0; i < male.size(); ++i) hashOk[male[i]] = rownyHashowi(skroty[i], bloki[male[i]].hash);
 
-            // Block digests; block 0's is never checked.
-            const std::size_t pierwszy = std::max<std::size_t>(od, 1);
-            if (pierwszy < doP) {
-                skrotyParami(
-                    doP - pierwszy, [&](std::size_t i, std::string& b) { wejscieHasha(bloki[pierwszy + i], b); },
-                    bufor, skroty);
-                for (std::size_t p = pierwszy; p < doP; ++p) {
-                    hashOk[p] = rownyHashowi(skroty[p - pierwszy], bloki[p].hash);
-                    if (!hashOk[p]) {
-                        zly(p);
-                        doP = p;  // neither this block's signatures nor later ones are needed
-                        break;
-                    }
-                }
+        for (std::size_t p = od; p < doP; ++p) {
+            if (!hashOk[p] || bloki[p].hash.compare(0, cel.size(), cel) != 0 ||
+                bloki[p].poprzedniHash != bloki[p - 1].hash) {
+                obniz(pierwszyZly, p);
+                return;
             }
-
-            pozycje.clear();
-            for (std::size_t p = od; p < doP; ++p) {
-                const auto& transakcje = bloki[p].transakcje;
-                for (std::size_t i = 0; i < transakcje.size(); ++i) {
-                    if (transakcje[i].nadawca.empty()) {
-                        podpisOk[poczatki[p] + i] = 1;
-                    } else {
-                        pozycje.push_back(poczatki[p] + i);
-                    }
-                }
-            }
-            std::size_t szukany = od;
-            auto transakcja = [&](std::size_t plaska) -> const Transakcja& {
-                // Positions rise, so the block is found by walking forward.
-                while (poczatki[szukany + 1] <= plaska) ++szukany;
-                return bloki[szukany].transakcje[plaska - poczatki[szukany]];
-            };
-            skrotyParami(
-                pozycje.size(), [&](std::size_t k, std::string& b) { wejscieKlucza(transakcja(pozycje[k]), b); },
-                bufor, klucze);
-            znane.resize(klucze.size());
-            sprawdzWPamieciPodpisow(klucze.data(), klucze.size(), znane.data());
-
-            nowe.clear();
-            std::size_t p = od;
-            std::size_t zlyBlok = bloki.size();
-            for (std::size_t k = 0; k < pozycje.size(); ++k) {
-                while (poczatki[p + 1] <= pozycje[k]) ++p;
-                if (p > pierwszyZly.load()) break;
-                if (p == zlyBlok) continue;  // the walk stops in this block
-                if (znane[k]) {
-                    podpisOk[pozycje[k]] = 1;
-                    continue;
-                }
-                if (sprawdzPodpis(bloki[p].transakcje[pozycje[k] - poczatki[p]])) {
-                    podpisOk[pozycje[k]] = 1;
-                    nowe.push_back(klucze[k]);
-                } else {
-                    zly(p);
-                    zlyBlok = p;
-                }
-            }
-            zapamietajPodpisy(nowe.data(), nowe.size());
         }
-    }
-};
+    });
+    return {std::move(hashOk), pierwszyZly.load()};
+}
+
+// The signatures at flat positions below `granica`, on all cores, with the
+// process-wide memory of verified ones. Returns the first position whose
+// signature fails, or `granica`.
+std::size_t pierwszyZlyPodpis(const std::vector<Blok>& bloki, const std::vector<std::size_t>& poczatki,
+                              std::size_t granica) {
+    constexpr std::size_t rozmiarPlastra = 512;
+    std::atomic<std::size_t> pierwszyZly{granica};
+
+    wPlastrach((granica + rozmiarPlastra - 1) / rozmiarPlastra, true, [&](std::size_t plaster) {
+        const std::size_t od = plaster * rozmiarPlastra;
+        if (od >= pierwszyZly.load()) return;
+        const std::size_t doF = std::min(granica, od + rozmiarPlastra);
+
+        // Transfers of the slice; rewards and notes carry no signature.
+        std::vector<std::size_t> pozycje;
+        std::vector<const Transakcja*> przelewy;
+        for (std::size_t f = od, p = blokPozycji(poczatki, od); f < doF; ++f) {
+            while (poczatki[p + 1] <= f) ++p;
+            const Transakcja& t = bloki[p].transakcje[f - poczatki[p]];
+            if (t.nadawca.empty()) continue;
+            pozycje.push_back(f);
+            przelewy.push_back(&t);
+        }
+
+        std::string bufor[2];
+        std::vector<KluczPodpisu> klucze;
+        skrotyParami(
+            przelewy.size(), [&](std::size_t k, std::string& b) { wejscieKlucza(*przelewy[k], b); }, bufor, klucze);
+        std::vector<unsigned char> znane(klucze.size());
+        sprawdzWPamieciPodpisow(klucze.data(), klucze.size(), znane.data());
+
+        std::vector<KluczPodpisu> nowe;
+        for (std::size_t k = 0; k < przelewy.size(); ++k) {
+            if (pozycje[k] >= pierwszyZly.load()) break;
+            if (znane[k]) continue;
+            if (!sprawdzPodpis(*przelewy[k])) {
+                obniz(pierwszyZly, pozycje[k]);
+                break;
+            }
+            nowe.push_back(klucze[k]);
+        }
+        zapamietajPodpisy(nowe.data(), nowe.size());
+    });
+    return pierwszyZly.load();
+}
 
 }  // namespace
 
 bool sprawdzLancuch(const std::vector<Blok>& bloki, std::int32_t trudnosc, bool rownolegle) {
+    const std::vector<std::size_t> poczatki = poczatkiBlokow(bloki);
     if (!rownolegle) {
-        return przejdzReguly(
-            bloki, trudnosc, [&](std::size_t p) { return bloki[p].obliczHash() == bloki[p].hash; },
-            [&](std::size_t p, std::size_t i) { return sprawdzPodpis(bloki[p].transakcje[i]); });
+        return zglos(bloki, przejdzReguly(
+                                bloki, trudnosc, [&](std::size_t p) { return bloki[p].obliczHash() == bloki[p].hash; },
+                                [&](std::size_t p, std::size_t i) { return sprawdzPodpis(bloki[p].transakcje[i]); },
+                                pierwszaPowtorka(bloki, poczatki, poczatki.back(), false)));
     }
-    Wyprzedzenie wyprzedzenie(bloki);
-    wyprzedzenie.policz();
-    return przejdzReguly(
-        bloki, trudnosc, [&](std::size_t p) { return wyprzedzenie.hashZgodny(p); },
-        [&](std::size_t p, std::size_t i) { return wyprzedzenie.podpisDobry(p, i); });
+
+    // Cheap rules first, with every signature taken as good: hashes, work and
+    // links on all cores, replays up to the first block they fail, then the
+    // walk, which finds the first other fault.
+    const std::string cel(trudnosc > 0 ? static_cast<std::size_t>(trudnosc) : 0, '0');
+    const RegulyBlokow regulyBlokow = sprawdzBloki(bloki, cel);
+    const std::size_t powtorka = pierwszaPowtorka(bloki, poczatki, poczatki[regulyBlokow.pierwszyZly], true);
+    std::optional<Usterka> usterka = przejdzReguly(
+        bloki, trudnosc, [&](std::size_t p) { return regulyBlokow.hashOk[p] != 0; },
+        [](std::size_t, std::size_t) { return true; }, powtorka);
+
+    // Then the signatures the walk in rule order would check before reaching
+    // that fault; a bad one among them comes first.
+    std::size_t granica = poczatki.back();
+    if (usterka) {
+        granica = poczatki[usterka->blok];
+        if (usterka->transakcja != regulaBloku) granica += usterka->transakcja + 1;
+    }
+    const std::size_t zly = pierwszyZlyPodpis(bloki, poczatki, granica);
+    if (zly < granica) {
+        const std::size_t p = blokPozycji(poczatki, zly);
+        usterka = Usterka{p, zly - poczatki[p], kPodpis};
+    }
+    return zglos(bloki, usterka);
 }
 
 bool Blockchain::czyPoprawny() const {

@@ -14,6 +14,7 @@
 #include "files/atomic_file.h"
 #include "console/console.h"
 #include "network/node_list.h"
+#include "network/socket.h"
 #include "network/words.h"
 
 namespace {
@@ -32,12 +33,12 @@ bool wyslijDatagramRozgloszeniowy(int port, const std::string& dane, const std::
     cel.sin_port = htons(static_cast<uint16_t>(port));
     if (inet_pton(AF_INET, adresDocelowy.c_str(), &cel.sin_addr) != 1) return false;
 
-    int gniazdo = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    if (gniazdo < 0) return false;
+    Gniazdo gniazdo(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    if (!gniazdo.czyOtwarte()) return false;
     int jeden = 1;
-    setsockopt(gniazdo, SOL_SOCKET, SO_BROADCAST, &jeden, sizeof jeden);
-    ssize_t wyslano = sendto(gniazdo, dane.data(), dane.size(), 0, reinterpret_cast<sockaddr*>(&cel), sizeof cel);
-    close(gniazdo);
+    setsockopt(gniazdo.uchwyt(), SOL_SOCKET, SO_BROADCAST, &jeden, sizeof jeden);
+    ssize_t wyslano =
+        sendto(gniazdo.uchwyt(), dane.data(), dane.size(), 0, reinterpret_cast<sockaddr*>(&cel), sizeof cel);
     return wyslano >= 0 && static_cast<std::size_t>(wyslano) == dane.size();
 }
 
@@ -49,8 +50,9 @@ bool ogloszObecnosc(int port, const std::string& identyfikator, const std::strin
 }
 
 void odbierajDatagramyWPetli(int port, const std::function<bool()>& stop, const ObslugaDatagramu& obsluga) {
-    int gniazdo = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    if (gniazdo < 0) return;
+    Gniazdo wlasne(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    if (!wlasne.czyOtwarte()) return;
+    const int gniazdo = wlasne.uchwyt();
     int jeden = 1;
     setsockopt(gniazdo, SOL_SOCKET, SO_REUSEADDR, &jeden, sizeof jeden);
     sockaddr_in adres{};
@@ -59,7 +61,6 @@ void odbierajDatagramyWPetli(int port, const std::function<bool()>& stop, const 
     adres.sin_port = htons(static_cast<uint16_t>(port));
     if (bind(gniazdo, reinterpret_cast<sockaddr*>(&adres), sizeof adres) != 0) {
         wypiszNaKonsole("BLAD: nie udalo sie zbindowac portu wykrywania " + std::to_string(port) + ".\n");
-        close(gniazdo);
         return;
     }
 
@@ -80,12 +81,12 @@ void odbierajDatagramyWPetli(int port, const std::function<bool()>& stop, const 
         if (inet_ntop(AF_INET, &nadawca.sin_addr, ip, sizeof ip) == nullptr) continue;
         obsluga(std::string(bufor), std::string(ip));
     }
-    close(gniazdo);
 }
 
-void obsluzDatagramObecnosci(const std::string& wiadomosc, const std::string& ipNadawcy,
-                             const std::string& wlasnyIdentyfikator, const std::string& sciezkaWezlow,
-                             const FunkcjaZnalezienia& znaleziono) {
+namespace {
+
+void obsluzDatagram(const std::string& wiadomosc, const std::string& ipNadawcy, const std::string& wlasnyIdentyfikator,
+                    const std::string& sciezkaWezlow, const FunkcjaZnalezienia& znaleziono, LimitObecnosci* limit) {
     if (wiadomosc.size() <= 4 || wiadomosc.compare(0, 5, "KTB1 ") != 0) return;
     const std::string tresc = wiadomosc.substr(5);
     std::size_t pozycja = 0;
@@ -107,22 +108,75 @@ void obsluzDatagramObecnosci(const std::string& wiadomosc, const std::string& ip
         wpis.nazwa = pustyZamiastMyslnika(nazwa);
     }
 
+    if (limit && !limit->czyMozeDodac(ipNadawcy, LimitObecnosci::Zegar::now())) return;
     // One locked merge decides "new" and appends, so a node is reported once
     // even when announcements race with other list changes.
-    if (dodajWezly(sciezkaWezlow, {wpis}, -1) > 0 && znaleziono) znaleziono(ipNadawcy, port);
+    if (dodajWezly(sciezkaWezlow, {wpis}, -1) > 0) {
+        if (limit) limit->policzDodany(ipNadawcy, LimitObecnosci::Zegar::now());
+        if (znaleziono) znaleziono(ipNadawcy, port);
+    }
+}
+
+}  // namespace
+
+void obsluzDatagramObecnosci(const std::string& wiadomosc, const std::string& ipNadawcy,
+                             const std::string& wlasnyIdentyfikator, const std::string& sciezkaWezlow,
+                             const FunkcjaZnalezienia& znaleziono) {
+    obsluzDatagram(wiadomosc, ipNadawcy, wlasnyIdentyfikator, sciezkaWezlow, znaleziono, nullptr);
+}
+
+void obsluzDatagramObecnosci(const std::string& wiadomosc, const std::string& ipNadawcy,
+                             const std::string& wlasnyIdentyfikator, const std::string& sciezkaWezlow,
+                             const FunkcjaZnalezienia& znaleziono, LimitObecnosci& limit) {
+    obsluzDatagram(wiadomosc, ipNadawcy, wlasnyIdentyfikator, sciezkaWezlow, znaleziono, &limit);
+}
+
+void LimitObecnosci::usunStare(Zegar::time_point teraz) {
+    const auto granica = teraz - std::chrono::minutes(1);
+    for (auto it = dodane.begin(); it != dodane.end();) {
+        auto& czasy = it->second;
+        czasy.erase(std::remove_if(czasy.begin(), czasy.end(), [&](Zegar::time_point t) { return t <= granica; }),
+                    czasy.end());
+        it = czasy.empty() ? dodane.erase(it) : std::next(it);
+    }
+}
+
+bool LimitObecnosci::czyMozeDodac(const std::string& ip, Zegar::time_point teraz) {
+    auto it = dodane.find(ip);
+    if (it == dodane.end()) {
+        if (dodane.size() < maksAdresow) return true;
+        usunStare(teraz);
+        return dodane.size() < maksAdresow;
+    }
+    const auto granica = teraz - std::chrono::minutes(1);
+    auto& czasy = it->second;
+    czasy.erase(std::remove_if(czasy.begin(), czasy.end(), [&](Zegar::time_point t) { return t <= granica; }),
+                czasy.end());
+    return static_cast<int>(czasy.size()) < maksNowychZAdresuNaMinute;
+}
+
+void LimitObecnosci::policzDodany(const std::string& ip, Zegar::time_point teraz) {
+    if (dodane.size() >= maksAdresow && dodane.find(ip) == dodane.end()) usunStare(teraz);
+    dodane[ip].push_back(teraz);
 }
 
 void nasluchujObecnosciWPetli(int wlasnyPort, const std::string& identyfikator, const std::string& sciezkaWezlow,
                               const std::function<bool()>& stop, const FunkcjaZnalezienia& znaleziono, int portUdp) {
     (void)wlasnyPort;  // own announcements are recognised by the identifier
+    LimitObecnosci limit;
     odbierajDatagramyWPetli(portUdp, stop, [&](const std::string& wiadomosc, const std::string& ip) {
-        obsluzDatagramObecnosci(wiadomosc, ip, identyfikator, sciezkaWezlow, znaleziono);
+        try {
+            obsluzDatagramObecnosci(wiadomosc, ip, identyfikator, sciezkaWezlow, znaleziono, limit);
+        } catch (const std::exception& e) {
+            wypiszNaKonsole("BLAD: ogloszenie od " + ip + " pominiete (" + e.what() + ").\n");
+        }
     });
 }
 
 std::string lokalnyAdresIP() {
-    int gniazdo = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    if (gniazdo < 0) return "";
+    Gniazdo wlasne(socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0));
+    if (!wlasne.czyOtwarte()) return "";
+    const int gniazdo = wlasne.uchwyt();
     sockaddr_in cel{};
     cel.sin_family = AF_INET;
     cel.sin_port = htons(80);
@@ -137,7 +191,6 @@ std::string lokalnyAdresIP() {
             wynik = tekst;
         }
     }
-    close(gniazdo);
     return wynik;
 }
 
@@ -151,7 +204,7 @@ bool czyToMojWezel(const std::string& ip, int port, int wlasnyPort) {
 }
 
 int usunSiebieZListyWezlow(const std::string& sciezka, int wlasnyPort) {
-    std::lock_guard<std::mutex> blokada(mutexListWezlow());
+    BlokadaListy blokada(sciezka);
     std::vector<WpisWezla> lista = wczytajWezly(sciezka);
     std::vector<WpisWezla> zostaja;
     int usuniete = 0;

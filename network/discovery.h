@@ -1,6 +1,10 @@
 #pragma once
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 constexpr int portWykrywania = 1699;
 inline const std::string adresRozgloszeniowy = "255.255.255.255";
@@ -23,6 +27,30 @@ using FunkcjaZnalezienia = std::function<void(const std::string& ip, int port)>;
 void obsluzDatagramObecnosci(const std::string& wiadomosc, const std::string& ipNadawcy,
                              const std::string& wlasnyIdentyfikator, const std::string& sciezkaWezlow,
                              const FunkcjaZnalezienia& znaleziono);
+
+// New entries one source address may add through presence per minute.
+constexpr int maksNowychZAdresuNaMinute = 3;
+
+// Counts what each source address added within the last minute, for at most
+// maksAdresow addresses at once (a flood of forged sources adds nothing
+// while all of them are within their minute).
+class LimitObecnosci {
+public:
+    using Zegar = std::chrono::steady_clock;
+    static constexpr std::size_t maksAdresow = 4096;
+
+    bool czyMozeDodac(const std::string& ip, Zegar::time_point teraz);
+    void policzDodany(const std::string& ip, Zegar::time_point teraz);
+
+private:
+    void usunStare(Zegar::time_point teraz);
+    std::unordered_map<std::string, std::vector<Zegar::time_point>> dodane;
+};
+
+// The same; a sender past its limit is ignored.
+void obsluzDatagramObecnosci(const std::string& wiadomosc, const std::string& ipNadawcy,
+                             const std::string& wlasnyIdentyfikator, const std::string& sciezkaWezlow,
+                             const FunkcjaZnalezienia& znaleziono, LimitObecnosci& limit);
 
 void nasluchujObecnosciWPetli(int wlasnyPort, const std::string& identyfikator, const std::string& sciezkaWezlow,
                               const std::function<bool()>& stop, const FunkcjaZnalezienia& znaleziono,

@@ -91,7 +91,7 @@ PrzyjecieLancucha przyjmijLancuch(Blockchain& lancuch, const std::string& tekst,
         return wynik;
     }
 
-    std::lock_guard<std::mutex> blokada(mutexLancucha());
+    BlokadaLancucha blokada(sciezkaLancucha);
     wczytajLancuchZPliku(lancuch, sciezkaLancucha);
     wynik.wysokoscWlasnego = lancuch.wysokosc();
     if (otrzymany->wysokosc() <= lancuch.wysokosc()) {
@@ -126,9 +126,16 @@ PrzyjecieLancucha przyjmijLancuch(Blockchain& lancuch, const std::string& tekst,
                             ").\n");
         }
     }
+    // Saved before the own chain changes: a chain that did not reach the file
+    // is not adopted.
+    if (!zapiszLancuchDoPliku(*otrzymany, sciezkaLancucha)) {
+        wypiszNaKonsole("Nie udalo sie zapisac otrzymanego lancucha (" + std::to_string(otrzymany->wysokosc()) +
+                        " blokow) - zostaje przy swoim.\n");
+        wynik.wynik = WynikPrzyjecia::NieZapisany;
+        return wynik;
+    }
     lancuch.trudnosc = otrzymany->trudnosc;
     lancuch.zastapBloki(otrzymany->pobierzBloki());
-    zapiszLancuchDoPliku(lancuch, sciezkaLancucha);
     wypiszNaKonsole("Przyjeto nowy, dluzszy lancuch (" + std::to_string(lancuch.wysokosc()) + " blokow).\n");
     wynik.wynik = WynikPrzyjecia::Przyjety;
     return wynik;

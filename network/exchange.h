@@ -15,7 +15,9 @@ struct CzesciZadania {
 };
 CzesciZadania podzielZadanie(const std::string& zadanie);
 
-enum class WynikPrzyjecia { BrakDanych, NieLancuch, NiePoprawny, NieDluzszy, ZmniejszaSaldo, Przyjety };
+// NieZapisany: the chain would have been adopted, but the chain file could
+// not be saved; the node keeps its own chain and pushes nothing on.
+enum class WynikPrzyjecia { BrakDanych, NieLancuch, NiePoprawny, NieDluzszy, ZmniejszaSaldo, Przyjety, NieZapisany };
 
 struct OpcjePrzyjecia {
     // Adopt a longer valid chain even when it lowers the own balance, provided all it lacks

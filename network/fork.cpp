@@ -89,7 +89,7 @@ WynikPrzelaczenia przelaczNaRozwidlenie(Blockchain& lancuch, const std::string& 
         return WynikPrzelaczenia::NiePoprawne;
     }
 
-    std::lock_guard<std::mutex> blokada(mutexLancucha());
+    BlokadaLancucha blokada(sciezkaLancucha);
     wczytajLancuchZPliku(lancuch, sciezkaLancucha);
     if (rozwidlenie.wysokosc() <= lancuch.wysokosc()) {
         usunJesliNiezmienione(sciezkaRozwidlenia, tekst);

@@ -8,6 +8,32 @@
 #include "network/exchange.h"
 #include "network/service.h"
 
+namespace {
+
+// A thread whose exception ends only that thread, with a console line;
+// `poBledzie` then runs on it.
+template <typename Cialo, typename PoBledzie = void (*)()>
+std::thread watekZLinia(std::string co, Cialo cialo, PoBledzie poBledzie = [] {}) {
+    return std::thread([co = std::move(co), cialo = std::move(cialo), poBledzie]() mutable {
+        try {
+            cialo();
+        } catch (const std::exception& e) {
+            wypiszNaKonsole("BLAD: " + co + " przerwane (" + e.what() + ").\n");
+            poBledzie();
+        }
+    });
+}
+
+// Rounds over the node list also go to `rundaZakonczona`.
+Rozglaszacz::WynikRundy zglaszajRunde(const ZdarzeniaWezla& zdarzenia, Rozglaszacz::WynikRundy dalej = {}) {
+    if (!zdarzenia.rundaZakonczona) return dalej;
+    return [&zdarzenia, dalej = std::move(dalej)](int sukcesy, int wszystkie) {
+        zdarzenia.rundaZakonczona(sukcesy, wszystkie);
+        if (dalej) dalej(sukcesy, wszystkie);
+    };
+}
+}  // namespace
+
 SilnikWezla::SilnikWezla(UstawieniaWezla u, ZdarzeniaWezla z)
     : ustawienia(std::move(u)),
       zdarzenia(std::move(z)),
@@ -30,19 +56,25 @@ void SilnikWezla::ustawWlasnyPort(int port) {
     WlasnyWpis wpis;
     wpis.port = port;
     wpis.adres = ustawienia.adres;
-    wpis.nazwa = ustawienia.nazwa;
+    wpis.nazwa = nazwaWezlaDoListy(ustawienia.nazwa);
     rozglaszacz.ustawWlasnyWpis(wpis);
 }
 
 void SilnikWezla::uruchomNasluch(int port) {
     zatrzymajNasluch();
     zatrzymajNasluchFlaga.store(false);
-    watekNasluchu = std::thread([this, port] {
+    watekNasluchu = watekZLinia("nasluchiwanie", [this, port] {
         obslugujPolaczeniaRownolegleWPetli(
             port, [this] { return zatrzymajNasluchFlaga.load(); },
-            [this, port](const std::string& zadanie, const std::string& ip) { return obsluzZadanie(zadanie, ip, port); },
+            [this, port](std::string&& zadanie, const std::string& ip) {
+                return obsluzZadanie(std::move(zadanie), ip, port);
+            },
             [this, port](bool sukces) {
-                if (sukces) poGotowosci(port);
+                try {
+                    if (sukces) poGotowosci(port);
+                } catch (const std::exception& e) {
+                    wypiszNaKonsole(std::string("BLAD: start obecnosci i rozgloszenia przerwany (") + e.what() + ").\n");
+                }
                 if (zdarzenia.nasluchGotowy) zdarzenia.nasluchGotowy(sukces, port);
             },
             ustawienia.maksObslug);
@@ -56,13 +88,13 @@ void SilnikWezla::poGotowosci(int port) {
     wpis.port = port;
     wpis.nasluchuje = true;
     wpis.adres = ustawienia.adres;
-    wpis.nazwa = ustawienia.nazwa;
+    wpis.nazwa = nazwaWezlaDoListy(ustawienia.nazwa);
     rozglaszacz.ustawWlasnyWpis(wpis);
 
     usunSiebieZListyWezlow(ustawienia.sciezkaWezlow, port);
     if (ustawienia.wykrywanie) {
         std::lock_guard<std::mutex> blokada(mutexObecnosci);
-        watkiObecnosci.emplace_back([this, port] {
+        watkiObecnosci.push_back(watekZLinia("nasluch obecnosci", [this, port] {
             nasluchujObecnosciWPetli(
                 port, ustawienia.identyfikator, ustawienia.sciezkaWezlow,
                 [this] { return zatrzymajNasluchFlaga.load(); },
@@ -71,14 +103,14 @@ void SilnikWezla::poGotowosci(int port) {
                     rozglaszacz.rozglosDo(wczytajWlasny(), {WpisWezla{ip, portWezla, "", ""}});
                 },
                 ustawienia.portWykrywaniaUdp);
-        });
-        watkiObecnosci.emplace_back([this, port] { oglaszajWPetli(port); });
+        }));
+        watkiObecnosci.push_back(watekZLinia("oglaszanie obecnosci", [this, port] { oglaszajWPetli(port); }));
     }
 
     // Peers that mined while this node was away learn where it is and answer
     // with their longer chain; a node that knows nobody asks its seeds.
     if (!wczytajWezly(ustawienia.sciezkaWezlow).empty()) {
-        rozglaszacz.rozglos(wczytajWlasny());
+        rozglaszacz.rozglos(wczytajWlasny(), zglaszajRunde(zdarzenia));
     } else {
         std::vector<WpisWezla> seedy = wczytajWezly(ustawienia.sciezkaSeedow);
         if (!seedy.empty()) uruchomBootstrap(*wczytajWlasny(), std::move(seedy), port);
@@ -87,8 +119,8 @@ void SilnikWezla::poGotowosci(int port) {
 
 void SilnikWezla::oglaszajWPetli(int port) {
     while (!zatrzymajNasluchFlaga.load()) {
-        ogloszObecnosc(port, ustawienia.identyfikator, ustawienia.adres, ustawienia.nazwa, ustawienia.adresOgloszen,
-                       ustawienia.portWykrywaniaUdp);
+        ogloszObecnosc(port, ustawienia.identyfikator, ustawienia.adres, nazwaWezlaDoListy(ustawienia.nazwa),
+                       ustawienia.adresOgloszen, ustawienia.portWykrywaniaUdp);
         for (int pauza = 0; pauza < okresOgloszenSekundy * 10; ++pauza) {
             if (zatrzymajNasluchFlaga.load()) return;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -110,24 +142,24 @@ void SilnikWezla::zatrzymajNasluch() {
         WlasnyWpis wpis;
         wpis.port = port;
         wpis.adres = ustawienia.adres;
-        wpis.nazwa = ustawienia.nazwa;
+        wpis.nazwa = nazwaWezlaDoListy(ustawienia.nazwa);
         rozglaszacz.ustawWlasnyWpis(wpis);
     }
 }
 
 bool SilnikWezla::czyNasluchuje() const { return nasluchuje.load(); }
 
-std::string SilnikWezla::obsluzZadanie(const std::string& zadanie, const std::string& ipNadawcy, int port) {
+std::string SilnikWezla::obsluzZadanie(std::string&& zadanie, const std::string& ipNadawcy, int port) {
     Blockchain lancuch;
     OpcjePrzyjecia opcje;
     opcje.podazajZaNajdluzszym = podazajZaNajdluzszym.load();
     return obsluzZadanieWymiany(
-        lancuch, zadanie, port, ustawienia.sciezkaLancucha, ustawienia.sciezkaWezlow, ustawienia.adres, opcje,
+        lancuch, std::move(zadanie), port, ustawienia.sciezkaLancucha, ustawienia.sciezkaWezlow, ustawienia.adres, opcje,
         [&](const PrzyjecieLancucha& przyjecie, Blockchain& wlasny, const std::vector<WpisWezla>& lista) {
             switch (przyjecie.wynik) {
             case WynikPrzyjecia::Przyjety: {
                 const int wysokosc = wlasny.wysokosc();
-                rozglaszacz.rozglos(std::make_shared<const Blockchain>(std::move(wlasny)));
+                rozglaszacz.rozglos(std::make_shared<const Blockchain>(std::move(wlasny)), zglaszajRunde(zdarzenia));
                 if (zdarzenia.lancuchPrzyjety) zdarzenia.lancuchPrzyjety(wysokosc);
                 break;
             }
@@ -157,15 +189,29 @@ std::string SilnikWezla::obsluzZadanie(const std::string& zadanie, const std::st
 void SilnikWezla::uruchomKopanie() {
     zatrzymajKopanie();
     zatrzymajKopanieFlaga.store(false);
-    watekKopania = std::thread([this] {
+    watekKopania = watekZLinia("kopanie", [this] {
         while (!zatrzymajKopanieFlaga.load()) {
             auto lancuch = std::make_shared<Blockchain>();
-            wykopBlokIZapisz(*lancuch, ustawienia.adres, ustawienia.sciezkaLancucha, {});
+            const auto poczatek = std::chrono::steady_clock::now();
+            // Mining on would only burn blocks that nobody keeps.
+            if (!wykopBlokIZapisz(*lancuch, ustawienia.adres, ustawienia.sciezkaLancucha, {})) {
+                zatrzymajKopanieFlaga.store(true);
+                const std::string powod = "Kopanie zatrzymane: nie udalo sie zapisac bloku do pliku " +
+                                          ustawienia.sciezkaLancucha + ".";
+                if (zdarzenia.kopanieZatrzymane) zdarzenia.kopanieZatrzymane(powod);
+                return;
+            }
+            const auto czas = std::chrono::steady_clock::now() - poczatek;
             const int wysokosc = lancuch->wysokosc();
-            rozglaszacz.rozglos(std::move(lancuch));
+            // The search starts at nonce 0, so the found nonce tells the tries.
+            const std::uint64_t proby = static_cast<std::uint64_t>(lancuch->pobierzBloki().back().nonce) + 1;
+            rozglaszacz.rozglos(std::move(lancuch), zglaszajRunde(zdarzenia));
             if (zdarzenia.blokWykopany) zdarzenia.blokWykopany(wysokosc);
+            if (zdarzenia.taktKopania)
+                zdarzenia.taktKopania(wysokosc, proby,
+                                      std::chrono::duration_cast<std::chrono::microseconds>(czas).count());
         }
-    });
+    }, [this] { zatrzymajKopanieFlaga.store(true); });
 }
 
 void SilnikWezla::zatrzymajKopanie() {
@@ -177,9 +223,10 @@ bool SilnikWezla::czyKopie() const { return watekKopania.joinable() && !zatrzyma
 
 void SilnikWezla::rozglos(const Blockchain& lancuch, int kontekst, int wlasnyPort) {
     ustawWlasnyPort(wlasnyPort);
-    rozglaszacz.rozglos(std::make_shared<const Blockchain>(lancuch), [this, kontekst](int sukcesy, int wszystkie) {
-        if (zdarzenia.rozgloszono) zdarzenia.rozgloszono(sukcesy, wszystkie, kontekst);
-    });
+    rozglaszacz.rozglos(std::make_shared<const Blockchain>(lancuch),
+                        zglaszajRunde(zdarzenia, [this, kontekst](int sukcesy, int wszystkie) {
+                            if (zdarzenia.rozgloszono) zdarzenia.rozgloszono(sukcesy, wszystkie, kontekst);
+                        }));
 }
 
 void SilnikWezla::uruchomBootstrap(const Blockchain& lancuch, std::vector<WpisWezla> seedy, int wlasnyPort) {

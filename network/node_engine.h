@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -35,8 +36,15 @@ struct ZdarzeniaWezla {
     std::function<void()> bootstrapZakonczony;
     std::function<void(int sukcesy, int wszystkie, int kontekst)> rozgloszono;
     std::function<void(int wysokosc)> blokWykopany;
+    // The mining loop ended by itself (a block that could not be saved).
+    std::function<void(const std::string& powod)> kopanieZatrzymane;
     std::function<void(int wysokosc)> lancuchPrzyjety;
     std::function<void(const InformacjaORozwidleniu& rozwidlenie)> rozwidlenie;
+    // Every push round over the node list: nodes reached out of nodes tried.
+    std::function<void(int sukcesy, int wszystkie)> rundaZakonczona;
+    // After each block of the mining loop: the tries of its proof of work and
+    // how long the block took.
+    std::function<void(int wysokosc, std::uint64_t proby, std::int64_t mikrosekundy)> taktKopania;
 };
 
 // What a running node does: the listening service with its handlers side by
@@ -74,7 +82,7 @@ public:
     void ustawWlasnyPort(int port);
 
 private:
-    std::string obsluzZadanie(const std::string& zadanie, const std::string& ipNadawcy, int port);
+    std::string obsluzZadanie(std::string&& zadanie, const std::string& ipNadawcy, int port);
     void poGotowosci(int port);
     void oglaszajWPetli(int port);
     std::shared_ptr<const Blockchain> wczytajWlasny() const;

@@ -7,12 +7,15 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <cctype>
 #include <charconv>
 #include <cstring>
 #include <string_view>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "files/atomic_file.h"
+#include "files/file_read.h"
 #include "network/discovery.h"
 #include "network/words.h"
 
@@ -89,18 +92,23 @@ bool czyWracaBezZmian(const WpisWezla& wpis) {
     return wpis.nazwa.empty() || (!brzegBialy(wpis.nazwa.front()) && !brzegBialy(wpis.nazwa.back()));
 }
 
+// Only a regular file is read: a FIFO or a device in its place reads as
+// missing instead of blocking.
 bool czytajPlik(const std::string& sciezka, std::string& tekst) {
-    std::ifstream plik(sciezka, std::ios::binary);
-    if (!plik) return false;
-    tekst.clear();
-    char bufor[65536];
-    while (plik.read(bufor, sizeof bufor) || plik.gcount() > 0) tekst.append(bufor, static_cast<std::size_t>(plik.gcount()));
+    ZawartoscPliku plik;
+    if (!plik.wczytaj(sciezka)) return false;
+    tekst.assign(plik.widok());
     return true;
 }
 
 bool dopiszDoPliku(const std::string& sciezka, const std::string& tekst) {
-    int plik = open(sciezka.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    int plik = open(sciezka.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
     if (plik < 0) return false;
+    struct stat informacje {};
+    if (fstat(plik, &informacje) != 0 || !S_ISREG(informacje.st_mode)) {
+        close(plik);
+        return false;
+    }
     std::size_t zapisano = 0;
     while (zapisano < tekst.size()) {
         ssize_t wynik = write(plik, tekst.data() + zapisano, tekst.size() - zapisano);
@@ -168,10 +176,12 @@ WpisWezla poPonownymOdczycie(const WpisWezla& wpis) {
 // One load, at most one write, with the file ending as if each entry had been
 // added in turn by a separate load-change-write: new pairs appended, empty
 // owner fields of the first matching entry filled, a rewrite only after a
-// fill. With tylkoIPv4, entries no socket could reach are skipped. The caller
-// holds mutexListWezlow.
+// fill. Entries not in the reachable form are skipped, and nothing is
+// appended to a full list. With `najpierw` not empty, the entries it names
+// then move to the front, and the list is written whole when that changed its
+// order. The caller holds BlokadaListy.
 int scalWezlyBezBlokady(const std::string& sciezka, const std::vector<WpisWezla>& nowe, int wlasnyPort,
-                        bool tylkoIPv4) {
+                        const std::vector<AdresWezla>& najpierw = {}) {
     std::string surowy;
     const bool istnieje = czytajPlik(sciezka, surowy);
     std::vector<WpisWezla> lista = istnieje ? parsujListeWezlow(surowy) : std::vector<WpisWezla>{};
@@ -191,7 +201,7 @@ int scalWezlyBezBlokady(const std::string& sciezka, const std::vector<WpisWezla>
     int ileDopisano = 0;
 
     for (const WpisWezla& wpis : nowe) {
-        if (tylkoIPv4 && !czyAdresIPv4(wpis.ip)) continue;
+        if (!czyWpisOsiagalny(wpis)) continue;
         if (czyToMojWezel(wpis.ip, wpis.port, wlasnyPort)) continue;
         const std::size_t znaleziony = indeksy.znajdz(wpis.ip, wpis.port);
         if (znaleziony != IndeksWezlow::brak) {
@@ -218,6 +228,7 @@ int scalWezlyBezBlokady(const std::string& sciezka, const std::vector<WpisWezla>
             }
             continue;
         }
+        if (lista.size() >= maksWezlow) continue;
         dopiszLinie(dopisane, wpis);
         ++ileDopisano;
         if (czyWracaBezZmian(wpis)) {
@@ -228,6 +239,30 @@ int scalWezlyBezBlokady(const std::string& sciezka, const std::vector<WpisWezla>
             lista.push_back(std::move(odczytany));
         }
         indeksy.dodaj(lista.size() - 1);
+    }
+
+    if (!najpierw.empty()) {
+        // Those that answered keep their order among themselves, so that the
+        // order of a list whose nodes answer round after round settles.
+        std::vector<char> odpowiedzial(lista.size(), 0);
+        for (const AdresWezla& a : najpierw) {
+            const std::size_t i = indeksy.znajdz(a.ip, a.port);
+            if (i != IndeksWezlow::brak) odpowiedzial[i] = 1;
+        }
+        std::vector<std::size_t> kolejnosc;
+        kolejnosc.reserve(lista.size());
+        for (std::size_t i = 0; i < lista.size(); ++i)
+            if (odpowiedzial[i]) kolejnosc.push_back(i);
+        for (std::size_t i = 0; i < lista.size(); ++i)
+            if (!odpowiedzial[i]) kolejnosc.push_back(i);
+        bool inna = false;
+        for (std::size_t k = 0; k < kolejnosc.size() && !inna; ++k) inna = kolejnosc[k] != k;
+        if (inna) {
+            std::string tekst;
+            for (std::size_t k = 0; k < kolejnosc.size() && k < maksWezlow; ++k) dopiszLinie(tekst, lista[kolejnosc[k]]);
+            zapiszPlikAtomowo(sciezka, tekst);
+            return ileDopisano;
+        }
     }
 
     if (przepisz) {
@@ -272,7 +307,8 @@ bool parsujLinieWezla(const std::string& linia, WpisWezla& wpis) {
 
 std::vector<WpisWezla> parsujListeWezlow(const std::string& tekst) {
     std::vector<WpisWezla> lista;
-    lista.reserve(static_cast<std::size_t>(std::count(tekst.begin(), tekst.end(), '\n')) + 1);
+    // Capped: a text of empty lines must not reserve room for entries it lacks.
+    lista.reserve(std::min<std::size_t>(static_cast<std::size_t>(std::count(tekst.begin(), tekst.end(), '\n')) + 1, 4096));
     const std::string_view widok(tekst);
     std::size_t poczatek = 0;
     while (poczatek <= widok.size()) {
@@ -305,23 +341,82 @@ std::vector<WpisWezla> wczytajWezly(const std::string& sciezka) {
 }
 
 void zapiszWezly(const std::string& sciezka, const std::vector<WpisWezla>& lista) {
-    std::lock_guard<std::mutex> blokada(mutexListWezlow());
+    BlokadaListy blokada(sciezka);
     zapiszPlikAtomowo(sciezka, formatujListeWezlow(lista));
 }
 
 void dodajWezel(const std::string& sciezka, const std::string& ip, int port, const std::string& adres,
                 const std::string& nazwa) {
-    std::lock_guard<std::mutex> blokada(mutexListWezlow());
-    scalWezlyBezBlokady(sciezka, {WpisWezla{ip, port, adres, nazwa}}, -1, false);
+    BlokadaListy blokada(sciezka);
+    scalWezlyBezBlokady(sciezka, {WpisWezla{ip, port, adres, nazwa}}, -1);
 }
 
 int dodajWezly(const std::string& sciezka, const std::vector<WpisWezla>& nowe, int wlasnyPort) {
-    std::lock_guard<std::mutex> blokada(mutexListWezlow());
-    return scalWezlyBezBlokady(sciezka, nowe, wlasnyPort, true);
+    BlokadaListy blokada(sciezka);
+    return scalWezlyBezBlokady(sciezka, nowe, wlasnyPort);
+}
+
+int dodajWezlyIUporzadkuj(const std::string& sciezka, const std::vector<WpisWezla>& nowe, int wlasnyPort,
+                          const std::vector<AdresWezla>& odpowiedzialy) {
+    BlokadaListy blokada(sciezka);
+    return scalWezlyBezBlokady(sciezka, nowe, wlasnyPort, odpowiedzialy);
+}
+
+bool czyWpisOsiagalny(const WpisWezla& wpis) {
+    if (wpis.port < 1 || wpis.port > 65535 || !czyAdresIPv4(wpis.ip)) return false;
+    if (!wpis.adres.empty()) {
+        if (wpis.adres.size() != 64) return false;
+        for (char z : wpis.adres)
+            if (!std::isxdigit(static_cast<unsigned char>(z))) return false;
+    }
+    if (wpis.nazwa.size() > maksDlugoscNazwyWezla) return false;
+    for (char z : wpis.nazwa) {
+        const unsigned char b = static_cast<unsigned char>(z);
+        if (b < 0x20 || b == 0x7f) return false;
+    }
+    return true;
+}
+
+std::string nazwaWezlaDoListy(const std::string& nazwa) {
+    std::string wynik;
+    for (char z : nazwa) {
+        const unsigned char b = static_cast<unsigned char>(z);
+        if (b >= 0x20 && b != 0x7f) wynik += z;
+    }
+    if (wynik.size() > maksDlugoscNazwyWezla) {
+        std::size_t koniec = maksDlugoscNazwyWezla;
+        // Back to the first byte of the character that does not fit whole.
+        while (koniec > 0 && (static_cast<unsigned char>(wynik[koniec]) & 0xc0) == 0x80) --koniec;
+        wynik.resize(koniec);
+    }
+    const std::size_t tresc = wynik.find_last_not_of(" \t");
+    wynik.resize(tresc == std::string::npos ? 0 : tresc + 1);
+    wynik.erase(0, std::min(wynik.size(), wynik.find_first_not_of(" \t")));
+    return wynik;
+}
+
+std::vector<WpisWezla> parsujOsiagalneWezly(std::string_view tekst, std::size_t najwiecej) {
+    std::vector<WpisWezla> lista;
+    std::size_t poczatek = 0;
+    while (poczatek <= tekst.size() && lista.size() < najwiecej) {
+        std::size_t koniec = tekst.find('\n', poczatek);
+        if (koniec == std::string_view::npos) koniec = tekst.size();
+        WpisWezla wpis;
+        if (parsujLinie(tekst.substr(poczatek, koniec - poczatek), wpis) && czyWpisOsiagalny(wpis))
+            lista.push_back(std::move(wpis));
+        poczatek = koniec + 1;
+    }
+    return lista;
+}
+
+std::vector<WpisWezla> wczytajOsiagalneWezly(const std::string& sciezka) {
+    std::string tekst;
+    if (!czytajPlik(sciezka, tekst)) return {};
+    return parsujOsiagalneWezly(tekst, maksWezlow);
 }
 
 void usunWezel(const std::string& sciezka, const std::string& ip, int port) {
-    std::lock_guard<std::mutex> blokada(mutexListWezlow());
+    BlokadaListy blokada(sciezka);
     std::vector<WpisWezla> lista = wczytajWezly(sciezka);
     std::vector<WpisWezla> zostaja;
     zostaja.reserve(lista.size());

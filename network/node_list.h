@@ -1,7 +1,10 @@
 #pragma once
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "files/folder_lock.h"
 
 struct WpisWezla {
     std::string ip;
@@ -26,11 +29,55 @@ void zapiszWezly(const std::string& sciezka, const std::vector<WpisWezla>& lista
 void dodajWezel(const std::string& sciezka, const std::string& ip, int port, const std::string& adres,
                 const std::string& nazwa);
 // Merges a received list in one load and at most one write, with the result of
-// dodajWezel for each entry in order; entries whose ip is not a dotted IPv4
-// address and those that czyToMojWezel finds to be this node (under
-// wlasnyPort) are skipped. Returns how many were appended.
+// dodajWezel for each entry in order; entries that czyToMojWezel finds to be
+// this node (under wlasnyPort) are skipped. Returns how many were appended.
 int dodajWezly(const std::string& sciezka, const std::vector<WpisWezla>& lista, int wlasnyPort);
+
+// A list file holds at most this many entries: merges, presence and
+// dodajWezel add nothing while it is full.
+constexpr std::size_t maksWezlow = 1000;
+constexpr std::size_t maksDlugoscNazwyWezla = 64;
+
+// The only form an entry is added in: a dotted IPv4 address, a port from 1
+// to 65535, an empty address or 64 hexadecimal digits, and a name of at most
+// maksDlugoscNazwyWezla bytes without control characters. Others are skipped
+// by dodajWezel and dodajWezly.
+bool czyWpisOsiagalny(const WpisWezla& wpis);
+
+// A display name in that form: control characters left out, cut to
+// maksDlugoscNazwyWezla bytes at a character boundary of UTF-8.
+std::string nazwaWezlaDoListy(const std::string& nazwa);
+
+// The entries of a received list text in that form, at most `najwiecej`,
+// without copying the text.
+std::vector<WpisWezla> parsujOsiagalneWezly(std::string_view tekst, std::size_t najwiecej = maksWezlow);
+
+// The first maksWezlow entries of the file in that form.
+std::vector<WpisWezla> wczytajOsiagalneWezly(const std::string& sciezka);
+
+struct AdresWezla {
+    std::string ip;
+    int port = 0;
+};
+// dodajWezly, and in the same write the entries of `odpowiedzialy` (the nodes
+// that answered since the last such write) move to the front of the file, in
+// their order there, so that a full list keeps the nodes that answered last.
+int dodajWezlyIUporzadkuj(const std::string& sciezka, const std::vector<WpisWezla>& lista, int wlasnyPort,
+                          const std::vector<AdresWezla>& odpowiedzialy);
 void usunWezel(const std::string& sciezka, const std::string& ip, int port);
 
 // Serialises every load-change-write of a list file in this process.
 std::mutex& mutexListWezlow();
+
+// Held around every load-change-write of a list file: mutexListWezlow, then
+// the cross-process lock of the lists in the file's folder, so that the
+// command-line tool and a running node take turns (always in this order).
+class BlokadaListy {
+public:
+    explicit BlokadaListy(const std::string& sciezkaListy)
+        : wProcesie(mutexListWezlow()), miedzyProcesami(sciezkaListy, BlokadaMiedzyProcesami::plikList) {}
+
+private:
+    std::lock_guard<std::mutex> wProcesie;
+    BlokadaMiedzyProcesami miedzyProcesami;
+};

@@ -1,20 +1,26 @@
 #include "network/pusher.h"
 
+#include <algorithm>
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
 #include <list>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <utility>
 
-#include "ledger/chain_file.h"
 #include "console/console.h"
+#include "ledger/chain_file.h"
+#include "network/broadcast.h"
 #include "network/exchange.h"
 #include "network/interruption.h"
 #include "network/socket.h"
 
 namespace {
+
+using Zegar = std::chrono::steady_clock;
 
 std::string kluczWezla(const std::string& ip, int port) { return ip + ":" + std::to_string(port); }
 
@@ -23,6 +29,8 @@ std::string kluczWezla(const std::string& ip, int port) { return ip + ":" + std:
 struct Rozglaszacz::Stan {
     std::string sciezkaWezlow;
     int maksPolaczen = 8;
+    std::chrono::milliseconds pierwszaPrzerwa{5000};
+    std::chrono::milliseconds najdluzszaPrzerwa{30 * 60 * 1000};
 
     std::mutex mutex;
     std::condition_variable zmiana;
@@ -38,6 +46,8 @@ struct Rozglaszacz::Stan {
     std::shared_ptr<const std::string> tekst;
     std::uint64_t generacjaTekstu = 0;
     std::mutex mutexTekstu;
+    // The list text of the requests, from the list read by the last round.
+    std::shared_ptr<const std::string> tekstListy = std::make_shared<const std::string>();
 
     struct Wezel {
         std::string ip;
@@ -46,9 +56,18 @@ struct Rozglaszacz::Stan {
         bool wKolejce = false;
         std::uint64_t wyslana = 0;
         std::uint64_t potrzebna = 0;
+        bool odpowiada = false;  // the last push got through
+        int porazki = 0;         // failures in a row
+        Zegar::time_point wstrzymanyDo{};
     };
     std::map<std::string, Wezel> wezly;
-    std::deque<std::string> kolejka;
+    // Nodes that answered last time go first; the others may hold all
+    // connections but one.
+    std::deque<std::string> kolejkaOdpowiadajacych;
+    std::deque<std::string> kolejkaPozostalych;
+    int zajetePozostale = 0;
+    // Failed nodes waiting for the end of their pause.
+    std::set<std::pair<Zegar::time_point, std::string>> wstrzymane;
 
     struct Runda {
         std::uint64_t generacja = 0;
@@ -65,39 +84,74 @@ struct Rozglaszacz::Stan {
     bool rundaNaListe = false;
     std::vector<std::pair<std::vector<WpisWezla>, WynikRundy>> oczekujaceCele;
 
+    // What the replies brought and who answered, for the next write of the list.
+    std::vector<WpisWezla> doScalenia;
+    std::vector<AdresWezla> odpowiedzialy;
+
     std::vector<std::thread> robotnicy;
+
+    int limitPozostalych() const { return maksPolaczen > 1 ? maksPolaczen - 1 : 1; }
+
+    bool czyJestPraca() const {
+        return rundaNaListe || !oczekujaceCele.empty() || !kolejkaOdpowiadajacych.empty() ||
+               (!kolejkaPozostalych.empty() && zajetePozostale < limitPozostalych());
+    }
 
     void przyjmijLancuch(std::shared_ptr<const Blockchain> lancuch) {
         if (!najnowszy || lancuch->wysokosc() >= najnowszy->wysokosc()) najnowszy = std::move(lancuch);
         ++generacja;
     }
 
-    void zaplanuj(const std::string& klucz) {
+    void zaplanuj(const std::string& klucz, Zegar::time_point teraz) {
         Wezel& w = wezly[klucz];
-        if (!w.zajety && !w.wKolejce && w.potrzebna > w.wyslana) {
-            w.wKolejce = true;
-            kolejka.push_back(klucz);
+        if (w.zajety || w.wKolejce || w.potrzebna <= w.wyslana || w.wstrzymanyDo > teraz) return;
+        w.wKolejce = true;
+        (w.odpowiada ? kolejkaOdpowiadajacych : kolejkaPozostalych).push_back(klucz);
+    }
+
+    // Nodes whose pause has ended go back to the queues.
+    void wznowWstrzymane(Zegar::time_point teraz) {
+        while (!wstrzymane.empty() && wstrzymane.begin()->first <= teraz) {
+            const std::string klucz = wstrzymane.begin()->second;
+            wstrzymane.erase(wstrzymane.begin());
+            zaplanuj(klucz, teraz);
         }
+    }
+
+    void zapiszWynik(Wezel& w, const std::string& klucz, bool sukces, Zegar::time_point teraz) {
+        w.odpowiada = sukces;
+        if (sukces) {
+            w.porazki = 0;
+            w.wstrzymanyDo = {};
+            return;
+        }
+        ++w.porazki;
+        auto przerwa = pierwszaPrzerwa;
+        for (int i = 1; i < w.porazki && przerwa < najdluzszaPrzerwa; ++i) przerwa *= 2;
+        w.wstrzymanyDo = teraz + std::min(przerwa, najdluzszaPrzerwa);
+        wstrzymane.emplace(w.wstrzymanyDo, klucz);
     }
 
     // Lays out a round; returns its results when it has nothing to wait for.
     std::vector<WynikRundy> rozloz(const std::vector<WpisWezla>& cele, std::vector<WynikRundy> wyniki,
-                                   std::vector<std::pair<int, int>>& liczby) {
+                                   std::vector<std::pair<int, int>>& liczby, Zegar::time_point teraz) {
         Runda runda;
         runda.generacja = generacja;
         runda.wszystkie = static_cast<int>(cele.size());
         runda.wyniki = std::move(wyniki);
         for (const WpisWezla& cel : cele) {
             const std::string klucz = kluczWezla(cel.ip, cel.port);
-            ++runda.pozostale[klucz];
             Wezel& w = wezly[klucz];
             w.ip = cel.ip;
             w.port = cel.port;
             if (w.potrzebna < generacja) w.potrzebna = generacja;
-            zaplanuj(klucz);
+            // A node in its pause is skipped; it gets this chain when the pause ends.
+            if (w.wstrzymanyDo > teraz) continue;
+            ++runda.pozostale[klucz];
+            zaplanuj(klucz, teraz);
         }
         if (runda.pozostale.empty()) {
-            liczby.assign(runda.wyniki.size(), {0, 0});
+            liczby.assign(runda.wyniki.size(), {0, runda.wszystkie});
             return std::move(runda.wyniki);
         }
         rundy.push_back(std::move(runda));
@@ -112,6 +166,12 @@ Rozglaszacz::Rozglaszacz(std::string sciezkaWezlow, int maksPolaczen) : stan(std
 }
 
 Rozglaszacz::~Rozglaszacz() { zatrzymaj(); }
+
+void Rozglaszacz::ustawPrzerwyPoPorazce(std::chrono::milliseconds pierwsza, std::chrono::milliseconds najdluzsza) {
+    std::lock_guard<std::mutex> blokada(stan->mutex);
+    stan->pierwszaPrzerwa = std::max(pierwsza, std::chrono::milliseconds(1));
+    stan->najdluzszaPrzerwa = std::max(najdluzsza, stan->pierwszaPrzerwa);
+}
 
 void Rozglaszacz::ustawWlasnyWpis(const WlasnyWpis& wpis) {
     std::lock_guard<std::mutex> blokada(stan->mutex);
@@ -157,129 +217,195 @@ void Rozglaszacz::zatrzymaj() {
 void Rozglaszacz::pracuj() {
     std::unique_lock<std::mutex> blokada(stan->mutex);
     for (;;) {
-        stan->zmiana.wait(blokada, [this] {
-            return stan->stop || stan->rundaNaListe || !stan->oczekujaceCele.empty() || !stan->kolejka.empty();
-        });
-        if (stan->stop) return;
+        try {
+            for (;;) {
+                if (stan->stop) return;
+                stan->wznowWstrzymane(Zegar::now());
+                if (stan->czyJestPraca()) break;
+                if (stan->wstrzymane.empty()) {
+                    stan->zmiana.wait(blokada);
+                } else {
+                    stan->zmiana.wait_until(blokada, stan->wstrzymane.begin()->first);
+                }
+            }
 
-        std::vector<WynikRundy> gotowe;
-        std::vector<std::pair<int, int>> liczby;
-        if (stan->rundaNaListe || !stan->oczekujaceCele.empty()) {
-            const bool naListe = stan->rundaNaListe;
-            std::vector<WynikRundy> wynikiListy = std::move(stan->oczekujaceNaListe);
-            auto cele = std::move(stan->oczekujaceCele);
-            stan->rundaNaListe = false;
-            stan->oczekujaceNaListe.clear();
-            stan->oczekujaceCele.clear();
-            std::vector<WpisWezla> lista;
-            if (naListe) {
+            std::vector<WynikRundy> gotowe;
+            std::vector<std::pair<int, int>> liczby;
+            if (stan->rundaNaListe || !stan->oczekujaceCele.empty()) {
+                const bool naListe = stan->rundaNaListe;
+                std::vector<WynikRundy> wynikiListy = std::move(stan->oczekujaceNaListe);
+                auto cele = std::move(stan->oczekujaceCele);
+                stan->rundaNaListe = false;
+                stan->oczekujaceNaListe.clear();
+                stan->oczekujaceCele.clear();
+                // The list is read once for all the rounds laid out here.
+                std::vector<WpisWezla> lista;
                 blokada.unlock();
-                lista = wczytajWezly(stan->sciezkaWezlow);
+                try {
+                    lista = wczytajOsiagalneWezly(stan->sciezkaWezlow);
+                } catch (const std::exception& e) {
+                    wypiszNaKonsole(std::string("BLAD: nie udalo sie wczytac listy wezlow (") + e.what() + ").\n");
+                }
+                auto tekstListy = std::make_shared<const std::string>(formatujListeWezlow(lista));
                 blokada.lock();
                 if (stan->stop) return;
-            }
-            if (naListe) {
-                std::vector<std::pair<int, int>> l;
-                auto w = stan->rozloz(lista, std::move(wynikiListy), l);
-                for (std::size_t i = 0; i < w.size(); ++i) {
-                    gotowe.push_back(std::move(w[i]));
-                    liczby.push_back(l[i]);
-                }
-            }
-            for (auto& [celeRundy, wynik] : cele) {
-                std::vector<WynikRundy> jeden;
-                if (wynik) jeden.push_back(std::move(wynik));
-                std::vector<std::pair<int, int>> l;
-                auto w = stan->rozloz(celeRundy, std::move(jeden), l);
-                for (std::size_t i = 0; i < w.size(); ++i) {
-                    gotowe.push_back(std::move(w[i]));
-                    liczby.push_back(l[i]);
-                }
-            }
-            stan->zmiana.notify_all();
-        } else {
-            const std::string klucz = stan->kolejka.front();
-            stan->kolejka.pop_front();
-            Stan::Wezel& wezel = stan->wezly[klucz];
-            wezel.wKolejce = false;
-            if (wezel.zajety || wezel.potrzebna <= wezel.wyslana) continue;
-            wezel.zajety = true;
-            const std::uint64_t generacja = stan->generacja;
-            const std::shared_ptr<const Blockchain> lancuch = stan->najnowszy;
-            const std::string ip = wezel.ip;
-            const int port = wezel.port;
-            blokada.unlock();
-            const bool sukces = wyslijDoWezla(lancuch, generacja, ip, port);
-            blokada.lock();
-            if (stan->stop) return;
-            Stan::Wezel& po = stan->wezly[klucz];
-            po.zajety = false;
-            po.wyslana = generacja;
-            for (auto it = stan->rundy.begin(); it != stan->rundy.end();) {
-                auto pozostaly = it->pozostale.find(klucz);
-                if (it->generacja <= generacja && pozostaly != it->pozostale.end()) {
-                    if (sukces) it->sukcesy += pozostaly->second;
-                    it->pozostale.erase(pozostaly);
-                }
-                if (it->pozostale.empty()) {
-                    for (auto& wynik : it->wyniki) {
-                        gotowe.push_back(std::move(wynik));
-                        liczby.emplace_back(it->sukcesy, it->wszystkie);
+                stan->tekstListy = std::move(tekstListy);
+                const auto teraz = Zegar::now();
+                if (naListe) {
+                    std::vector<std::pair<int, int>> l;
+                    auto w = stan->rozloz(lista, std::move(wynikiListy), l, teraz);
+                    for (std::size_t i = 0; i < w.size(); ++i) {
+                        gotowe.push_back(std::move(w[i]));
+                        liczby.push_back(l[i]);
                     }
-                    it = stan->rundy.erase(it);
-                } else {
-                    ++it;
                 }
+                for (auto& [celeRundy, wynik] : cele) {
+                    std::vector<WynikRundy> jeden;
+                    if (wynik) jeden.push_back(std::move(wynik));
+                    std::vector<std::pair<int, int>> l;
+                    auto w = stan->rozloz(celeRundy, std::move(jeden), l, teraz);
+                    for (std::size_t i = 0; i < w.size(); ++i) {
+                        gotowe.push_back(std::move(w[i]));
+                        liczby.push_back(l[i]);
+                    }
+                }
+                stan->zmiana.notify_all();
+            } else {
+                const bool odpowiadajacy = !stan->kolejkaOdpowiadajacych.empty();
+                auto& kolejka = odpowiadajacy ? stan->kolejkaOdpowiadajacych : stan->kolejkaPozostalych;
+                const std::string klucz = kolejka.front();
+                kolejka.pop_front();
+                Stan::Wezel& wezel = stan->wezly[klucz];
+                wezel.wKolejce = false;
+                if (wezel.zajety || wezel.potrzebna <= wezel.wyslana) continue;
+                wezel.zajety = true;
+                if (!odpowiadajacy) ++stan->zajetePozostale;
+                const std::uint64_t generacja = stan->generacja;
+                const std::shared_ptr<const Blockchain> lancuch = stan->najnowszy;
+                const std::string ip = wezel.ip;
+                const int port = wezel.port;
+                blokada.unlock();
+                bool sukces = false;
+                std::vector<WpisWezla> odpowiedz;
+                try {
+                    sukces = wyslijDoWezla(lancuch, generacja, ip, port, odpowiedz);
+                } catch (const std::exception& e) {
+                    wypiszNaKonsole("BLAD: rozglaszanie do " + klucz + " przerwane (" + e.what() + ").\n");
+                }
+                blokada.lock();
+                if (stan->stop) return;
+                if (!odpowiadajacy) --stan->zajetePozostale;
+                const auto teraz = Zegar::now();
+                Stan::Wezel& po = stan->wezly[klucz];
+                po.zajety = false;
+                // A failed node keeps what it still needs and gets it after its pause.
+                if (sukces) po.wyslana = generacja;
+                stan->zapiszWynik(po, klucz, sukces, teraz);
+                if (sukces) {
+                    if (stan->odpowiedzialy.size() < 2 * maksWezlow) stan->odpowiedzialy.push_back({ip, port});
+                    const std::size_t miejsce = 2 * maksWezlow - std::min(2 * maksWezlow, stan->doScalenia.size());
+                    const std::size_t ile = std::min(miejsce, odpowiedz.size());
+                    stan->doScalenia.insert(stan->doScalenia.end(), std::make_move_iterator(odpowiedz.begin()),
+                                            std::make_move_iterator(odpowiedz.begin() + static_cast<std::ptrdiff_t>(ile)));
+                }
+                for (auto it = stan->rundy.begin(); it != stan->rundy.end();) {
+                    auto pozostaly = it->pozostale.find(klucz);
+                    if (it->generacja <= generacja && pozostaly != it->pozostale.end()) {
+                        if (sukces) it->sukcesy += pozostaly->second;
+                        it->pozostale.erase(pozostaly);
+                    }
+                    if (it->pozostale.empty()) {
+                        for (auto& wynik : it->wyniki) {
+                            gotowe.push_back(std::move(wynik));
+                            liczby.emplace_back(it->sukcesy, it->wszystkie);
+                        }
+                        it = stan->rundy.erase(it);
+                    } else {
+                        ++it;
+                    }
+                }
+                stan->zaplanuj(klucz, teraz);
+                if (stan->czyJestPraca()) stan->zmiana.notify_one();
             }
-            stan->zaplanuj(klucz);
-            if (!stan->kolejka.empty()) stan->zmiana.notify_one();
-        }
 
-        if (!gotowe.empty()) {
-            blokada.unlock();
-            for (std::size_t i = 0; i < gotowe.size(); ++i) {
-                if (gotowe[i]) gotowe[i](liczby[i].first, liczby[i].second);
+            // The replies go into the list once a round ends (or when no round waits).
+            std::vector<WpisWezla> doScalenia;
+            std::vector<AdresWezla> odpowiedzialy;
+            if ((!gotowe.empty() || stan->rundy.empty()) &&
+                (!stan->doScalenia.empty() || !stan->odpowiedzialy.empty())) {
+                doScalenia.swap(stan->doScalenia);
+                odpowiedzialy.swap(stan->odpowiedzialy);
             }
-            blokada.lock();
+            const int wlasnyPort = stan->wlasny.port;
+            if (!gotowe.empty() || !odpowiedzialy.empty()) {
+                blokada.unlock();
+                if (!odpowiedzialy.empty()) {
+                    try {
+                        dodajWezlyIUporzadkuj(stan->sciezkaWezlow, doScalenia, wlasnyPort, odpowiedzialy);
+                    } catch (const std::exception& e) {
+                        wypiszNaKonsole(std::string("BLAD: nie udalo sie zapisac listy wezlow (") + e.what() + ").\n");
+                    }
+                }
+                for (std::size_t i = 0; i < gotowe.size(); ++i) {
+                    try {
+                        if (gotowe[i]) gotowe[i](liczby[i].first, liczby[i].second);
+                    } catch (const std::exception& e) {
+                        wypiszNaKonsole(std::string("BLAD: wynik rundy rozglaszania (") + e.what() + ").\n");
+                    }
+                }
+                blokada.lock();
+            }
+        } catch (const std::exception& e) {
+            if (!blokada.owns_lock()) blokada.lock();
+            wypiszNaKonsole(std::string("BLAD: rozglaszanie przerwane (") + e.what() + ").\n");
         }
     }
 }
 
 bool Rozglaszacz::wyslijDoWezla(const std::shared_ptr<const Blockchain>& lancuch, std::uint64_t generacja,
-                                const std::string& ip, int port) {
+                                const std::string& ip, int port, std::vector<WpisWezla>& odpowiedz) {
     std::shared_ptr<const std::string> tekst;
     {
         // One text per generation, made by the first connection that needs it.
         std::lock_guard<std::mutex> blokada(stan->mutexTekstu);
         if (!stan->tekst || stan->generacjaTekstu != generacja) {
+            stan->tekst.reset();
             stan->tekst = std::make_shared<const std::string>(lancuchNaTekst(*lancuch));
             stan->generacjaTekstu = generacja;
         }
         tekst = stan->tekst;
     }
     WlasnyWpis wlasny;
+    std::shared_ptr<const std::string> tekstListy;
     {
         std::lock_guard<std::mutex> blokada(stan->mutex);
         wlasny = stan->wlasny;
+        tekstListy = stan->tekstListy;
     }
 
     const std::string cel = kluczWezla(ip, port);
-    const int gniazdo = polaczZWezlem(ip, port, &stan->przerwanie);
+    Gniazdo gniazdo(polaczZWezlem(ip, port, &stan->przerwanie));
     bool dostarczono = false;
-    std::string odpowiedz;
-    if (gniazdo >= 0) {
-        std::vector<WpisWezla> lista = wczytajWezly(stan->sciezkaWezlow);
+    if (gniazdo.czyOtwarte()) {
+        std::string wlasnaLinia;
         if (wlasny.nasluchuje) {
-            const std::string lokalny = lokalnyAdresGniazda(gniazdo);
-            if (!lokalny.empty()) lista.insert(lista.begin(), WpisWezla{lokalny, wlasny.port, wlasny.adres, wlasny.nazwa});
+            const std::string lokalny = lokalnyAdresGniazda(gniazdo.uchwyt());
+            if (!lokalny.empty()) wlasnaLinia = formatujLinieWezla({lokalny, wlasny.port, wlasny.adres, wlasny.nazwa}) + "\n";
         }
-        dostarczono = wyslijWiadomosc(gniazdo, zbudujZadanieWymiany(*tekst, formatujListeWezlow(lista)),
-                                      &stan->przerwanie);
-        if (dostarczono) odpowiedz = odbierzWiadomosc(gniazdo, &stan->przerwanie);
-        zamknijGniazdo(gniazdo);
+        char prefiks[16];
+        std::snprintf(prefiks, sizeof prefiks, "%010zu", tekst->size());
+        dostarczono = wyslijWiadomoscWCzesciach(gniazdo.uchwyt(), {prefiks, *tekst, wlasnaLinia, *tekstListy},
+                                                &stan->przerwanie);
+        if (dostarczono) {
+            OpcjeOdbioru opcje;
+            opcje.przerwanie = &stan->przerwanie;
+            opcje.maksDlugosc = maksDlugoscOdpowiedzi;
+            const std::string tekstOdpowiedzi = odbierzWiadomosc(gniazdo.uchwyt(), opcje);
+            odpowiedz = parsujOsiagalneWezly(tekstOdpowiedzi);
+        }
+        gniazdo.zamknij();
     }
     if (stan->przerwanie.czyPrzerwane()) return false;
-    if (dostarczono && !odpowiedz.empty()) dodajWezly(stan->sciezkaWezlow, parsujListeWezlow(odpowiedz), wlasny.port);
     wypiszNaKonsole(dostarczono ? "Rozgloszono do " + cel + "\n" : "Nie udalo sie rozglosic do " + cel + " (offline?)\n");
     return dostarczono;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -21,11 +22,21 @@ struct WlasnyWpis {
 // time. A node still busy with an older chain gets exactly one more push with
 // the then-newest chain, so a slow or dead node delays nobody else and stale
 // chains never queue up. Callers hand a chain over and go on.
+//
+// Nodes whose last push got through go first, and one connection is always
+// kept for them. A node that failed is left out of rounds for a pause that
+// doubles with each failure in a row, and is tried again with the newest
+// chain when its pause ends. A round reads the node list once; the replies are
+// merged into it in one write when a round ends, with the nodes that answered
+// moved to its front.
 class Rozglaszacz {
 public:
     using WynikRundy = std::function<void(int sukcesy, int wszystkie)>;
 
     explicit Rozglaszacz(std::string sciezkaWezlow, int maksPolaczen = 8);
+
+    // The pause after the first failure in a row, and the longest one.
+    void ustawPrzerwyPoPorazce(std::chrono::milliseconds pierwsza, std::chrono::milliseconds najdluzsza);
     ~Rozglaszacz();
     Rozglaszacz(const Rozglaszacz&) = delete;
     Rozglaszacz& operator=(const Rozglaszacz&) = delete;
@@ -47,7 +58,7 @@ private:
     struct Stan;
     void pracuj();
     bool wyslijDoWezla(const std::shared_ptr<const Blockchain>& lancuch, std::uint64_t generacja,
-                       const std::string& ip, int port);
+                       const std::string& ip, int port, std::vector<WpisWezla>& odpowiedz);
 
     std::unique_ptr<Stan> stan;
 };

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cerrno>
 #include <list>
+#include <map>
 #include <memory>
 #include <netinet/in.h>
 #include <poll.h>
@@ -17,10 +18,40 @@
 #include "network/node_list.h"
 #include "network/socket.h"
 
+namespace {
+
+std::string adresTekstowo(const sockaddr_in& adres) {
+    char ip[INET_ADDRSTRLEN] = {};
+    if (inet_ntop(AF_INET, &adres.sin_addr, ip, sizeof ip) == nullptr) return "";
+    return ip;
+}
+
+// Receives one request, hands it to `obsluga` and sends the reply. The
+// frame's share of the memory budget is kept until the handler returns.
+template <typename Obsluga>
+void obsluzJednoPolaczenie(Gniazdo polaczenie, const std::string& ip, const Obsluga& obsluga,
+                           const Przerwanie* przerwanie) {
+    try {
+        BudzetPamieci::Rezerwacja rezerwacja;
+        OpcjeOdbioru opcje;
+        opcje.przerwanie = przerwanie;
+        opcje.rezerwacja = &rezerwacja;
+        std::string wiadomosc = odbierzWiadomosc(polaczenie.uchwyt(), opcje);
+        if (wiadomosc.empty()) return;
+        const std::string odpowiedz = obsluga(std::move(wiadomosc));
+        rezerwacja.zwolnij();
+        if (!odpowiedz.empty()) wyslijWiadomosc(polaczenie.uchwyt(), odpowiedz, przerwanie);
+    } catch (const std::exception& e) {
+        wypiszNaKonsole("BLAD: obsluga polaczenia z " + ip + " przerwana (" + e.what() + ").\n");
+    }
+}
+
+}  // namespace
+
 void obslugujPolaczeniaWPetli(int port, const FunkcjaStopu& stop, const ObslugaWiadomosci& obsluga,
                               const FunkcjaGotowosci& gotowy) {
-    int nasluch = utworzGniazdoNasluchujace(port);
-    if (nasluch < 0) {
+    Gniazdo nasluch(utworzGniazdoNasluchujace(port));
+    if (!nasluch.czyOtwarte()) {
         if (gotowy) gotowy(false);
         return;
     }
@@ -29,47 +60,31 @@ void obslugujPolaczeniaWPetli(int port, const FunkcjaStopu& stop, const ObslugaW
 
     for (;;) {
         if (stop()) break;
-        pollfd pfd{nasluch, POLLIN, 0};
+        pollfd pfd{nasluch.uchwyt(), POLLIN, 0};
         if (poll(&pfd, 1, 500) <= 0) continue;
-        int polaczenie = accept4(nasluch, nullptr, nullptr, SOCK_CLOEXEC);
-        if (polaczenie < 0) continue;
-        const std::string wiadomosc = odbierzWiadomosc(polaczenie);
-        if (!wiadomosc.empty()) {
-            const std::string odpowiedz = obsluga(wiadomosc);
-            if (!odpowiedz.empty()) wyslijWiadomosc(polaczenie, odpowiedz);
-        }
-        zamknijGniazdo(polaczenie);
+        sockaddr_in zrodlo{};
+        socklen_t dlugosc = sizeof zrodlo;
+        Gniazdo polaczenie(accept4(nasluch.uchwyt(), reinterpret_cast<sockaddr*>(&zrodlo), &dlugosc, SOCK_CLOEXEC));
+        if (!polaczenie.czyOtwarte()) continue;
+        obsluzJednoPolaczenie(std::move(polaczenie), adresTekstowo(zrodlo),
+                              [&](std::string&& wiadomosc) { return obsluga(std::move(wiadomosc)); }, nullptr);
     }
-    zamknijGniazdo(nasluch);
 }
 
 namespace {
 
 struct Obsluga {
     std::thread watek;
+    std::string ip;
     std::atomic<bool> zakonczona{false};
 };
-
-void obsluzPolaczenie(int polaczenie, const std::string& ip, const ObslugaZadania& obsluga,
-                      const Przerwanie& przerwanie) {
-    try {
-        const std::string wiadomosc = odbierzWiadomosc(polaczenie, &przerwanie);
-        if (!wiadomosc.empty()) {
-            const std::string odpowiedz = obsluga(wiadomosc, ip);
-            if (!odpowiedz.empty()) wyslijWiadomosc(polaczenie, odpowiedz, &przerwanie);
-        }
-    } catch (const std::exception& e) {
-        wypiszNaKonsole("BLAD: obsluga polaczenia z " + ip + " przerwana (" + e.what() + ").\n");
-    }
-    zamknijGniazdo(polaczenie);
-}
 
 }  // namespace
 
 void obslugujPolaczeniaRownolegleWPetli(int port, const FunkcjaStopu& stop, const ObslugaZadania& obsluga,
                                         const FunkcjaGotowosci& gotowy, int maksObslug) {
-    int nasluch = utworzGniazdoNasluchujace(port);
-    if (nasluch < 0) {
+    Gniazdo nasluch(utworzGniazdoNasluchujace(port));
+    if (!nasluch.czyOtwarte()) {
         if (gotowy) gotowy(false);
         return;
     }
@@ -78,10 +93,13 @@ void obslugujPolaczeniaRownolegleWPetli(int port, const FunkcjaStopu& stop, cons
 
     Przerwanie przerwanie;
     std::list<std::unique_ptr<Obsluga>> obslugi;
+    std::map<std::string, int> naAdres;
     auto sprzatnijZakonczone = [&] {
         for (auto it = obslugi.begin(); it != obslugi.end();) {
             if ((*it)->zakonczona.load()) {
                 (*it)->watek.join();
+                auto licznik = naAdres.find((*it)->ip);
+                if (licznik != naAdres.end() && --licznik->second <= 0) naAdres.erase(licznik);
                 it = obslugi.erase(it);
             } else {
                 ++it;
@@ -90,66 +108,96 @@ void obslugujPolaczeniaRownolegleWPetli(int port, const FunkcjaStopu& stop, cons
     };
 
     while (!stop()) {
-        sprzatnijZakonczone();
-        pollfd pfd{nasluch, POLLIN, 0};
-        if (poll(&pfd, 1, krokPrzerwaniaMs) <= 0) continue;
-        sockaddr_in zrodlo{};
-        socklen_t dlugosc = sizeof zrodlo;
-        int polaczenie = accept4(nasluch, reinterpret_cast<sockaddr*>(&zrodlo), &dlugosc, SOCK_CLOEXEC);
-        if (polaczenie < 0) continue;
-        sprzatnijZakonczone();
-        if (static_cast<int>(obslugi.size()) >= maksObslug) {
-            zamknijGniazdo(polaczenie);
-            continue;
-        }
-        char ip[INET_ADDRSTRLEN] = {};
-        if (inet_ntop(AF_INET, &zrodlo.sin_addr, ip, sizeof ip) == nullptr) ip[0] = '\0';
-        auto nowa = std::make_unique<Obsluga>();
-        Obsluga* wpis = nowa.get();
         try {
-            wpis->watek = std::thread([polaczenie, adres = std::string(ip), &obsluga, &przerwanie, wpis] {
-                obsluzPolaczenie(polaczenie, adres, obsluga, przerwanie);
+            sprzatnijZakonczone();
+            pollfd pfd{nasluch.uchwyt(), POLLIN, 0};
+            if (poll(&pfd, 1, krokPrzerwaniaMs) <= 0) continue;
+            sockaddr_in zrodlo{};
+            socklen_t dlugosc = sizeof zrodlo;
+            Gniazdo polaczenie(
+                accept4(nasluch.uchwyt(), reinterpret_cast<sockaddr*>(&zrodlo), &dlugosc, SOCK_CLOEXEC));
+            if (!polaczenie.czyOtwarte()) continue;
+            sprzatnijZakonczone();
+            const std::string ip = adresTekstowo(zrodlo);
+            if (static_cast<int>(obslugi.size()) >= maksObslug) continue;
+            auto licznik = naAdres.find(ip);
+            if (licznik != naAdres.end() && licznik->second >= maksPolaczenZAdresu) continue;
+
+            auto nowa = std::make_unique<Obsluga>();
+            nowa->ip = ip;
+            Obsluga* wpis = nowa.get();
+            auto gniazdo = std::make_shared<Gniazdo>(std::move(polaczenie));
+            wpis->watek = std::thread([gniazdo, &obsluga, &przerwanie, wpis] {
+                obsluzJednoPolaczenie(std::move(*gniazdo), wpis->ip,
+                                      [&](std::string&& wiadomosc) { return obsluga(std::move(wiadomosc), wpis->ip); },
+                                      &przerwanie);
                 wpis->zakonczona.store(true);
             });
-        } catch (const std::exception&) {
-            zamknijGniazdo(polaczenie);
-            continue;
+            obslugi.push_back(std::move(nowa));
+            ++naAdres[ip];
+        } catch (const std::exception& e) {
+            // No thread or memory for one more connection: that one is closed.
+            wypiszNaKonsole(std::string("BLAD: polaczenie odrzucone (") + e.what() + ").\n");
         }
-        obslugi.push_back(std::move(nowa));
     }
     przerwanie.przerwij();
     for (auto& wpis : obslugi) wpis->watek.join();
-    zamknijGniazdo(nasluch);
+}
+
+std::vector<WpisWezla> wydzielLancuchZZadania(std::string& zadanie) {
+    int dlugosc = 0;
+    if (zadanie.size() < 10 || !parsujNaglowekDlugosci(std::string_view(zadanie).substr(0, 10), dlugosc) ||
+        dlugosc < 0 || static_cast<std::size_t>(dlugosc) + 10 > zadanie.size()) {
+        return {};
+    }
+    const std::size_t koniecLancucha = 10 + static_cast<std::size_t>(dlugosc);
+    std::vector<WpisWezla> lista = parsujOsiagalneWezly(std::string_view(zadanie).substr(koniecLancucha));
+    zadanie.resize(koniecLancucha);
+    zadanie.erase(0, 10);
+    return lista;
+}
+
+std::string obsluzZadanieWymiany(Blockchain& lancuch, std::string&& zadanie, int port,
+                                 const std::string& sciezkaLancucha, const std::string& sciezkaWezlow,
+                                 const std::string& wlasnyAdres, const OpcjePrzyjecia& opcje,
+                                 const PoDecyzji& poDecyzji) {
+    const std::vector<WpisWezla> lista = wydzielLancuchZZadania(zadanie);
+    PrzyjecieLancucha przyjecie = przyjmijLancuch(lancuch, zadanie, sciezkaLancucha, wlasnyAdres, opcje);
+    std::string().swap(zadanie);
+    if (poDecyzji) poDecyzji(przyjecie, lancuch, lista);
+    dodajWezly(sciezkaWezlow, lista, port);
+    return formatujListeWezlow(wczytajOsiagalneWezly(sciezkaWezlow));
 }
 
 std::string obsluzZadanieWymiany(Blockchain& lancuch, const std::string& zadanie, int port,
                                  const std::string& sciezkaLancucha, const std::string& sciezkaWezlow,
                                  const std::string& wlasnyAdres, const OpcjePrzyjecia& opcje,
                                  const PoDecyzji& poDecyzji) {
-    const CzesciZadania czesci = podzielZadanie(zadanie);
-    const PrzyjecieLancucha przyjecie =
-        przyjmijLancuch(lancuch, czesci.lancuch, sciezkaLancucha, wlasnyAdres, opcje);
-    const std::vector<WpisWezla> lista = parsujListeWezlow(czesci.lista);
-    if (poDecyzji) poDecyzji(przyjecie, lancuch, lista);
-    dodajWezly(sciezkaWezlow, lista, port);
-    return formatujListeWezlow(wczytajWezly(sciezkaWezlow));
+    return obsluzZadanieWymiany(lancuch, std::string(zadanie), port, sciezkaLancucha, sciezkaWezlow, wlasnyAdres,
+                                opcje, poDecyzji);
 }
 
-std::string obsluzZadanieWymiany(Blockchain& lancuch, const std::string& zadanie, int port,
+std::string obsluzZadanieWymiany(Blockchain& lancuch, std::string&& zadanie, int port,
                                  const std::string& sciezkaLancucha, const std::string& sciezkaWezlow,
                                  const std::string& wlasnyAdres) {
     return obsluzZadanieWymiany(
-        lancuch, zadanie, port, sciezkaLancucha, sciezkaWezlow, wlasnyAdres, OpcjePrzyjecia{},
+        lancuch, std::move(zadanie), port, sciezkaLancucha, sciezkaWezlow, wlasnyAdres, OpcjePrzyjecia{},
         [&](const PrzyjecieLancucha& przyjecie, Blockchain& wlasny, const std::vector<WpisWezla>&) {
             if (przyjecie.wynik == WynikPrzyjecia::Przyjety) rozglosDoWszystkichWezlow(wlasny, sciezkaWezlow, port);
         });
 }
 
+std::string obsluzZadanieWymiany(Blockchain& lancuch, const std::string& zadanie, int port,
+                                 const std::string& sciezkaLancucha, const std::string& sciezkaWezlow,
+                                 const std::string& wlasnyAdres) {
+    return obsluzZadanieWymiany(lancuch, std::string(zadanie), port, sciezkaLancucha, sciezkaWezlow, wlasnyAdres);
+}
+
 void nasluchujIPrzyjmujLancuchyWPetli(Blockchain& lancuch, int port, const std::string& sciezkaLancucha,
                                       const std::string& sciezkaWezlow, const FunkcjaStopu& stop,
                                       const FunkcjaGotowosci& gotowy, const std::string& wlasnyAdres) {
-    auto obsluga = [&](const std::string& zadanie) {
-        return obsluzZadanieWymiany(lancuch, zadanie, port, sciezkaLancucha, sciezkaWezlow, wlasnyAdres);
+    auto obsluga = [&](std::string&& zadanie) {
+        return obsluzZadanieWymiany(lancuch, std::move(zadanie), port, sciezkaLancucha, sciezkaWezlow, wlasnyAdres);
     };
     obslugujPolaczeniaWPetli(port, stop, obsluga, gotowy);
 }

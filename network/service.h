@@ -8,18 +8,24 @@
 
 using FunkcjaStopu = std::function<bool()>;
 using FunkcjaGotowosci = std::function<void(bool)>;
-using ObslugaWiadomosci = std::function<std::string(const std::string&)>;
+// The handler may take the message over (it is not used after the call).
+using ObslugaWiadomosci = std::function<std::string(std::string&&)>;
 
 // Accepts one connection at a time; polls `stop` at least every half second
 // while idle. `gotowy` (optional) is called once before serving.
 void obslugujPolaczeniaWPetli(int port, const FunkcjaStopu& stop, const ObslugaWiadomosci& obsluga,
                               const FunkcjaGotowosci& gotowy);
 
-// Serves connections side by side, at most `maksObslug` at once; a connection
-// past that is closed at once, so a stalled peer holds only its own handler.
-// `stop` is polled every 100 ms; once it is true, receives and replies in
-// progress are abandoned and every handler is joined before returning.
-using ObslugaZadania = std::function<std::string(const std::string& wiadomosc, const std::string& ipNadawcy)>;
+// At most this many connections from one source address are served at once.
+constexpr int maksPolaczenZAdresu = 2;
+
+// Serves connections side by side, at most `maksObslug` at once and at most
+// maksPolaczenZAdresu from one address; a connection past either is closed at
+// once, so a stalled or flooding peer holds only its own handlers. `stop` is
+// polled every 100 ms; once it is true, receives and replies in progress are
+// abandoned and every handler is joined before returning. A handler that
+// throws ends its connection with a console line.
+using ObslugaZadania = std::function<std::string(std::string&& wiadomosc, const std::string& ipNadawcy)>;
 void obslugujPolaczeniaRownolegleWPetli(int port, const FunkcjaStopu& stop, const ObslugaZadania& obsluga,
                                         const FunkcjaGotowosci& gotowy, int maksObslug);
 
@@ -28,8 +34,12 @@ void nasluchujIPrzyjmujLancuchyWPetli(Blockchain& lancuch, int port, const std::
                                       const std::string& sciezkaWezlow, const FunkcjaStopu& stop,
                                       const FunkcjaGotowosci& gotowy, const std::string& wlasnyAdres);
 
-// The request handler of the service, for one request.
+// The request handler of the service, for one request. Taken over, the
+// request is split in place and freed once the chain has been decided on.
 std::string obsluzZadanieWymiany(Blockchain& lancuch, const std::string& zadanie, int port,
+                                 const std::string& sciezkaLancucha, const std::string& sciezkaWezlow,
+                                 const std::string& wlasnyAdres);
+std::string obsluzZadanieWymiany(Blockchain& lancuch, std::string&& zadanie, int port,
                                  const std::string& sciezkaLancucha, const std::string& sciezkaWezlow,
                                  const std::string& wlasnyAdres);
 
@@ -42,3 +52,12 @@ std::string obsluzZadanieWymiany(Blockchain& lancuch, const std::string& zadanie
                                  const std::string& sciezkaLancucha, const std::string& sciezkaWezlow,
                                  const std::string& wlasnyAdres, const OpcjePrzyjecia& opcje,
                                  const PoDecyzji& poDecyzji);
+std::string obsluzZadanieWymiany(Blockchain& lancuch, std::string&& zadanie, int port,
+                                 const std::string& sciezkaLancucha, const std::string& sciezkaWezlow,
+                                 const std::string& wlasnyAdres, const OpcjePrzyjecia& opcje,
+                                 const PoDecyzji& poDecyzji);
+
+// The list part of a request as its reachable entries (at most maksWezlow);
+// `zadanie` is left holding only the chain part, without a copy. The split
+// is the exchange's: a request without a fitting inner length is all chain.
+std::vector<WpisWezla> wydzielLancuchZZadania(std::string& zadanie);

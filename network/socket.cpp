@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <new>
 #include <poll.h>
 #include <stdexcept>
 #include <sys/socket.h>
@@ -26,7 +27,6 @@ bool ustawNieblokujacy(int gniazdo, bool nieblokujacy) {
 }
 
 // Waits for `zdarzenia` at most the silence bound and never past `termin`.
-// False on time-out or error.
 // False on time-out, error or interruption.
 bool czekajNaGniazdo(int gniazdo, short zdarzenia, Zegar::time_point termin, const Przerwanie* przerwanie) {
     if (gniazdo < 0) return false;
@@ -62,16 +62,32 @@ bool odbierzDokladnieDo(int gniazdo, std::string& wyjscie, int n, Zegar::time_po
     wyjscie.clear();
     if (n <= 0) return true;
     const std::size_t potrzeba = static_cast<std::size_t>(n);
-    char bufor[4096];
+    // A peer that only claims a large frame gets a small buffer; the whole
+    // size is allocated once, when the bytes really come.
+    constexpr std::size_t poczatkowo = 64 * 1024;
+    wyjscie.reserve(std::min(potrzeba, poczatkowo));
+    char bufor[16384];
     while (wyjscie.size() < potrzeba) {
         if (!czekajNaGniazdo(gniazdo, POLLIN, termin, przerwanie)) return false;
         std::size_t ile = std::min(sizeof bufor, potrzeba - wyjscie.size());
         ssize_t wynik = recv(gniazdo, bufor, ile, MSG_DONTWAIT);
         if (wynik < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
         if (wynik <= 0) return false;
+        if (wyjscie.size() + static_cast<std::size_t>(wynik) > wyjscie.capacity()) wyjscie.reserve(potrzeba);
         wyjscie.append(bufor, static_cast<std::size_t>(wynik));
     }
     return true;
+}
+
+std::string adresZdalny(int gniazdo) {
+    sockaddr_in adres{};
+    socklen_t dlugosc = sizeof adres;
+    char tekst[INET_ADDRSTRLEN] = {};
+    if (getpeername(gniazdo, reinterpret_cast<sockaddr*>(&adres), &dlugosc) != 0 ||
+        inet_ntop(AF_INET, &adres.sin_addr, tekst, sizeof tekst) == nullptr) {
+        return "?";
+    }
+    return tekst;
 }
 
 Zegar::time_point terminRamki() {
@@ -80,9 +96,74 @@ Zegar::time_point terminRamki() {
 
 }  // namespace
 
-bool parsujNaglowekDlugosci(const std::string& naglowek, int& dlugosc) {
+Gniazdo& Gniazdo::operator=(Gniazdo&& inne) noexcept {
+    if (this != &inne) {
+        zamknij();
+        uchwyt_ = inne.oddaj();
+    }
+    return *this;
+}
+
+void Gniazdo::zamknij() {
+    if (uchwyt_ >= 0) close(uchwyt_);
+    uchwyt_ = -1;
+}
+
+BudzetPamieci::Rezerwacja& BudzetPamieci::Rezerwacja::operator=(Rezerwacja&& inna) noexcept {
+    if (this != &inna) {
+        zwolnij();
+        budzet = inna.budzet;
+        ile = inna.ile;
+        inna.budzet = nullptr;
+    }
+    return *this;
+}
+
+void BudzetPamieci::Rezerwacja::zwolnij() {
+    if (budzet) budzet->oddaj(ile);
+    budzet = nullptr;
+    ile = 0;
+}
+
+BudzetPamieci::Rezerwacja BudzetPamieci::zarezerwuj(std::int64_t ile, std::chrono::milliseconds czekanie,
+                                                    const Przerwanie* przerwanie) {
+    Rezerwacja rezerwacja;
+    if (ile < 0 || ile > calosc) return rezerwacja;
+    const auto termin = Zegar::now() + czekanie;
+    std::unique_lock<std::mutex> blokada(mutex);
+    while (uzyte + ile > calosc) {
+        if (przerwanie && przerwanie->czyPrzerwane()) return rezerwacja;
+        const auto teraz = Zegar::now();
+        if (teraz >= termin) return rezerwacja;
+        zwolniono.wait_until(blokada, std::min(termin, teraz + std::chrono::milliseconds(krokPrzerwaniaMs)));
+    }
+    uzyte += ile;
+    rezerwacja.budzet = this;
+    rezerwacja.ile = ile;
+    return rezerwacja;
+}
+
+std::int64_t BudzetPamieci::zajete() const {
+    std::lock_guard<std::mutex> blokada(mutex);
+    return uzyte;
+}
+
+void BudzetPamieci::oddaj(std::int64_t ile) {
+    {
+        std::lock_guard<std::mutex> blokada(mutex);
+        uzyte -= ile;
+    }
+    zwolniono.notify_all();
+}
+
+BudzetPamieci& budzetRamek() {
+    static BudzetPamieci budzet(budzetRamekBajty);
+    return budzet;
+}
+
+bool parsujNaglowekDlugosci(std::string_view naglowek, int& dlugosc) {
     try {
-        dlugosc = std::stoi(naglowek);
+        dlugosc = std::stoi(std::string(naglowek));
         return true;
     } catch (const std::exception&) {
         return false;
@@ -100,38 +181,38 @@ void zamknijGniazdo(int gniazdo) {
 }
 
 int utworzGniazdoNasluchujace(int port) {
-    int gniazdo = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (gniazdo < 0) {
+    Gniazdo gniazdo(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (!gniazdo.czyOtwarte()) {
         wypiszNaKonsole("BLAD: nie udalo sie utworzyc gniazda.\n");
         return -1;
     }
     // Lets a restarted node bind again while old connections linger in TIME_WAIT.
     int jeden = 1;
-    setsockopt(gniazdo, SOL_SOCKET, SO_REUSEADDR, &jeden, sizeof jeden);
+    setsockopt(gniazdo.uchwyt(), SOL_SOCKET, SO_REUSEADDR, &jeden, sizeof jeden);
 
     sockaddr_in adres{};
     adres.sin_family = AF_INET;
     adres.sin_addr.s_addr = htonl(INADDR_ANY);
     adres.sin_port = htons(static_cast<uint16_t>(port));
-    if (bind(gniazdo, reinterpret_cast<sockaddr*>(&adres), sizeof adres) != 0) {
+    if (bind(gniazdo.uchwyt(), reinterpret_cast<sockaddr*>(&adres), sizeof adres) != 0) {
         wypiszNaKonsole("BLAD: nie udalo sie zbindowac portu " + std::to_string(port) +
                         " (moze jest juz zajety?).\n");
-        close(gniazdo);
         return -1;
     }
-    if (listen(gniazdo, 1) != 0) {
+    // Peers that connect while every handler is busy wait in the queue
+    // instead of being refused by the system.
+    if (listen(gniazdo.uchwyt(), SOMAXCONN) != 0) {
         wypiszNaKonsole("BLAD: nie udalo sie nasluchiwac.\n");
-        close(gniazdo);
         return -1;
     }
-    return gniazdo;
+    return gniazdo.oddaj();
 }
 
 int polaczZWezlem(const std::string& ip, int port) { return polaczZWezlem(ip, port, nullptr); }
 
 int polaczZWezlem(const std::string& ip, int port, const Przerwanie* przerwanie) {
-    int gniazdo = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (gniazdo < 0) {
+    Gniazdo gniazdo(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (!gniazdo.czyOtwarte()) {
         wypiszNaKonsole("BLAD: nie udalo sie utworzyc gniazda.\n");
         return -1;
     }
@@ -140,93 +221,117 @@ int polaczZWezlem(const std::string& ip, int port, const Przerwanie* przerwanie)
     adres.sin_port = htons(static_cast<uint16_t>(port));
     if (inet_pton(AF_INET, ip.c_str(), &adres.sin_addr) != 1) {
         wypiszNaKonsole("BLAD: niepoprawny adres IP.\n");
-        close(gniazdo);
         return -1;
     }
     const std::string cel = ip + ":" + std::to_string(port);
-    if (!ustawNieblokujacy(gniazdo, true)) {
+    const int g = gniazdo.uchwyt();
+    if (!ustawNieblokujacy(g, true)) {
         wypiszNaKonsole("BLAD: nie udalo sie polaczyc z " + cel + "\n");
-        close(gniazdo);
         return -1;
     }
-    if (connect(gniazdo, reinterpret_cast<sockaddr*>(&adres), sizeof adres) == 0) {
-        ustawNieblokujacy(gniazdo, false);
-        return gniazdo;
+    if (connect(g, reinterpret_cast<sockaddr*>(&adres), sizeof adres) == 0) {
+        ustawNieblokujacy(g, false);
+        return gniazdo.oddaj();
     }
     if (errno != EINPROGRESS) {
         wypiszNaKonsole("BLAD: nie udalo sie polaczyc z " + cel + "\n");
-        close(gniazdo);
         return -1;
     }
 
     const auto termin = Zegar::now() + std::chrono::seconds(limitPolaczeniaSekundy);
     int wynik = 0;
     for (;;) {
-        if (przerwanie && przerwanie->czyPrzerwane()) {
-            close(gniazdo);
-            return -1;
-        }
+        if (przerwanie && przerwanie->czyPrzerwane()) return -1;
         auto zostalo = std::chrono::duration_cast<std::chrono::milliseconds>(termin - Zegar::now()).count();
         if (zostalo <= 0) {
             wynik = 0;
             break;
         }
         if (przerwanie) zostalo = std::min<long long>(zostalo, krokPrzerwaniaMs);
-        pollfd pfd{gniazdo, POLLOUT, 0};
+        pollfd pfd{g, POLLOUT, 0};
         wynik = poll(&pfd, 1, static_cast<int>(zostalo));
         if (wynik > 0 || (wynik < 0 && errno != EINTR)) break;
     }
     if (wynik <= 0) {
         wypiszNaKonsole("BLAD: przekroczono czas oczekiwania na polaczenie z " + cel + " (wezel offline?)\n");
-        close(gniazdo);
         return -1;
     }
     int blad = 0;
     socklen_t dlugosc = sizeof blad;
-    if (getsockopt(gniazdo, SOL_SOCKET, SO_ERROR, &blad, &dlugosc) != 0 || blad != 0) {
+    if (getsockopt(g, SOL_SOCKET, SO_ERROR, &blad, &dlugosc) != 0 || blad != 0) {
         wypiszNaKonsole("BLAD: nie udalo sie polaczyc z " + cel + "\n");
-        close(gniazdo);
         return -1;
     }
-    ustawNieblokujacy(gniazdo, false);
-    return gniazdo;
+    ustawNieblokujacy(g, false);
+    return gniazdo.oddaj();
 }
 
 bool wyslijWiadomosc(int gniazdo, const std::string& tresc) { return wyslijWiadomosc(gniazdo, tresc, nullptr); }
 
 bool wyslijWiadomosc(int gniazdo, const std::string& tresc, const Przerwanie* przerwanie) {
+    return wyslijWiadomoscWCzesciach(gniazdo, {tresc}, przerwanie);
+}
+
+bool wyslijWiadomoscWCzesciach(int gniazdo, std::initializer_list<std::string_view> czesci,
+                               const Przerwanie* przerwanie) {
+    std::size_t dlugosc = 0;
+    for (std::string_view czesc : czesci) dlugosc += czesc.size();
     char naglowek[32];
-    std::snprintf(naglowek, sizeof naglowek, "%010zu", tresc.size());
-    const std::string tekstNaglowka(naglowek);
+    const int ileNaglowka = std::snprintf(naglowek, sizeof naglowek, "%010zu", dlugosc);
     const auto termin = terminRamki();
-    if (!wyslijWszystko(gniazdo, tekstNaglowka.data(), tekstNaglowka.size(), termin, przerwanie)) return false;
-    return wyslijWszystko(gniazdo, tresc.data(), tresc.size(), termin, przerwanie);
+    if (!wyslijWszystko(gniazdo, naglowek, static_cast<std::size_t>(ileNaglowka), termin, przerwanie)) return false;
+    for (std::string_view czesc : czesci) {
+        if (!wyslijWszystko(gniazdo, czesc.data(), czesc.size(), termin, przerwanie)) return false;
+    }
+    return true;
 }
 
 bool odbierzDokladnie(int gniazdo, std::string& wyjscie, int n) {
     return odbierzDokladnieDo(gniazdo, wyjscie, n, terminRamki(), nullptr);
 }
 
-std::string odbierzWiadomosc(int gniazdo) { return odbierzWiadomosc(gniazdo, nullptr); }
+std::string odbierzWiadomosc(int gniazdo) { return odbierzWiadomosc(gniazdo, OpcjeOdbioru{}); }
 
 std::string odbierzWiadomosc(int gniazdo, const Przerwanie* przerwanie) {
+    OpcjeOdbioru opcje;
+    opcje.przerwanie = przerwanie;
+    return odbierzWiadomosc(gniazdo, opcje);
+}
+
+std::string odbierzWiadomosc(int gniazdo, const OpcjeOdbioru& opcje) {
     const auto termin = terminRamki();
     std::string naglowek;
-    if (!odbierzDokladnieDo(gniazdo, naglowek, 10, termin, przerwanie)) return "";
+    if (!odbierzDokladnieDo(gniazdo, naglowek, 10, termin, opcje.przerwanie)) return "";
     int dlugosc = 0;
     if (!parsujNaglowekDlugosci(naglowek, dlugosc)) return "";
-    if (dlugosc <= 0 || dlugosc > maksymalnaDlugoscRamki) return "";
+    if (dlugosc <= 0 || dlugosc > maksymalnaDlugoscRamki || dlugosc > opcje.maksDlugosc) return "";
+
+    BudzetPamieci::Rezerwacja rezerwacja = budzetRamek().zarezerwuj(
+        dlugosc, std::chrono::seconds(limitCzekaniaNaPamiecSekundy), opcje.przerwanie);
+    if (!rezerwacja.czyPrzyznana()) {
+        if (!(opcje.przerwanie && opcje.przerwanie->czyPrzerwane())) {
+            wypiszNaKonsole("BLAD: brak pamieci na ramke " + std::to_string(dlugosc) + " bajtow od " +
+                            adresZdalny(gniazdo) + " (inne ramki zajmuja limit) - zamykam polaczenie.\n");
+        }
+        return "";
+    }
     std::string tresc;
-    if (!odbierzDokladnieDo(gniazdo, tresc, dlugosc, termin, przerwanie)) return "";
+    try {
+        if (!odbierzDokladnieDo(gniazdo, tresc, dlugosc, termin, opcje.przerwanie)) return "";
+    } catch (const std::bad_alloc&) {
+        wypiszNaKonsole("BLAD: brak pamieci na ramke " + std::to_string(dlugosc) + " bajtow od " +
+                        adresZdalny(gniazdo) + " - zamykam polaczenie.\n");
+        return "";
+    }
+    if (opcje.rezerwacja) *opcje.rezerwacja = std::move(rezerwacja);
     return tresc;
 }
 
 bool wyslijIOdbierz(const std::string& ip, int port, const std::string& zadanie, std::string& odpowiedz) {
-    int gniazdo = polaczZWezlem(ip, port);
-    if (gniazdo < 0) return false;
-    bool wyslano = wyslijWiadomosc(gniazdo, zadanie);
-    if (wyslano) odpowiedz = odbierzWiadomosc(gniazdo);
-    close(gniazdo);
+    Gniazdo gniazdo(polaczZWezlem(ip, port));
+    if (!gniazdo.czyOtwarte()) return false;
+    bool wyslano = wyslijWiadomosc(gniazdo.uchwyt(), zadanie);
+    if (wyslano) odpowiedz = odbierzWiadomosc(gniazdo.uchwyt());
     return wyslano;
 }
 

@@ -1,6 +1,11 @@
 #pragma once
+#include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <initializer_list>
+#include <mutex>
 #include <string>
+#include <string_view>
 
 #include "network/interruption.h"
 
@@ -11,17 +16,88 @@ constexpr int limitRamkiSekundy = 60;
 // A frame whose header claims more is refused at once.
 constexpr std::int64_t maksymalnaDlugoscRamki = 256LL * 1024 * 1024;
 constexpr int limitPolaczeniaSekundy = 5;
+// All frames being received at once hold at most this much memory together.
+constexpr std::int64_t budzetRamekBajty = 512LL * 1024 * 1024;
+// How long a frame waits for its share of that budget before it is refused.
+constexpr int limitCzekaniaNaPamiecSekundy = 5;
+
+// Owns one socket and closes it on every path.
+class Gniazdo {
+public:
+    Gniazdo() = default;
+    explicit Gniazdo(int uchwyt) : uchwyt_(uchwyt) {}
+    ~Gniazdo() { zamknij(); }
+    Gniazdo(Gniazdo&& inne) noexcept : uchwyt_(inne.oddaj()) {}
+    Gniazdo& operator=(Gniazdo&& inne) noexcept;
+    Gniazdo(const Gniazdo&) = delete;
+    Gniazdo& operator=(const Gniazdo&) = delete;
+
+    int uchwyt() const { return uchwyt_; }
+    bool czyOtwarte() const { return uchwyt_ >= 0; }
+    // Gives the socket up without closing it.
+    int oddaj() {
+        const int u = uchwyt_;
+        uchwyt_ = -1;
+        return u;
+    }
+    void zamknij();
+
+private:
+    int uchwyt_ = -1;
+};
+
+// Bytes shared by everything that reserves from it; a reservation that does
+// not fit waits until others are released.
+class BudzetPamieci {
+public:
+    explicit BudzetPamieci(std::int64_t bajty) : calosc(bajty) {}
+
+    class Rezerwacja {
+    public:
+        Rezerwacja() = default;
+        ~Rezerwacja() { zwolnij(); }
+        Rezerwacja(Rezerwacja&& inna) noexcept : budzet(inna.budzet), ile(inna.ile) { inna.budzet = nullptr; }
+        Rezerwacja& operator=(Rezerwacja&& inna) noexcept;
+        Rezerwacja(const Rezerwacja&) = delete;
+        Rezerwacja& operator=(const Rezerwacja&) = delete;
+
+        bool czyPrzyznana() const { return budzet != nullptr; }
+        void zwolnij();
+
+    private:
+        friend class BudzetPamieci;
+        BudzetPamieci* budzet = nullptr;
+        std::int64_t ile = 0;
+    };
+
+    // Not granted when `ile` does not fit within `czekanie`, or once
+    // `przerwanie` is set.
+    Rezerwacja zarezerwuj(std::int64_t ile, std::chrono::milliseconds czekanie, const Przerwanie* przerwanie = nullptr);
+    std::int64_t zajete() const;
+
+private:
+    void oddaj(std::int64_t ile);
+
+    const std::int64_t calosc;
+    std::int64_t uzyte = 0;
+    mutable std::mutex mutex;
+    std::condition_variable zwolniono;
+};
+
+// The budget of the frames received by this process.
+BudzetPamieci& budzetRamek();
 
 // A frame header read the way std::stoi reads it (signed 32-bit); false when
 // it holds no number or one out of range.
-bool parsujNaglowekDlugosci(const std::string& naglowek, int& dlugosc);
+bool parsujNaglowekDlugosci(std::string_view naglowek, int& dlugosc);
 
 bool inicjalizujSiec();
 void zamknijSiec();
 
 void zamknijGniazdo(int gniazdo);
 
-// Listening TCP socket on 0.0.0.0:port (SO_REUSEADDR), or -1.
+// Listening TCP socket on 0.0.0.0:port (SO_REUSEADDR, the system's largest
+// backlog), or -1.
 int utworzGniazdoNasluchujace(int port);
 
 // Connected blocking socket (5-second connect time-out), or -1.
@@ -39,6 +115,25 @@ std::string odbierzWiadomosc(int gniazdo);
 int polaczZWezlem(const std::string& ip, int port, const Przerwanie* przerwanie);
 bool wyslijWiadomosc(int gniazdo, const std::string& tresc, const Przerwanie* przerwanie);
 std::string odbierzWiadomosc(int gniazdo, const Przerwanie* przerwanie);
+
+// One frame whose payload is the given pieces one after another, sent
+// without joining them.
+bool wyslijWiadomoscWCzesciach(int gniazdo, std::initializer_list<std::string_view> czesci,
+                               const Przerwanie* przerwanie);
+
+struct OpcjeOdbioru {
+    const Przerwanie* przerwanie = nullptr;
+    // A longer frame is refused as soon as its header is read.
+    std::int64_t maksDlugosc = maksymalnaDlugoscRamki;
+    // Receives the frame's share of budzetRamek(), so that the caller can
+    // keep it while it works on the frame; without it the share ends with
+    // the receive.
+    BudzetPamieci::Rezerwacja* rezerwacja = nullptr;
+};
+// Every frame takes its length from budzetRamek() before its bytes are
+// stored; one that finds no room within limitCzekaniaNaPamiecSekundy is
+// refused with a console line, as is one whose memory cannot be had.
+std::string odbierzWiadomosc(int gniazdo, const OpcjeOdbioru& opcje);
 
 // The local IPv4 address of a connected socket as dotted text, or empty.
 std::string lokalnyAdresGniazda(int gniazdo);

@@ -1,5 +1,4 @@
 #include "ledger/chain_file.h"
-#include "files/folder_lock.h"
 #include "network/broadcast.h"
 #include "node/arguments.h"
 #include "node/chain_lines.h"
@@ -88,9 +87,6 @@ int polecenieMine(const Argumenty& argumentyPolecenia)
         wypiszBlad("Niepoprawna liczba blokow: " + argumenty[0]);
         return kodBledu;
     }
-    BlokadaFolderu blokada(".");
-    if (!sprawdzBlokade(blokada))
-        return kodBledu;
     Portfel portfel;
     if (!wczytajPortfelLubZglos(portfel))
         return kodBledu;
@@ -100,8 +96,7 @@ int polecenieMine(const Argumenty& argumentyPolecenia)
         return kodBledu;
     const std::string adres = portfel.kluczPublicznyHex();
     for (int i = 0; i < ile; ++i) {
-        wykopBlokIZapisz(lancuch, adres, plikLancucha, {});
-        if (!czyLancuchZapisany(lancuch)) {
+        if (!wykopBlokIZapisz(lancuch, adres, plikLancucha, {})) {
             wypiszBlad(komunikatNieudanegoZapisuLancucha);
             return kodBledu;
         }
@@ -118,9 +113,6 @@ int polecenieBroadcast(const Argumenty& argumentyPolecenia)
         return *kod;
     if (!argumenty.empty())
         return bladUzycia("Polecenie broadcast nie przyjmuje argumentow.");
-    BlokadaFolderu blokada(".");
-    if (!sprawdzBlokade(blokada))
-        return kodBledu;
     Blockchain lancuch;
     if (!wczytajLancuchLubZglos(lancuch))
         return kodBledu;

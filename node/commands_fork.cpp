@@ -1,5 +1,4 @@
 #include "ledger/chain_file.h"
-#include "files/folder_lock.h"
 #include "network/broadcast.h"
 #include "network/fork.h"
 #include "node/arguments.h"
@@ -39,9 +38,6 @@ int pokazRozwidlenie()
 
 int przelaczRozwidlenie(int wlasnyPort)
 {
-    BlokadaFolderu blokada(".");
-    if (!sprawdzBlokade(blokada))
-        return kodBledu;
     // The switch would save over a chain file it cannot read.
     Blockchain lancuch;
     if (!wczytajLancuchLubZglos(lancuch))

@@ -1,5 +1,4 @@
 #include "console/console.h"
-#include "files/folder_lock.h"
 #include "network/node_list.h"
 #include "node/arguments.h"
 #include "node/commands.h"
@@ -21,6 +20,8 @@ bool czyNaLiscie(const std::string& sciezka, const std::string& ip, int port)
 
 int wypiszListe(const std::string& sciezka)
 {
+    if (!sprawdzPlikDanychLubZglos(sciezka))
+        return kodBledu;
     std::string tekst;
     for (const WpisWezla& wpis : wczytajWezly(sciezka))
         tekst += formatujLinieWezla(wpis) + "\n";
@@ -41,8 +42,7 @@ int dodaj(const std::string& sciezka, const std::string& ip, const std::string& 
         wypiszBlad("Niepoprawny port.");
         return kodBledu;
     }
-    BlokadaFolderu blokada(".");
-    if (!sprawdzBlokade(blokada))
+    if (!sprawdzPlikDanychLubZglos(sciezka))
         return kodBledu;
     const std::string wpis = ip + ":" + std::to_string(port);
     if (czyNaLiscie(sciezka, ip, port)) {
@@ -66,8 +66,7 @@ int usun(const std::string& sciezka, const std::string& ip, const std::string& t
         wypiszBlad("Niepoprawny port.");
         return kodBledu;
     }
-    BlokadaFolderu blokada(".");
-    if (!sprawdzBlokade(blokada))
+    if (!sprawdzPlikDanychLubZglos(sciezka))
         return kodBledu;
     const std::string wpis = ip + ":" + std::to_string(port);
     if (!czyNaLiscie(sciezka, ip, port)) {

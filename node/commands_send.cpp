@@ -1,7 +1,7 @@
 #include "ledger/amount.h"
 #include "ledger/chain_file.h"
 #include "ledger/coin.h"
-#include "files/folder_lock.h"
+#include "ledger/transfer_note.h"
 #include "network/broadcast.h"
 #include "node/arguments.h"
 #include "node/commands.h"
@@ -36,9 +36,6 @@ int polecenieSend(const Argumenty& argumentyPolecenia)
         return *kod;
     if (argumenty.size() != 2)
         return bladUzycia("Polecenie send potrzebuje adresu odbiorcy i kwoty.");
-    BlokadaFolderu blokada(".");
-    if (!sprawdzBlokade(blokada))
-        return kodBledu;
     Portfel portfel;
     if (!wczytajPortfelLubZglos(portfel))
         return kodBledu;
@@ -64,9 +61,9 @@ int polecenieSend(const Argumenty& argumentyPolecenia)
         return kodBledu;
     }
 
-    const Transakcja przelew = utworzIPodpiszTransakcje(portfel, odbiorca, kwota, "");
-    wykopBlokIZapisz(lancuch, adres, plikLancucha, {przelew});
-    if (!czyLancuchZapisany(lancuch)) {
+    const std::string opis = opisNowegoPrzelewu(lancuch, adres, odbiorca, kwota);
+    const Transakcja przelew = utworzIPodpiszTransakcje(portfel, odbiorca, kwota, opis);
+    if (!wykopBlokIZapisz(lancuch, adres, plikLancucha, {przelew})) {
         wypiszBlad(komunikatNieudanegoZapisuLancucha);
         return kodBledu;
     }

@@ -48,9 +48,8 @@ int polecenieInit(const Argumenty& argumenty)
 {
     if (!argumenty.empty())
         return bladUzycia("Polecenie init nie przyjmuje argumentow.");
-    BlokadaFolderu blokada(".");
-    if (!sprawdzBlokade(blokada))
-        return kodBledu;
+    // Two creations at once must not overwrite each other's wallet.
+    const BlokadaMiedzyProcesami blokada(plikPortfela, BlokadaMiedzyProcesami::plikDanych);
     if (czyPlikIstnieje(plikPortfela))
         return odmowIstniejacegoPortfela();
 
@@ -69,9 +68,6 @@ int polecenieRestore(const Argumenty& argumenty)
 {
     if (!argumenty.empty())
         return bladUzycia("Polecenie restore nie przyjmuje argumentow (fraza przychodzi ze standardowego wejscia).");
-    BlokadaFolderu blokada(".");
-    if (!sprawdzBlokade(blokada))
-        return kodBledu;
     if (czyPlikIstnieje(plikPortfela))
         return odmowIstniejacegoPortfela();
 
@@ -86,6 +82,10 @@ int polecenieRestore(const Argumenty& argumenty)
     case SprawdzenieFrazy::Blad::Brak:
         break;
     }
+    // Taken after the typing, which may last; a wallet created meanwhile stays.
+    const BlokadaMiedzyProcesami blokada(plikPortfela, BlokadaMiedzyProcesami::plikDanych);
+    if (czyPlikIstnieje(plikPortfela))
+        return odmowIstniejacegoPortfela();
     if (!utworzPortfelZFrazy(sprawdzenie.slowa)) {
         wypiszBlad("Nie udalo sie zapisac portfela (" + plikPortfela + ").");
         return kodBledu;

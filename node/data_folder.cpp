@@ -4,15 +4,39 @@
 #include "node/output.h"
 #include "wallet/wallet_file.h"
 
-#include <fstream>
-#include <iterator>
 #include <sys/stat.h>
 
 bool sprawdzBlokade(const BlokadaFolderu& blokada)
 {
     if (blokada.czyZablokowany())
         return true;
-    wypiszBlad(komunikatZajetegoFolderu);
+    wypiszBlad(blokada.czyBrakPlikuBlokady() ? komunikatBrakuPlikuBlokady : komunikatZajetegoFolderu);
+    return false;
+}
+
+std::string komunikatPlikuDanych(const std::string& sciezka, StanPliku stan)
+{
+    switch (stan) {
+    case StanPliku::Zwykly:
+    case StanPliku::Brak:
+        break;
+    case StanPliku::BrakDostepu:
+        return "Nie mozna odczytac pliku " + sciezka + " - brak uprawnien. Zostawiono go bez zmian.";
+    case StanPliku::NieZwykly:
+        return "Plik " + sciezka +
+               " nie jest zwyklym plikiem (np. FIFO, urzadzenie albo folder) - nie odczytuje go i nie nadpisuje.";
+    case StanPliku::BladOdczytu:
+        return "Nie udalo sie odczytac pliku " + sciezka + " (blad odczytu). Zostawiono go bez zmian.";
+    }
+    return {};
+}
+
+bool sprawdzPlikDanychLubZglos(const std::string& sciezka)
+{
+    const std::string komunikat = komunikatPlikuDanych(sciezka, zbadajPlik(sciezka));
+    if (komunikat.empty())
+        return true;
+    wypiszBlad(komunikat);
     return false;
 }
 
@@ -24,8 +48,11 @@ bool czyPlikIstnieje(const std::string& sciezka)
 
 StanPortfela wczytajPortfelFolderu(Portfel& portfel)
 {
-    if (!czyPlikIstnieje(plikPortfela))
+    const StanPliku plik = zbadajPlik(plikPortfela);
+    if (plik == StanPliku::Brak)
         return StanPortfela::Brak;
+    if (plik != StanPliku::Zwykly)
+        return StanPortfela::Nieczytelny;
     if (!portfel.wczytaj(plikPortfela))
         return StanPortfela::Uszkodzony;
     // A pair that does not belong together would sign transfers that every
@@ -39,33 +66,30 @@ StanPortfela wczytajPortfelFolderu(Portfel& portfel)
 
 std::string komunikatPortfela(StanPortfela stan)
 {
+    if (stan == StanPortfela::Nieczytelny) {
+        const std::string komunikat = komunikatPlikuDanych(plikPortfela, zbadajPlik(plikPortfela));
+        if (!komunikat.empty())
+            return komunikat;
+    }
     if (stan == StanPortfela::Brak)
         return "Nie znaleziono portfela w tym folderze (" + plikPortfela +
                "). Utworz go: kettlebright-node init albo kettlebright-node restore.";
     return "Plik portfela " + plikPortfela + " jest uszkodzony i nie da sie go odczytac. Zostawiono go bez zmian.";
 }
 
-bool wczytajLancuchFolderu(Blockchain& lancuch)
+OdczytLancucha wczytajLancuchFolderu(Blockchain& lancuch)
 {
-    if (!czyPlikIstnieje(plikLancucha))
-        return true;
-    return wczytajLancuchZPliku(lancuch, plikLancucha);
-}
-
-bool czyLancuchZapisany(const Blockchain& lancuch)
-{
-    Blockchain zPliku;
-    if (!wczytajLancuchZPliku(zPliku, plikLancucha))
-        return false;
-    return zPliku.pobierzBloki() == lancuch.pobierzBloki();
+    const OdczytLancucha odczyt = odczytajLancuchZPliku(lancuch, plikLancucha);
+    // A dangling link is no chain to lose: the first save creates its target.
+    return odczyt == OdczytLancucha::Brak ? OdczytLancucha::Wczytany : odczyt;
 }
 
 std::string wczytajNazweUzytkownika()
 {
-    std::ifstream plik(plikNazwyUzytkownika, std::ios::binary);
-    if (!plik)
+    ZawartoscPliku plik;
+    if (!plik.wczytaj(plikNazwyUzytkownika))
         return {};
-    std::string tekst((std::istreambuf_iterator<char>(plik)), std::istreambuf_iterator<char>());
+    std::string tekst(plik.widok());
     const std::size_t zero = tekst.find('\0');
     if (zero != std::string::npos)
         tekst.resize(zero);
@@ -87,8 +111,22 @@ bool wczytajPortfelLubZglos(Portfel& portfel)
 
 bool wczytajLancuchLubZglos(Blockchain& lancuch)
 {
-    if (wczytajLancuchFolderu(lancuch))
+    switch (wczytajLancuchFolderu(lancuch)) {
+    case OdczytLancucha::Wczytany:
+    case OdczytLancucha::Brak:
         return true;
-    wypiszBlad(komunikatUszkodzonegoLancucha);
+    case OdczytLancucha::Uszkodzony:
+        wypiszBlad(komunikatUszkodzonegoLancucha);
+        return false;
+    case OdczytLancucha::BrakDostepu:
+        wypiszBlad(komunikatPlikuDanych(plikLancucha, StanPliku::BrakDostepu));
+        return false;
+    case OdczytLancucha::NieZwyklyPlik:
+        wypiszBlad(komunikatPlikuDanych(plikLancucha, StanPliku::NieZwykly));
+        return false;
+    case OdczytLancucha::BladOdczytu:
+        break;
+    }
+    wypiszBlad(komunikatPlikuDanych(plikLancucha, StanPliku::BladOdczytu));
     return false;
 }

@@ -2,6 +2,8 @@
 #include <string>
 
 #include "ledger/blockchain.h"
+#include "ledger/chain_file.h"
+#include "files/file_read.h"
 #include "files/folder_lock.h"
 #include "wallet/wallet.h"
 
@@ -16,33 +18,45 @@ inline const std::string komunikatZajetegoFolderu =
 inline const std::string komunikatUszkodzonegoLancucha =
     "Nie udalo sie odczytac pliku blockchain.dat - jest uszkodzony. Zostawiono go bez zmian.";
 inline const std::string komunikatNieudanegoZapisuLancucha = "Nie udalo sie zapisac pliku blockchain.dat.";
+inline const std::string komunikatBrakuPlikuBlokady =
+    "Nie mozna utworzyc pliku blokady " + BlokadaFolderu::nazwaPliku +
+    " w tym folderze (folder tylko do odczytu albo brak uprawnien).";
 
-// True when the lock is held; otherwise says the folder is in use.
+// True when the lock is held; otherwise says the folder is in use, or that
+// its lock file cannot be created.
 bool sprawdzBlokade(const BlokadaFolderu& blokada);
 
 bool czyPlikIstnieje(const std::string& sciezka);
 
-enum class StanPortfela { Wczytany, Brak, Uszkodzony };
+// The message for a data file that exists but cannot be read (no permission,
+// not a regular file, a read error); empty for a regular or missing file.
+std::string komunikatPlikuDanych(const std::string& sciezka, StanPliku stan);
+
+// False, with the message on standard error, for a data file that exists but
+// cannot be read.
+bool sprawdzPlikDanychLubZglos(const std::string& sciezka);
+
+enum class StanPortfela { Wczytany, Brak, Uszkodzony, Nieczytelny };
 
 // Reads moj_portfel.dat. A file that does not read, or whose public key does
-// not belong to its secret key, is Uszkodzony; it is never rewritten here.
+// not belong to its secret key, is Uszkodzony; one that cannot be opened for
+// reading (no permission, not a regular file) is Nieczytelny. It is never
+// rewritten here.
 StanPortfela wczytajPortfelFolderu(Portfel& portfel);
 
-// The failure message for Brak and Uszkodzony.
+// The failure message for anything but Wczytany.
 std::string komunikatPortfela(StanPortfela stan);
 
 // wczytajPortfelFolderu; anything but Wczytany is reported on standard error.
 bool wczytajPortfelLubZglos(Portfel& portfel);
 
 // A missing blockchain.dat leaves the chain as it is (a new chain: genesis
-// only); false when the file exists but does not load.
-bool wczytajLancuchFolderu(Blockchain& lancuch);
+// only) and counts as Wczytany; anything else but Wczytany is a failure.
+OdczytLancucha wczytajLancuchFolderu(Blockchain& lancuch);
 
-// wczytajLancuchFolderu; a damaged file is reported on standard error.
+// wczytajLancuchFolderu; a damaged or unreadable file is reported on standard
+// error.
 bool wczytajLancuchLubZglos(Blockchain& lancuch);
-
-// Whether blockchain.dat now holds exactly the chain's blocks.
-bool czyLancuchZapisany(const Blockchain& lancuch);
 
 // nazwa_uzytkownika.txt up to its first NUL byte, white space trimmed at both
 // ends; empty when the file is missing.

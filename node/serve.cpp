@@ -1,4 +1,5 @@
 #include "ledger/chain_file.h"
+#include "files/atomic_file.h"
 #include "files/folder_lock.h"
 #include "network/broadcast.h"
 #include "network/discovery.h"
@@ -13,6 +14,7 @@
 #include "node/exit_codes.h"
 #include "node/output.h"
 #include "node/usage.h"
+#include "wallet/wallet_file.h"
 
 #include <sodium.h>
 
@@ -89,6 +91,14 @@ int polecenieServe(const Argumenty& argumenty)
     BlokadaFolderu blokada(".");
     if (!sprawdzBlokade(blokada))
         return kodBledu;
+    // Saves killed half-way leave their temporary files; only a program that
+    // holds the folder removes them.
+    const int porzucone = usunPorzuconePlikiTymczasowe(
+        ".", {plikLancucha, plikWezlow, plikSeedow, plikPortfela, plikRozwidlenia});
+    if (porzucone > 0)
+        wypiszLinie("Usunieto porzucone pliki tymczasowe: " + std::to_string(porzucone) + ".");
+    if (!sprawdzPlikDanychLubZglos(plikWezlow) || !sprawdzPlikDanychLubZglos(plikSeedow))
+        return kodBledu;
 
     UstawieniaWezla ustawienia;
     ustawienia.sciezkaLancucha = plikLancucha;
@@ -100,7 +110,7 @@ int polecenieServe(const Argumenty& argumenty)
     // Only mining needs the wallet; a damaged one is reported either way.
     Portfel portfel;
     const StanPortfela stan = wczytajPortfelFolderu(portfel);
-    if (stan == StanPortfela::Uszkodzony || (stan == StanPortfela::Brak && opcje.kopanie)) {
+    if (stan != StanPortfela::Wczytany && (stan != StanPortfela::Brak || opcje.kopanie)) {
         wypiszBlad(komunikatPortfela(stan));
         return kodBledu;
     }
@@ -131,6 +141,7 @@ int polecenieServe(const Argumenty& argumenty)
         wypiszLinie("Wykryto nowy wezel w sieci: " + ip + ":" + std::to_string(port));
     };
     zdarzenia.rozwidlenie = [](const InformacjaORozwidleniu& info) { wypiszLinie(opisRozwidlenia(info)); };
+    zdarzenia.kopanieZatrzymane = [](const std::string& powod) { wypiszLinie(powod); };
 
     SilnikWezla silnik(ustawienia, zdarzenia);
     silnik.ustawPodazanieZaNajdluzszym(opcje.podazajZaNajdluzszym);

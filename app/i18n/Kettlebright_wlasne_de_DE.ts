@@ -4,12 +4,28 @@
 <context>
     <name>Wlasne</name>
     <message>
+        <source>Folder &quot;%1&quot; jest juz uzywany przez inny uruchomiony program Kettlebright.</source>
+        <translation>Der Ordner „%1“ wird bereits von einem anderen laufenden Kettlebright verwendet.</translation>
+    </message>
+    <message>
+        <source>Kopiuj slowa</source>
+        <translation>Wörter kopieren</translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac pliku &quot;%1&quot; w tym folderze.</source>
+        <translation>Die Datei „%1“ konnte in diesem Ordner nicht gespeichert werden.</translation>
+    </message>
+    <message>
         <source>Niepoprawny adres IP wezla - wpisz adres IPv4, np. 192.168.1.20.</source>
         <translation>Ungültige IP-Adresse des Knotens – geben Sie eine IPv4-Adresse ein, z. B. 192.168.1.20.</translation>
     </message>
     <message>
         <source>Nie udalo sie zapisac lancucha - zostaje przy swoim.</source>
         <translation>Die Blockchain konnte nicht gespeichert werden – Ihre eigene bleibt bestehen.</translation>
+    </message>
+    <message>
+        <source>Plik portfela &quot;%1&quot; jest uszkodzony i zostal pozostawiony bez zmian. Przywroc go z kopii albo przenies w inne miejsce, zeby utworzyc lub odtworzyc portfel.</source>
+        <translation>Die Wallet-Datei „%1“ ist beschädigt und wurde unverändert gelassen. Stellen Sie sie aus einer Sicherung wieder her oder verschieben Sie sie an einen anderen Ort, um eine Wallet zu erstellen oder wiederherzustellen.</translation>
     </message>
     <message>
         <source>Podazaj za najdluzszym lancuchem (oddaj wlasne nagrody z zastapionych blokow)</source>
@@ -32,12 +48,132 @@
         <translation>Fork: Das Netzwerk kennt eine gültige Blockchain, die %1 Blöcke länger ist, der aber %2 Ihres Guthabens fehlen.</translation>
     </message>
     <message>
+        <source>Skopiowano!</source>
+        <translation>Kopiert!</translation>
+    </message>
+    <message>
         <source>Zapisany dluzszy lancuch nie jest poprawny - usunieto go.</source>
         <translation>Die gespeicherte längere Blockchain ist ungültig – sie wurde gelöscht.</translation>
     </message>
     <message>
         <source>Zapisany lancuch nie jest juz dluzszy od Twojego - zostaje przy swoim.</source>
         <translation>Die gespeicherte Blockchain ist nicht mehr länger als Ihre – Ihre eigene bleibt bestehen.</translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac bloku w pliku blockchain.dat (pelny dysk albo brak uprawnien?) - blok nie zostal dodany.</source>
+        <translation>Der Block konnte nicht in der Datei blockchain.dat gespeichert werden (Datenträger voll oder keine Berechtigung?) - der Block wurde nicht hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Kopanie w petli zatrzymane: nie udalo sie zapisac bloku w pliku blockchain.dat (pelny dysk albo brak uprawnien?).</source>
+        <translation>Mining in Schleife angehalten: ein Block konnte nicht in der Datei blockchain.dat gespeichert werden (Datenträger voll oder keine Berechtigung?).</translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac transakcji w pliku blockchain.dat (pelny dysk albo brak uprawnien?) - nic nie wyslano.</source>
+        <translation>Die Transaktion konnte nicht in der Datei blockchain.dat gespeichert werden (Datenträger voll oder keine Berechtigung?) - nichts wurde gesendet.</translation>
+    </message>
+    <message>
+        <source>Nie mozna odczytac pliku &quot;%1&quot; - brak uprawnien. Zostal pozostawiony bez zmian.</source>
+        <translation>Die Datei &quot;%1&quot; kann nicht gelesen werden - keine Berechtigung. Sie wurde unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>Plik &quot;%1&quot; nie jest zwyklym plikiem (np. FIFO, urzadzenie albo folder) - Kettlebright go nie odczyta ani nie nadpisze.</source>
+        <translation>&quot;%1&quot; ist keine reguläre Datei (z. B. ein FIFO, ein Gerät oder ein Ordner) - Kettlebright wird sie weder lesen noch überschreiben.</translation>
+    </message>
+    <message>
+        <source>Nie udalo sie odczytac pliku &quot;%1&quot; (blad odczytu). Zostal pozostawiony bez zmian.</source>
+        <translation>Die Datei &quot;%1&quot; konnte nicht gelesen werden (Lesefehler). Sie wurde unverändert gelassen.</translation>
+    </message>
+    <message>
+        <source>Nie mozna utworzyc pliku blokady &quot;%1&quot; w folderze &quot;%2&quot; (folder tylko do odczytu albo brak uprawnien).</source>
+        <translation>Die Sperrdatei &quot;%1&quot; kann im Ordner &quot;%2&quot; nicht angelegt werden (schreibgeschützter Ordner oder keine Berechtigung).</translation>
+    </message>
+    <message>
+        <source>Od: %1</source>
+        <translation>Von: %1</translation>
+    </message>
+    <message>
+        <source>Do: %1</source>
+        <translation>An: %1</translation>
+    </message>
+    <message>
+        <source>Odbiorca: %1</source>
+        <translation>Empfänger: %1</translation>
+    </message>
+    <message>
+        <source>Pelny adres odbiorcy: %1</source>
+        <translation>Vollständige Empfängeradresse: %1</translation>
+    </message>
+    <message>
+        <source>Wezly: -</source>
+        <translation>Knoten: -</translation>
+    </message>
+    <message>
+        <source>Wezly, do ktorych dotarlo ostatnie rozgloszenie lancucha, z wszystkich znanych.</source>
+        <translation>Knoten, die die letzte Verbreitung der Blockchain erreicht hat, von allen bekannten Knoten.</translation>
+    </message>
+    <message>
+        <source>Rozwidlenie lancucha</source>
+        <translation>Blockchain-Fork</translation>
+    </message>
+    <message>
+        <source>Kliknij, zeby otworzyc zakladke Siec.</source>
+        <translation>Klicken, um den Reiter Netzwerk zu öffnen.</translation>
+    </message>
+    <message>
+        <source>Nasluch: port %1</source>
+        <translation>Empfang: Port %1</translation>
+    </message>
+    <message>
+        <source>Nasluch: uruchamianie...</source>
+        <translation>Empfang: wird gestartet...</translation>
+    </message>
+    <message>
+        <source>Nasluch: wylaczony</source>
+        <translation>Empfang: aus</translation>
+    </message>
+    <message>
+        <source>Bez nasluchu inne wezly nie moga przeslac Ci lancucha ani przelewow.</source>
+        <translation>Ohne Empfang können andere Knoten Ihnen weder die Blockchain noch Überweisungen senden.</translation>
+    </message>
+    <message>
+        <source>Wysokosc: %1</source>
+        <translation>Höhe: %1</translation>
+    </message>
+    <message>
+        <source>Kopanie: wylaczone</source>
+        <translation>Mining: aus</translation>
+    </message>
+    <message>
+        <source>Kopanie: pierwszy blok...</source>
+        <translation>Mining: erster Block...</translation>
+    </message>
+    <message>
+        <source>Wezly: %1/%2</source>
+        <translation>Knoten: %1/%2</translation>
+    </message>
+    <message>
+        <source>Kopanie: %1 blokow/min, %2 prob/s</source>
+        <translation>Mining: %1 Blöcke/min, %2 Versuche/s</translation>
+    </message>
+    <message>
+        <source>Ten portfel nie ma frazy odzyskiwania - nie da sie go odtworzyc ze slow. Jedyna kopia klucza jest plik %1: zrob jego kopie zapasowa.</source>
+        <translation>Diese Wallet hat keine Wiederherstellungsphrase - sie kann nicht aus Wörtern wiederhergestellt werden. Die einzige Kopie des Schlüssels ist die Datei %1: Legen Sie eine Sicherungskopie davon an.</translation>
+    </message>
+    <message>
+        <source>Kliknij kod, zeby skopiowac klucz.</source>
+        <translation>Klicken Sie auf den Code, um den Schlüssel zu kopieren.</translation>
+    </message>
+    <message>
+        <source>Portfel bez frazy odzyskiwania</source>
+        <translation>Wallet ohne Wiederherstellungsphrase</translation>
+    </message>
+    <message>
+        <source>Kreator portfela zostal zamkniety, wiec utworzono portfel z losowym kluczem, BEZ frazy odzyskiwania.
+
+Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w tym folderze - zrob jego kopie zapasowa i nie usuwaj go.</source>
+        <translation>Der Wallet-Assistent wurde geschlossen, daher wurde eine Wallet mit einem zufälligen Schlüssel erstellt, OHNE Wiederherstellungsphrase.
+
+Diese Wallet kann nicht aus Wörtern wiederhergestellt werden. Die einzige Kopie des Schlüssels ist die Datei %1 in diesem Ordner - legen Sie eine Sicherungskopie davon an und löschen Sie sie nicht.</translation>
     </message>
 </context>
 </TS>

@@ -4,12 +4,28 @@
 <context>
     <name>Wlasne</name>
     <message>
+        <source>Folder &quot;%1&quot; jest juz uzywany przez inny uruchomiony program Kettlebright.</source>
+        <translation>The folder &quot;%1&quot; is already in use by another running Kettlebright.</translation>
+    </message>
+    <message>
+        <source>Kopiuj slowa</source>
+        <translation>Copy words</translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac pliku &quot;%1&quot; w tym folderze.</source>
+        <translation>Could not write the file &quot;%1&quot; in this folder.</translation>
+    </message>
+    <message>
         <source>Niepoprawny adres IP wezla - wpisz adres IPv4, np. 192.168.1.20.</source>
         <translation>Invalid node IP address - enter an IPv4 address, e.g. 192.168.1.20.</translation>
     </message>
     <message>
         <source>Nie udalo sie zapisac lancucha - zostaje przy swoim.</source>
         <translation>Could not save the chain - keeping your own.</translation>
+    </message>
+    <message>
+        <source>Plik portfela &quot;%1&quot; jest uszkodzony i zostal pozostawiony bez zmian. Przywroc go z kopii albo przenies w inne miejsce, zeby utworzyc lub odtworzyc portfel.</source>
+        <translation>The wallet file &quot;%1&quot; is damaged and was left untouched. Restore it from a backup or move it elsewhere to create or restore a wallet.</translation>
     </message>
     <message>
         <source>Podazaj za najdluzszym lancuchem (oddaj wlasne nagrody z zastapionych blokow)</source>
@@ -32,12 +48,132 @@
         <translation>Fork: the network knows a valid chain that is %1 blocks longer, but it is missing %2 of your balance.</translation>
     </message>
     <message>
+        <source>Skopiowano!</source>
+        <translation>Copied!</translation>
+    </message>
+    <message>
         <source>Zapisany dluzszy lancuch nie jest poprawny - usunieto go.</source>
         <translation>The saved longer chain is not valid - it has been deleted.</translation>
     </message>
     <message>
         <source>Zapisany lancuch nie jest juz dluzszy od Twojego - zostaje przy swoim.</source>
         <translation>The saved chain is no longer the longer one - keeping your own.</translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac bloku w pliku blockchain.dat (pelny dysk albo brak uprawnien?) - blok nie zostal dodany.</source>
+        <translation>Could not save the block in the file blockchain.dat (disk full or no permission?) - the block was not added.</translation>
+    </message>
+    <message>
+        <source>Kopanie w petli zatrzymane: nie udalo sie zapisac bloku w pliku blockchain.dat (pelny dysk albo brak uprawnien?).</source>
+        <translation>Loop mining stopped: could not save a block in the file blockchain.dat (disk full or no permission?).</translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac transakcji w pliku blockchain.dat (pelny dysk albo brak uprawnien?) - nic nie wyslano.</source>
+        <translation>Could not save the transaction in the file blockchain.dat (disk full or no permission?) - nothing was sent.</translation>
+    </message>
+    <message>
+        <source>Nie mozna odczytac pliku &quot;%1&quot; - brak uprawnien. Zostal pozostawiony bez zmian.</source>
+        <translation>The file &quot;%1&quot; cannot be read - no permission. It was left untouched.</translation>
+    </message>
+    <message>
+        <source>Plik &quot;%1&quot; nie jest zwyklym plikiem (np. FIFO, urzadzenie albo folder) - Kettlebright go nie odczyta ani nie nadpisze.</source>
+        <translation>&quot;%1&quot; is not a regular file (e.g. a FIFO, a device or a folder) - Kettlebright will neither read nor overwrite it.</translation>
+    </message>
+    <message>
+        <source>Nie udalo sie odczytac pliku &quot;%1&quot; (blad odczytu). Zostal pozostawiony bez zmian.</source>
+        <translation>Could not read the file &quot;%1&quot; (read error). It was left untouched.</translation>
+    </message>
+    <message>
+        <source>Nie mozna utworzyc pliku blokady &quot;%1&quot; w folderze &quot;%2&quot; (folder tylko do odczytu albo brak uprawnien).</source>
+        <translation>The lock file &quot;%1&quot; cannot be created in the folder &quot;%2&quot; (a read-only folder or no permission).</translation>
+    </message>
+    <message>
+        <source>Od: %1</source>
+        <translation>From: %1</translation>
+    </message>
+    <message>
+        <source>Do: %1</source>
+        <translation>To: %1</translation>
+    </message>
+    <message>
+        <source>Odbiorca: %1</source>
+        <translation>Recipient: %1</translation>
+    </message>
+    <message>
+        <source>Pelny adres odbiorcy: %1</source>
+        <translation>Full recipient address: %1</translation>
+    </message>
+    <message>
+        <source>Wezly: -</source>
+        <translation>Nodes: -</translation>
+    </message>
+    <message>
+        <source>Wezly, do ktorych dotarlo ostatnie rozgloszenie lancucha, z wszystkich znanych.</source>
+        <translation>Nodes reached by the last broadcast of the chain, out of all known nodes.</translation>
+    </message>
+    <message>
+        <source>Rozwidlenie lancucha</source>
+        <translation>Chain fork</translation>
+    </message>
+    <message>
+        <source>Kliknij, zeby otworzyc zakladke Siec.</source>
+        <translation>Click to open the Network tab.</translation>
+    </message>
+    <message>
+        <source>Nasluch: port %1</source>
+        <translation>Listening: port %1</translation>
+    </message>
+    <message>
+        <source>Nasluch: uruchamianie...</source>
+        <translation>Listening: starting...</translation>
+    </message>
+    <message>
+        <source>Nasluch: wylaczony</source>
+        <translation>Listening: off</translation>
+    </message>
+    <message>
+        <source>Bez nasluchu inne wezly nie moga przeslac Ci lancucha ani przelewow.</source>
+        <translation>Without listening, other nodes cannot send you the chain or transfers.</translation>
+    </message>
+    <message>
+        <source>Wysokosc: %1</source>
+        <translation>Height: %1</translation>
+    </message>
+    <message>
+        <source>Kopanie: wylaczone</source>
+        <translation>Mining: off</translation>
+    </message>
+    <message>
+        <source>Kopanie: pierwszy blok...</source>
+        <translation>Mining: first block...</translation>
+    </message>
+    <message>
+        <source>Wezly: %1/%2</source>
+        <translation>Nodes: %1/%2</translation>
+    </message>
+    <message>
+        <source>Kopanie: %1 blokow/min, %2 prob/s</source>
+        <translation>Mining: %1 blocks/min, %2 tries/s</translation>
+    </message>
+    <message>
+        <source>Ten portfel nie ma frazy odzyskiwania - nie da sie go odtworzyc ze slow. Jedyna kopia klucza jest plik %1: zrob jego kopie zapasowa.</source>
+        <translation>This wallet has no recovery phrase - it cannot be restored from words. The only copy of the key is the file %1: make a backup of it.</translation>
+    </message>
+    <message>
+        <source>Kliknij kod, zeby skopiowac klucz.</source>
+        <translation>Click the code to copy the key.</translation>
+    </message>
+    <message>
+        <source>Portfel bez frazy odzyskiwania</source>
+        <translation>Wallet without a recovery phrase</translation>
+    </message>
+    <message>
+        <source>Kreator portfela zostal zamkniety, wiec utworzono portfel z losowym kluczem, BEZ frazy odzyskiwania.
+
+Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w tym folderze - zrob jego kopie zapasowa i nie usuwaj go.</source>
+        <translation>The wallet wizard was closed, so a wallet with a random key was created, WITHOUT a recovery phrase.
+
+This wallet cannot be restored from words. The only copy of the key is the file %1 in this folder - make a backup of it and do not delete it.</translation>
     </message>
 </context>
 </TS>

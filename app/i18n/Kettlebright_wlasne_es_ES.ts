@@ -4,12 +4,28 @@
 <context>
     <name>Wlasne</name>
     <message>
+        <source>Folder &quot;%1&quot; jest juz uzywany przez inny uruchomiony program Kettlebright.</source>
+        <translation>La carpeta «%1» ya está en uso por otro Kettlebright en ejecución.</translation>
+    </message>
+    <message>
+        <source>Kopiuj slowa</source>
+        <translation>Copiar palabras</translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac pliku &quot;%1&quot; w tym folderze.</source>
+        <translation>No se pudo guardar el archivo «%1» en esta carpeta.</translation>
+    </message>
+    <message>
         <source>Niepoprawny adres IP wezla - wpisz adres IPv4, np. 192.168.1.20.</source>
         <translation>Dirección IP del nodo no válida: escribe una dirección IPv4, p. ej., 192.168.1.20.</translation>
     </message>
     <message>
         <source>Nie udalo sie zapisac lancucha - zostaje przy swoim.</source>
         <translation>No se pudo guardar la cadena: te quedas con la tuya.</translation>
+    </message>
+    <message>
+        <source>Plik portfela &quot;%1&quot; jest uszkodzony i zostal pozostawiony bez zmian. Przywroc go z kopii albo przenies w inne miejsce, zeby utworzyc lub odtworzyc portfel.</source>
+        <translation>El archivo del monedero «%1» está dañado y se ha dejado sin cambios. Restáuralo desde una copia de seguridad o muévelo a otro lugar para crear o restaurar un monedero.</translation>
     </message>
     <message>
         <source>Podazaj za najdluzszym lancuchem (oddaj wlasne nagrody z zastapionych blokow)</source>
@@ -32,12 +48,132 @@
         <translation>Bifurcación: la red conoce una cadena válida con %1 bloques más, pero le faltan %2 de tu saldo.</translation>
     </message>
     <message>
+        <source>Skopiowano!</source>
+        <translation>¡Copiadas!</translation>
+    </message>
+    <message>
         <source>Zapisany dluzszy lancuch nie jest poprawny - usunieto go.</source>
         <translation>La cadena más larga guardada no es válida: se ha eliminado.</translation>
     </message>
     <message>
         <source>Zapisany lancuch nie jest juz dluzszy od Twojego - zostaje przy swoim.</source>
         <translation>La cadena guardada ya no es más larga que la tuya: te quedas con la tuya.</translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac bloku w pliku blockchain.dat (pelny dysk albo brak uprawnien?) - blok nie zostal dodany.</source>
+        <translation>No se pudo guardar el bloque en el archivo blockchain.dat (¿disco lleno o sin permisos?) - el bloque no se añadió.</translation>
+    </message>
+    <message>
+        <source>Kopanie w petli zatrzymane: nie udalo sie zapisac bloku w pliku blockchain.dat (pelny dysk albo brak uprawnien?).</source>
+        <translation>Minería en bucle detenida: no se pudo guardar un bloque en el archivo blockchain.dat (¿disco lleno o sin permisos?).</translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac transakcji w pliku blockchain.dat (pelny dysk albo brak uprawnien?) - nic nie wyslano.</source>
+        <translation>No se pudo guardar la transacción en el archivo blockchain.dat (¿disco lleno o sin permisos?) - no se envió nada.</translation>
+    </message>
+    <message>
+        <source>Nie mozna odczytac pliku &quot;%1&quot; - brak uprawnien. Zostal pozostawiony bez zmian.</source>
+        <translation>No se puede leer el archivo &quot;%1&quot; - sin permisos. Se ha dejado sin cambios.</translation>
+    </message>
+    <message>
+        <source>Plik &quot;%1&quot; nie jest zwyklym plikiem (np. FIFO, urzadzenie albo folder) - Kettlebright go nie odczyta ani nie nadpisze.</source>
+        <translation>&quot;%1&quot; no es un archivo normal (p. ej. un FIFO, un dispositivo o una carpeta) - Kettlebright no lo leerá ni lo sobrescribirá.</translation>
+    </message>
+    <message>
+        <source>Nie udalo sie odczytac pliku &quot;%1&quot; (blad odczytu). Zostal pozostawiony bez zmian.</source>
+        <translation>No se pudo leer el archivo &quot;%1&quot; (error de lectura). Se ha dejado sin cambios.</translation>
+    </message>
+    <message>
+        <source>Nie mozna utworzyc pliku blokady &quot;%1&quot; w folderze &quot;%2&quot; (folder tylko do odczytu albo brak uprawnien).</source>
+        <translation>No se puede crear el archivo de bloqueo &quot;%1&quot; en la carpeta &quot;%2&quot; (carpeta de solo lectura o sin permisos).</translation>
+    </message>
+    <message>
+        <source>Od: %1</source>
+        <translation>De: %1</translation>
+    </message>
+    <message>
+        <source>Do: %1</source>
+        <translation>Para: %1</translation>
+    </message>
+    <message>
+        <source>Odbiorca: %1</source>
+        <translation>Destinatario: %1</translation>
+    </message>
+    <message>
+        <source>Pelny adres odbiorcy: %1</source>
+        <translation>Dirección completa del destinatario: %1</translation>
+    </message>
+    <message>
+        <source>Wezly: -</source>
+        <translation>Nodos: -</translation>
+    </message>
+    <message>
+        <source>Wezly, do ktorych dotarlo ostatnie rozgloszenie lancucha, z wszystkich znanych.</source>
+        <translation>Nodos alcanzados por la última difusión de la cadena, del total de nodos conocidos.</translation>
+    </message>
+    <message>
+        <source>Rozwidlenie lancucha</source>
+        <translation>Bifurcación de la cadena</translation>
+    </message>
+    <message>
+        <source>Kliknij, zeby otworzyc zakladke Siec.</source>
+        <translation>Haz clic para abrir la pestaña Red.</translation>
+    </message>
+    <message>
+        <source>Nasluch: port %1</source>
+        <translation>Escucha: puerto %1</translation>
+    </message>
+    <message>
+        <source>Nasluch: uruchamianie...</source>
+        <translation>Escucha: iniciando...</translation>
+    </message>
+    <message>
+        <source>Nasluch: wylaczony</source>
+        <translation>Escucha: desactivada</translation>
+    </message>
+    <message>
+        <source>Bez nasluchu inne wezly nie moga przeslac Ci lancucha ani przelewow.</source>
+        <translation>Sin escucha, otros nodos no pueden enviarte la cadena ni transferencias.</translation>
+    </message>
+    <message>
+        <source>Wysokosc: %1</source>
+        <translation>Altura: %1</translation>
+    </message>
+    <message>
+        <source>Kopanie: wylaczone</source>
+        <translation>Minería: desactivada</translation>
+    </message>
+    <message>
+        <source>Kopanie: pierwszy blok...</source>
+        <translation>Minería: primer bloque...</translation>
+    </message>
+    <message>
+        <source>Wezly: %1/%2</source>
+        <translation>Nodos: %1/%2</translation>
+    </message>
+    <message>
+        <source>Kopanie: %1 blokow/min, %2 prob/s</source>
+        <translation>Minería: %1 bloques/min, %2 intentos/s</translation>
+    </message>
+    <message>
+        <source>Ten portfel nie ma frazy odzyskiwania - nie da sie go odtworzyc ze slow. Jedyna kopia klucza jest plik %1: zrob jego kopie zapasowa.</source>
+        <translation>Este monedero no tiene frase de recuperación: no se puede restaurar a partir de palabras. La única copia de la clave es el archivo %1: haz una copia de seguridad.</translation>
+    </message>
+    <message>
+        <source>Kliknij kod, zeby skopiowac klucz.</source>
+        <translation>Haz clic en el código para copiar la clave.</translation>
+    </message>
+    <message>
+        <source>Portfel bez frazy odzyskiwania</source>
+        <translation>Monedero sin frase de recuperación</translation>
+    </message>
+    <message>
+        <source>Kreator portfela zostal zamkniety, wiec utworzono portfel z losowym kluczem, BEZ frazy odzyskiwania.
+
+Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w tym folderze - zrob jego kopie zapasowa i nie usuwaj go.</source>
+        <translation>El asistente del monedero se cerró, así que se creó un monedero con una clave aleatoria, SIN frase de recuperación.
+
+Este monedero no se puede restaurar a partir de palabras. La única copia de la clave es el archivo %1 de esta carpeta: haz una copia de seguridad y no lo borres.</translation>
     </message>
 </context>
 </TS>

@@ -4,12 +4,28 @@
 <context>
     <name>Wlasne</name>
     <message>
+        <source>Folder &quot;%1&quot; jest juz uzywany przez inny uruchomiony program Kettlebright.</source>
+        <translation>Le dossier « %1 » est déjà utilisé par un autre Kettlebright en cours d'exécution.</translation>
+    </message>
+    <message>
+        <source>Kopiuj slowa</source>
+        <translation>Copier les mots</translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac pliku &quot;%1&quot; w tym folderze.</source>
+        <translation>Impossible d'enregistrer le fichier « %1 » dans ce dossier.</translation>
+    </message>
+    <message>
         <source>Niepoprawny adres IP wezla - wpisz adres IPv4, np. 192.168.1.20.</source>
         <translation>Adresse IP du nœud invalide : saisissez une adresse IPv4, par ex. 192.168.1.20.</translation>
     </message>
     <message>
         <source>Nie udalo sie zapisac lancucha - zostaje przy swoim.</source>
         <translation>Impossible d'enregistrer la chaîne – vous conservez la vôtre.</translation>
+    </message>
+    <message>
+        <source>Plik portfela &quot;%1&quot; jest uszkodzony i zostal pozostawiony bez zmian. Przywroc go z kopii albo przenies w inne miejsce, zeby utworzyc lub odtworzyc portfel.</source>
+        <translation>Le fichier du portefeuille « %1 » est endommagé et n'a pas été modifié. Restaurez-le depuis une sauvegarde ou déplacez-le ailleurs pour créer ou restaurer un portefeuille.</translation>
     </message>
     <message>
         <source>Podazaj za najdluzszym lancuchem (oddaj wlasne nagrody z zastapionych blokow)</source>
@@ -32,12 +48,132 @@
         <translation>Fourche : le réseau connaît une chaîne valide plus longue de %1 blocs, mais il y manque %2 de votre solde.</translation>
     </message>
     <message>
+        <source>Skopiowano!</source>
+        <translation>Copiés !</translation>
+    </message>
+    <message>
         <source>Zapisany dluzszy lancuch nie jest poprawny - usunieto go.</source>
         <translation>La chaîne plus longue enregistrée n'est pas valide – elle a été supprimée.</translation>
     </message>
     <message>
         <source>Zapisany lancuch nie jest juz dluzszy od Twojego - zostaje przy swoim.</source>
         <translation>La chaîne enregistrée ne dépasse plus la vôtre – vous conservez la vôtre.</translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac bloku w pliku blockchain.dat (pelny dysk albo brak uprawnien?) - blok nie zostal dodany.</source>
+        <translation>Impossible d’enregistrer le bloc dans le fichier blockchain.dat (disque plein ou pas d’autorisation ?) - le bloc n’a pas été ajouté.</translation>
+    </message>
+    <message>
+        <source>Kopanie w petli zatrzymane: nie udalo sie zapisac bloku w pliku blockchain.dat (pelny dysk albo brak uprawnien?).</source>
+        <translation>Minage en boucle arrêté : impossible d’enregistrer un bloc dans le fichier blockchain.dat (disque plein ou pas d’autorisation ?).</translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac transakcji w pliku blockchain.dat (pelny dysk albo brak uprawnien?) - nic nie wyslano.</source>
+        <translation>Impossible d’enregistrer la transaction dans le fichier blockchain.dat (disque plein ou pas d’autorisation ?) - rien n’a été envoyé.</translation>
+    </message>
+    <message>
+        <source>Nie mozna odczytac pliku &quot;%1&quot; - brak uprawnien. Zostal pozostawiony bez zmian.</source>
+        <translation>Le fichier &quot;%1&quot; ne peut pas être lu - pas d’autorisation. Il a été laissé intact.</translation>
+    </message>
+    <message>
+        <source>Plik &quot;%1&quot; nie jest zwyklym plikiem (np. FIFO, urzadzenie albo folder) - Kettlebright go nie odczyta ani nie nadpisze.</source>
+        <translation>« %1 » n’est pas un fichier ordinaire (par ex. un FIFO, un périphérique ou un dossier) - Kettlebright ne le lira ni ne l’écrasera.</translation>
+    </message>
+    <message>
+        <source>Nie udalo sie odczytac pliku &quot;%1&quot; (blad odczytu). Zostal pozostawiony bez zmian.</source>
+        <translation>Impossible de lire le fichier &quot;%1&quot; (erreur de lecture). Il a été laissé intact.</translation>
+    </message>
+    <message>
+        <source>Nie mozna utworzyc pliku blokady &quot;%1&quot; w folderze &quot;%2&quot; (folder tylko do odczytu albo brak uprawnien).</source>
+        <translation>Impossible de créer le fichier de verrou &quot;%1&quot; dans le dossier &quot;%2&quot; (dossier en lecture seule ou pas d’autorisation).</translation>
+    </message>
+    <message>
+        <source>Od: %1</source>
+        <translation>De : %1</translation>
+    </message>
+    <message>
+        <source>Do: %1</source>
+        <translation>À : %1</translation>
+    </message>
+    <message>
+        <source>Odbiorca: %1</source>
+        <translation>Destinataire : %1</translation>
+    </message>
+    <message>
+        <source>Pelny adres odbiorcy: %1</source>
+        <translation>Adresse complète du destinataire : %1</translation>
+    </message>
+    <message>
+        <source>Wezly: -</source>
+        <translation>Nœuds : -</translation>
+    </message>
+    <message>
+        <source>Wezly, do ktorych dotarlo ostatnie rozgloszenie lancucha, z wszystkich znanych.</source>
+        <translation>Nœuds atteints par la dernière diffusion de la chaîne, sur l'ensemble des nœuds connus.</translation>
+    </message>
+    <message>
+        <source>Rozwidlenie lancucha</source>
+        <translation>Fourche de la chaîne</translation>
+    </message>
+    <message>
+        <source>Kliknij, zeby otworzyc zakladke Siec.</source>
+        <translation>Cliquez pour ouvrir l'onglet Réseau.</translation>
+    </message>
+    <message>
+        <source>Nasluch: port %1</source>
+        <translation>Écoute : port %1</translation>
+    </message>
+    <message>
+        <source>Nasluch: uruchamianie...</source>
+        <translation>Écoute : démarrage...</translation>
+    </message>
+    <message>
+        <source>Nasluch: wylaczony</source>
+        <translation>Écoute : désactivée</translation>
+    </message>
+    <message>
+        <source>Bez nasluchu inne wezly nie moga przeslac Ci lancucha ani przelewow.</source>
+        <translation>Sans écoute, les autres nœuds ne peuvent vous envoyer ni la chaîne ni des virements.</translation>
+    </message>
+    <message>
+        <source>Wysokosc: %1</source>
+        <translation>Hauteur : %1</translation>
+    </message>
+    <message>
+        <source>Kopanie: wylaczone</source>
+        <translation>Minage : désactivé</translation>
+    </message>
+    <message>
+        <source>Kopanie: pierwszy blok...</source>
+        <translation>Minage : premier bloc...</translation>
+    </message>
+    <message>
+        <source>Wezly: %1/%2</source>
+        <translation>Nœuds : %1/%2</translation>
+    </message>
+    <message>
+        <source>Kopanie: %1 blokow/min, %2 prob/s</source>
+        <translation>Minage : %1 blocs/min, %2 essais/s</translation>
+    </message>
+    <message>
+        <source>Ten portfel nie ma frazy odzyskiwania - nie da sie go odtworzyc ze slow. Jedyna kopia klucza jest plik %1: zrob jego kopie zapasowa.</source>
+        <translation>Ce portefeuille n'a pas de phrase de récupération - il ne peut pas être restauré à partir de mots. La seule copie de la clé est le fichier %1 : faites-en une sauvegarde.</translation>
+    </message>
+    <message>
+        <source>Kliknij kod, zeby skopiowac klucz.</source>
+        <translation>Cliquez sur le code pour copier la clé.</translation>
+    </message>
+    <message>
+        <source>Portfel bez frazy odzyskiwania</source>
+        <translation>Portefeuille sans phrase de récupération</translation>
+    </message>
+    <message>
+        <source>Kreator portfela zostal zamkniety, wiec utworzono portfel z losowym kluczem, BEZ frazy odzyskiwania.
+
+Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w tym folderze - zrob jego kopie zapasowa i nie usuwaj go.</source>
+        <translation>L'assistant du portefeuille a été fermé : un portefeuille avec une clé aléatoire a donc été créé, SANS phrase de récupération.
+
+Ce portefeuille ne peut pas être restauré à partir de mots. La seule copie de la clé est le fichier %1 dans ce dossier - faites-en une sauvegarde et ne le supprimez pas.</translation>
     </message>
 </context>
 </TS>

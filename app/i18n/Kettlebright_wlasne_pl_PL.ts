@@ -4,11 +4,27 @@
 <context>
     <name>Wlasne</name>
     <message>
+        <source>Folder &quot;%1&quot; jest juz uzywany przez inny uruchomiony program Kettlebright.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopiuj slowa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac pliku &quot;%1&quot; w tym folderze.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Niepoprawny adres IP wezla - wpisz adres IPv4, np. 192.168.1.20.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Nie udalo sie zapisac lancucha - zostaje przy swoim.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plik portfela &quot;%1&quot; jest uszkodzony i zostal pozostawiony bez zmian. Przywroc go z kopii albo przenies w inne miejsce, zeby utworzyc lub odtworzyc portfel.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -32,11 +48,129 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Skopiowano!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Zapisany dluzszy lancuch nie jest poprawny - usunieto go.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Zapisany lancuch nie jest juz dluzszy od Twojego - zostaje przy swoim.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac bloku w pliku blockchain.dat (pelny dysk albo brak uprawnien?) - blok nie zostal dodany.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopanie w petli zatrzymane: nie udalo sie zapisac bloku w pliku blockchain.dat (pelny dysk albo brak uprawnien?).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac transakcji w pliku blockchain.dat (pelny dysk albo brak uprawnien?) - nic nie wyslano.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie mozna odczytac pliku &quot;%1&quot; - brak uprawnien. Zostal pozostawiony bez zmian.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plik &quot;%1&quot; nie jest zwyklym plikiem (np. FIFO, urzadzenie albo folder) - Kettlebright go nie odczyta ani nie nadpisze.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie udalo sie odczytac pliku &quot;%1&quot; (blad odczytu). Zostal pozostawiony bez zmian.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie mozna utworzyc pliku blokady &quot;%1&quot; w folderze &quot;%2&quot; (folder tylko do odczytu albo brak uprawnien).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Od: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Odbiorca: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pelny adres odbiorcy: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wezly: -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wezly, do ktorych dotarlo ostatnie rozgloszenie lancucha, z wszystkich znanych.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rozwidlenie lancucha</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kliknij, zeby otworzyc zakladke Siec.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nasluch: port %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nasluch: uruchamianie...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nasluch: wylaczony</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bez nasluchu inne wezly nie moga przeslac Ci lancucha ani przelewow.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wysokosc: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopanie: wylaczone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopanie: pierwszy blok...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wezly: %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopanie: %1 blokow/min, %2 prob/s</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ten portfel nie ma frazy odzyskiwania - nie da sie go odtworzyc ze slow. Jedyna kopia klucza jest plik %1: zrob jego kopie zapasowa.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kliknij kod, zeby skopiowac klucz.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portfel bez frazy odzyskiwania</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kreator portfela zostal zamkniety, wiec utworzono portfel z losowym kluczem, BEZ frazy odzyskiwania.
+
+Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w tym folderze - zrob jego kopie zapasowa i nie usuwaj go.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4,12 +4,28 @@
 <context>
     <name>Wlasne</name>
     <message>
+        <source>Folder &quot;%1&quot; jest juz uzywany przez inny uruchomiony program Kettlebright.</source>
+        <translation>Папка «%1» вже використовується іншим запущеним Kettlebright.</translation>
+    </message>
+    <message>
+        <source>Kopiuj slowa</source>
+        <translation>Копіювати слова</translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac pliku &quot;%1&quot; w tym folderze.</source>
+        <translation>Не вдалося записати файл «%1» у цій папці.</translation>
+    </message>
+    <message>
         <source>Niepoprawny adres IP wezla - wpisz adres IPv4, np. 192.168.1.20.</source>
         <translation>Неправильна IP-адреса вузла — введіть адресу IPv4, наприклад 192.168.1.20.</translation>
     </message>
     <message>
         <source>Nie udalo sie zapisac lancucha - zostaje przy swoim.</source>
         <translation>Не вдалося зберегти ланцюг — залишаємо ваш власний.</translation>
+    </message>
+    <message>
+        <source>Plik portfela &quot;%1&quot; jest uszkodzony i zostal pozostawiony bez zmian. Przywroc go z kopii albo przenies w inne miejsce, zeby utworzyc lub odtworzyc portfel.</source>
+        <translation>Файл гаманця «%1» пошкоджено, його залишено без змін. Відновіть його з резервної копії або перемістіть в інше місце, щоб створити чи відновити гаманець.</translation>
     </message>
     <message>
         <source>Podazaj za najdluzszym lancuchem (oddaj wlasne nagrody z zastapionych blokow)</source>
@@ -32,12 +48,132 @@
         <translation>Розгалуження: мережа знає дійсний ланцюг, довший на %1 блоків, але в ньому бракує %2 вашого балансу.</translation>
     </message>
     <message>
+        <source>Skopiowano!</source>
+        <translation>Скопійовано!</translation>
+    </message>
+    <message>
         <source>Zapisany dluzszy lancuch nie jest poprawny - usunieto go.</source>
         <translation>Збережений довший ланцюг недійсний — його видалено.</translation>
     </message>
     <message>
         <source>Zapisany lancuch nie jest juz dluzszy od Twojego - zostaje przy swoim.</source>
         <translation>Збережений ланцюг уже не довший за ваш — залишаємо ваш власний.</translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac bloku w pliku blockchain.dat (pelny dysk albo brak uprawnien?) - blok nie zostal dodany.</source>
+        <translation>Не вдалося зберегти блок у файлі blockchain.dat (диск заповнений або немає дозволу?) - блок не додано.</translation>
+    </message>
+    <message>
+        <source>Kopanie w petli zatrzymane: nie udalo sie zapisac bloku w pliku blockchain.dat (pelny dysk albo brak uprawnien?).</source>
+        <translation>Майнінг у циклі зупинено: не вдалося зберегти блок у файлі blockchain.dat (диск заповнений або немає дозволу?).</translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac transakcji w pliku blockchain.dat (pelny dysk albo brak uprawnien?) - nic nie wyslano.</source>
+        <translation>Не вдалося зберегти транзакцію у файлі blockchain.dat (диск заповнений або немає дозволу?) - нічого не надіслано.</translation>
+    </message>
+    <message>
+        <source>Nie mozna odczytac pliku &quot;%1&quot; - brak uprawnien. Zostal pozostawiony bez zmian.</source>
+        <translation>Не вдається прочитати файл &quot;%1&quot; - немає дозволу. Його залишено без змін.</translation>
+    </message>
+    <message>
+        <source>Plik &quot;%1&quot; nie jest zwyklym plikiem (np. FIFO, urzadzenie albo folder) - Kettlebright go nie odczyta ani nie nadpisze.</source>
+        <translation>&quot;%1&quot; не є звичайним файлом (напр. FIFO, пристрій або папка) - Kettlebright не читатиме і не перезаписуватиме його.</translation>
+    </message>
+    <message>
+        <source>Nie udalo sie odczytac pliku &quot;%1&quot; (blad odczytu). Zostal pozostawiony bez zmian.</source>
+        <translation>Не вдалося прочитати файл &quot;%1&quot; (помилка читання). Його залишено без змін.</translation>
+    </message>
+    <message>
+        <source>Nie mozna utworzyc pliku blokady &quot;%1&quot; w folderze &quot;%2&quot; (folder tylko do odczytu albo brak uprawnien).</source>
+        <translation>Не вдається створити файл блокування &quot;%1&quot; у папці &quot;%2&quot; (папка лише для читання або немає дозволу).</translation>
+    </message>
+    <message>
+        <source>Od: %1</source>
+        <translation>Від: %1</translation>
+    </message>
+    <message>
+        <source>Do: %1</source>
+        <translation>Кому: %1</translation>
+    </message>
+    <message>
+        <source>Odbiorca: %1</source>
+        <translation>Одержувач: %1</translation>
+    </message>
+    <message>
+        <source>Pelny adres odbiorcy: %1</source>
+        <translation>Повна адреса одержувача: %1</translation>
+    </message>
+    <message>
+        <source>Wezly: -</source>
+        <translation>Вузли: -</translation>
+    </message>
+    <message>
+        <source>Wezly, do ktorych dotarlo ostatnie rozgloszenie lancucha, z wszystkich znanych.</source>
+        <translation>Вузли, до яких дійшла остання розсилка ланцюга, з усіх відомих вузлів.</translation>
+    </message>
+    <message>
+        <source>Rozwidlenie lancucha</source>
+        <translation>Розгалуження ланцюга</translation>
+    </message>
+    <message>
+        <source>Kliknij, zeby otworzyc zakladke Siec.</source>
+        <translation>Натисніть, щоб відкрити вкладку Мережа.</translation>
+    </message>
+    <message>
+        <source>Nasluch: port %1</source>
+        <translation>Прослуховування: порт %1</translation>
+    </message>
+    <message>
+        <source>Nasluch: uruchamianie...</source>
+        <translation>Прослуховування: запуск...</translation>
+    </message>
+    <message>
+        <source>Nasluch: wylaczony</source>
+        <translation>Прослуховування: вимкнено</translation>
+    </message>
+    <message>
+        <source>Bez nasluchu inne wezly nie moga przeslac Ci lancucha ani przelewow.</source>
+        <translation>Без прослуховування інші вузли не можуть надіслати вам ланцюг чи перекази.</translation>
+    </message>
+    <message>
+        <source>Wysokosc: %1</source>
+        <translation>Висота: %1</translation>
+    </message>
+    <message>
+        <source>Kopanie: wylaczone</source>
+        <translation>Майнінг: вимкнено</translation>
+    </message>
+    <message>
+        <source>Kopanie: pierwszy blok...</source>
+        <translation>Майнінг: перший блок...</translation>
+    </message>
+    <message>
+        <source>Wezly: %1/%2</source>
+        <translation>Вузли: %1/%2</translation>
+    </message>
+    <message>
+        <source>Kopanie: %1 blokow/min, %2 prob/s</source>
+        <translation>Майнінг: %1 блоків/хв, %2 спроб/с</translation>
+    </message>
+    <message>
+        <source>Ten portfel nie ma frazy odzyskiwania - nie da sie go odtworzyc ze slow. Jedyna kopia klucza jest plik %1: zrob jego kopie zapasowa.</source>
+        <translation>Цей гаманець не має фрази відновлення - його неможливо відновити зі слів. Єдина копія ключа - файл %1: зробіть його резервну копію.</translation>
+    </message>
+    <message>
+        <source>Kliknij kod, zeby skopiowac klucz.</source>
+        <translation>Натисніть на код, щоб скопіювати ключ.</translation>
+    </message>
+    <message>
+        <source>Portfel bez frazy odzyskiwania</source>
+        <translation>Гаманець без фрази відновлення</translation>
+    </message>
+    <message>
+        <source>Kreator portfela zostal zamkniety, wiec utworzono portfel z losowym kluczem, BEZ frazy odzyskiwania.
+
+Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w tym folderze - zrob jego kopie zapasowa i nie usuwaj go.</source>
+        <translation>Майстер гаманця було закрито, тому створено гаманець з випадковим ключем, БЕЗ фрази відновлення.
+
+Цей гаманець неможливо відновити зі слів. Єдина копія ключа - файл %1 у цій теці: зробіть його резервну копію і не видаляйте його.</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QtTest>
 
@@ -240,6 +241,34 @@ private slots:
         QTRY_COMPARE(element<QLabel>(&okno, "labelStatusWyslij")->text(), wyslanoBezWezlow);
     }
 
+    // Signed again, the same payment would repeat its signature, which
+    // validation refuses: the repeat carries a tag in its note, unseen.
+    void tenSamPrzelewDrugiRazDostajeZnacznik() {
+        FolderRoboczy folder;
+        przygotujFolder();
+        MainWindow okno("");
+        Odpowiadacz odpowiadacz(QMessageBox::Yes);
+        for (int i = 0; i < 2; ++i) {
+            wpisz(okno, obcyAdres, "1");
+            element<QPushButton>(&okno, "buttonWyslij")->click();
+            QTRY_COMPARE(element<QLabel>(&okno, "labelStatusWyslij")->text(), wyslanoBezWezlow);
+        }
+        QCOMPARE(odpowiadacz.ilePytan, 2);
+
+        const Blockchain zapisany = lancuchZPliku("blockchain.dat");
+        QCOMPARE(zapisany.wysokosc(), 4);
+        QVERIFY(zapisany.czyPoprawny());
+        QCOMPARE(zapisany.obliczSaldo(obcyAdres.toStdString()), std::int64_t(200000000));
+        const auto& bloki = zapisany.pobierzBloki();
+        QCOMPARE(bloki[2].transakcje.back().opis, std::string());
+        const QString znacznik = QString::fromStdString(bloki[3].transakcje.back().opis);
+        QVERIFY2(QRegularExpression("^#[0-9]+-[0-9]{6}$").match(znacznik).hasMatch(), qPrintable(znacznik));
+
+        auto* lista = element<QListWidget>(&okno, "listaBlokow");
+        QCOMPARE(lista->item(1)->text(), QString("Blok #3: WYSLANO do 0123456789ab...  -1 KTB"));
+        QCOMPARE(lista->item(3)->text(), QString("Blok #2: WYSLANO do 0123456789ab...  -1 KTB"));
+    }
+
     void znanyOdbiorcaWypelniaPole() {
         FolderRoboczy folder;
         zapiszPlik("wezly.dat", "127.0.0.1 7000 " + obcyAdres.toLatin1() + " Bob\n127.0.0.1 7001 - -\n");
@@ -253,6 +282,72 @@ private slots:
         QCOMPARE(pole->text(), QString("wpisany recznie"));
         emit lista->activated(1);
         QCOMPARE(pole->text(), obcyAdres);
+    }
+
+    // Enter in the amount field is the "Wyslij" button: the same checks, the
+    // same question, and nothing while the button is disabled.
+    void enterWKwocieWysyla() {
+        FolderRoboczy folder;
+        przygotujFolder();
+        MainWindow okno("");
+        auto* kwota = element<QLineEdit>(&okno, "editKwota");
+        auto* status = element<QLabel>(&okno, "labelStatusWyslij");
+
+        wpisz(okno, obcyAdres, "x");
+        QTest::keyClick(kwota, Qt::Key_Return);
+        QCOMPARE(status->text(), komunikatKwoty);
+
+        Odpowiadacz odpowiadacz(QMessageBox::Yes);
+        wpisz(okno, obcyAdres, "2");
+        QTest::keyClick(kwota, Qt::Key_Enter);
+        QCOMPARE(odpowiadacz.ilePytan, 1);
+        QCOMPARE(odpowiadacz.tekst, QString("Na pewno wyslac 2 KTB do 01234567...89abcdef?\n\n"
+                                            "Transakcji w blockchainie NIE da sie cofnac."));
+        QCOMPARE(lancuchZPliku("blockchain.dat").wysokosc(), 3);
+
+        // Until the broadcast has ended the button is disabled, and so is Enter.
+        wpisz(okno, obcyAdres, "1");
+        QVERIFY(!element<QPushButton>(&okno, "buttonWyslij")->isEnabled());
+        QTest::keyClick(kwota, Qt::Key_Return);
+        QCOMPARE(odpowiadacz.ilePytan, 1);
+        QTRY_COMPARE(status->text(), wyslanoBezWezlow);
+        QCOMPARE(lancuchZPliku("blockchain.dat").wysokosc(), 3);
+    }
+
+    // Below the question: the known node's name and the whole address that
+    // will be stored; after the send the known-recipient box is back at its
+    // first entry.
+    void potwierdzeniePodajeNazweIPelnyAdres() {
+        FolderRoboczy folder;
+        przygotujFolder();
+        zapiszPlik("wezly.dat", "127.0.0.1 " + QByteArray::number(wolnyPort()) + " " + obcyAdres.toLatin1() + " Bob\n");
+        MainWindow okno("");
+        auto* lista = element<QComboBox>(&okno, "comboZnaniOdbiorcy");
+        auto* wyslij = element<QPushButton>(&okno, "buttonWyslij");
+        const QString nieznany = QString(64, 'e');
+
+        QStringList opisy;
+        QTimer sprawdzanie;
+        connect(&sprawdzanie, &QTimer::timeout, [&] {
+            if (auto* pytanie = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                opisy << pytanie->informativeText();
+                pytanie->button(QMessageBox::Yes)->click();
+            }
+        });
+        sprawdzanie.start(10);
+
+        lista->setCurrentIndex(1);
+        emit lista->activated(1);
+        element<QLineEdit>(&okno, "editKwota")->setText("1");
+        wyslij->click();
+        QCOMPARE(lista->currentIndex(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(wyslij->isEnabled(), 15000);
+
+        wpisz(okno, nieznany.toUpper(), "1");
+        wyslij->click();
+        QCOMPARE(opisy, QStringList({"Odbiorca: Bob\nPelny adres odbiorcy: " + obcyAdres,
+                                     "Pelny adres odbiorcy: " + nieznany}));
+        QTRY_VERIFY_WITH_TIMEOUT(wyslij->isEnabled(), 15000);
     }
 };
 

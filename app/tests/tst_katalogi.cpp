@@ -336,6 +336,7 @@ private slots:
                 okno->close();
             },
             [](QWidget* okno) { okno->close(); },
+            [](QWidget* okno) { okno->close(); },  // the wallet made without a phrase
             [](QWidget* okno) { okno->close(); },
         });
         QCOMPARE(uruchomProgram(*qApp), 0);

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QtTest>
@@ -87,19 +88,21 @@ private slots:
         };
         const QList<Uklad> uklady{
             {"verticalLayout", "centralwidget", true, {"tabWidget"}},
-            {"layoutPrzeglad", "tabPrzeglad", true, {"ramkaRozwidlenia", "groupPortfel", "groupKopanie", "spacer"}},
+            {"layoutPrzeglad", "zawartoscPrzeglad", true,
+             {"ramkaRozwidlenia", "groupPortfel", "groupKopanie", "spacer"}},
             {"layoutGroupPortfel", "groupPortfel", true,
-             {"labelKlucz", "buttonKopiujKlucz", "labelSaldo", "labelWysokoscLancucha"}},
+             {"labelKlucz", "buttonKopiujKlucz", "labelSaldo", "labelWysokoscLancucha", "labelBezFrazy",
+              "widgetKodQR"}},
             {"layoutGroupKopanie", "groupKopanie", true,
              {"layoutPrzegladPrzyciski", "buttonKopWPetli", "labelStatusKopania"}},
             {"layoutPrzegladPrzyciski", "groupKopanie", false, {"buttonKop", "buttonOdswiez"}},
-            {"layoutWyslij", "tabWyslij", true, {"groupWyslij", "spacer"}},
+            {"layoutWyslij", "zawartoscWyslij", true, {"groupWyslij", "spacer"}},
             {"layoutGroupWyslij", "groupWyslij", true, {"formularzWyslij", "buttonWyslij", "labelStatusWyslij"}},
             {"layoutOdebrane", "tabOdebrane", true, {"groupOdebrane"}},
             {"layoutGroupOdebrane", "groupOdebrane", true, {"buttonOdswiezOdebrane", "listaOdebranych"}},
             {"layoutLancuch", "tabLancuch", true, {"groupLancuch"}},
             {"layoutGroupLancuch", "groupLancuch", true, {"buttonOdswiezLancuch", "listaBlokow"}},
-            {"layoutSiec", "tabSiec", true, {"groupNasluch", "groupZnaneWezly", "groupDodajWezel", "groupSeedy"}},
+            {"layoutSiec", "zawartoscSiec", true, {"groupNasluch", "groupZnaneWezly", "groupDodajWezel", "groupSeedy"}},
             {"layoutGroupNasluch", "groupNasluch", true,
              {"formularzNasluch", "buttonNasluchuj", "labelStatusNasluchu", "checkPodazajZaNajdluzszym"}},
             {"layoutGroupZnaneWezly", "groupZnaneWezly", true,
@@ -114,6 +117,17 @@ private slots:
             QCOMPARE(uklad->parentWidget()->objectName(), QString(u.wlasciciel));
             QCOMPARE(uklad->direction(), u.pionowy ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
             QCOMPARE(elementy(uklad), u.elementy);
+        }
+        // Pages whose content can be taller than a small screen hold it in a
+        // scroll area: the page's layout holds the area, the area the content.
+        for (const QString strona : {"Przeglad", "Wyslij", "Siec"}) {
+            auto* uklad = okno.findChild<QBoxLayout*>("layoutStrona" + strona);
+            QVERIFY(uklad);
+            QCOMPARE(uklad->parentWidget()->objectName(), "tab" + strona);
+            QCOMPARE(elementy(uklad), QStringList{"scroll" + strona});
+            auto* przewijanie = znajdz<QScrollArea>(&okno, "scroll" + strona);
+            QVERIFY(przewijanie->widgetResizable());
+            QCOMPARE(przewijanie->widget()->objectName(), "zawartosc" + strona);
         }
         for (const char* tab : {"layoutPrzeglad", "layoutWyslij"}) {
             QLayoutItem* ostatni = okno.findChild<QLayout*>(tab)->itemAt(okno.findChild<QLayout*>(tab)->count() - 1);

@@ -1,5 +1,6 @@
 // The start-up: settings files, language, name dialog, wallet wizard, the
 // refusals, driven through the real sequence with its modal dialogs.
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -129,6 +130,8 @@ private slots:
             for (QLabel* l : okno->findChildren<QLabel*>()) etykiety << l->text();
             okno->close();
         });
+        // The wizard, the message about the wallet without a phrase, the window.
+        kroki.push_back(zamknij());
         kroki.push_back(zamknij());
         kroki.push_back(zamknij());
         Scenariusz scenariusz(std::move(kroki));
@@ -189,12 +192,14 @@ private slots:
     }
 
     // First start: create a wallet; the file exists before the phrase is
-    // shown, and the phrase restores exactly the saved pair.
+    // shown, and the numbered words, like the copied text, restore exactly the
+    // saved pair.
     void utworzeniePortfela() {
         FolderRoboczy folder;
         zapiszPlik("jezyk.txt", "pl_PL");
         bool portfelPrzedFraza = false;
-        QString fraza;
+        QStringList fraza;
+        QString skopiowana;
         QString tytul;
         bool przyciskNieaktywny = false;
         Scenariusz scenariusz({
@@ -210,7 +215,12 @@ private slots:
             },
             [&](QWidget* okno) {
                 portfelPrzedFraza = QFile::exists("moj_portfel.dat");
-                fraza = okno->findChild<QLabel*>("labelFraza")->text();
+                for (int i = 1; i <= 12; ++i) fraza << okno->findChild<QLabel*>(QString("labelSlowo%1").arg(i))->text();
+                QVERIFY(!okno->findChild<QLabel*>("labelSlowo13"));
+                auto* kopiuj = okno->findChild<QPushButton*>("buttonKopiujFraze");
+                QCOMPARE(kopiuj->text(), QString("Kopiuj slowa"));
+                kopiuj->click();
+                skopiowana = QGuiApplication::clipboard()->text(QClipboard::Clipboard);
                 przyciskOTekscie(okno, "Zapisalem te slowa - kontynuuj")->click();
             },
             [&](QWidget* okno) {
@@ -222,9 +232,10 @@ private slots:
         QVERIFY(scenariusz.czyWszystkieKroki());
         QVERIFY(przyciskNieaktywny);
         QVERIFY(portfelPrzedFraza);
-        const std::vector<std::string> slowa = podzielNaSlowa(fraza.toStdString());
+        const std::vector<std::string> slowa = podzielNaSlowa(fraza.join(' ').toStdString());
         QCOMPARE(slowa.size(), size_t(12));
         QCOMPARE(adresZPliku(), adresZFrazy(slowa));
+        QCOMPARE(skopiowana, fraza.join(' '));
         QCOMPARE(tytul, QString("Kettlebright - Ala"));
         QCOMPARE(zawartoscPliku("nazwa_uzytkownika.txt"), QByteArray("Ala"));
     }
@@ -271,11 +282,42 @@ private slots:
     void kreatorZamkniety() {
         FolderRoboczy folder;
         zapiszPlik("jezyk.txt", "pl_PL");
-        Scenariusz scenariusz({zamknij(), zamknij(), zamknij()});
+        // Such a wallet has no recovery phrase: said once, then a lasting hint.
+        QString tytul, tekst;
+        bool wskazowka = false;
+        Scenariusz scenariusz({zamknij(), zamknij(),
+                               [&](QWidget* okno) {
+                                   auto* pudelko = qobject_cast<QMessageBox*>(okno);
+                                   QVERIFY(pudelko);
+                                   QCOMPARE(pudelko->icon(), QMessageBox::Warning);
+                                   tytul = pudelko->windowTitle();
+                                   tekst = pudelko->text();
+                                   pudelko->accept();
+                               },
+                               [&](QWidget* okno) {
+                                   auto* etykieta = okno->findChild<QLabel*>("labelBezFrazy");
+                                   wskazowka = etykieta && etykieta->isVisibleTo(okno);
+                                   okno->close();
+                               }});
         QCOMPARE(uruchomProgram(aplikacja()), 0);
         QVERIFY(scenariusz.czyWszystkieKroki());
         Portfel portfel;
         QVERIFY(portfel.wczytaj("moj_portfel.dat"));
+        QCOMPARE(tytul, QString("Portfel bez frazy odzyskiwania"));
+        QVERIFY(tekst.contains("BEZ frazy odzyskiwania"));
+        QVERIFY(tekst.contains("moj_portfel.dat"));
+        QVERIFY(wskazowka);
+
+        // The next start says nothing more; the hint stays.
+        Scenariusz drugi({zamknij(), [&](QWidget* okno) {
+                              QVERIFY(qobject_cast<MainWindow*>(okno));
+                              auto* etykieta = okno->findChild<QLabel*>("labelBezFrazy");
+                              wskazowka = etykieta && etykieta->isVisibleTo(okno);
+                              okno->close();
+                          }});
+        QCOMPARE(uruchomProgram(aplikacja()), 0);
+        QVERIFY(drugi.czyWszystkieKroki());
+        QVERIFY(wskazowka);
     }
 
     // A damaged wallet is the user's key in an unknown state: refuse to start
@@ -299,13 +341,26 @@ private slots:
         QCOMPARE(tytul, QString("Error"));
         QVERIFY(tekst.contains("\"moj_portfel.dat\""));
         QVERIFY(tekst.contains("damaged and was left untouched"));
+        QVERIFY2(!tekst.contains("uszkodzony"), qPrintable(tekst));
         QCOMPARE(zawartoscPliku("moj_portfel.dat"), uszkodzony);
         QVERIFY(!QFile::exists("nazwa_uzytkownika.txt"));
     }
 
-    // A second program in the same folder is refused before it writes anything.
+    // A second program in the same folder is refused before it writes
+    // anything, in the language already chosen there.
+    void folderZajety_data() {
+        QTest::addColumn<QByteArray>("jezyk");
+        QTest::addColumn<QString>("jest");
+        QTest::addColumn<QString>("brak");
+        QTest::newRow("no language yet") << QByteArray() << "jest juz uzywany" << "already in use";
+        QTest::newRow("English") << QByteArray("en_US") << "already in use" << "jest juz uzywany";
+    }
     void folderZajety() {
+        QFETCH(QByteArray, jezyk);
+        QFETCH(QString, jest);
+        QFETCH(QString, brak);
         FolderRoboczy folder;
+        if (!jezyk.isEmpty()) zapiszPlik("jezyk.txt", jezyk);
         const BlokadaFolderu pierwszy(".");
         QVERIFY(pierwszy.czyZablokowany());
         QString tekst;
@@ -317,9 +372,13 @@ private slots:
         }});
         QCOMPARE(uruchomProgram(aplikacja()), 1);
         QVERIFY(scenariusz.czyWszystkieKroki());
-        QVERIFY(tekst.contains("jest juz uzywany"));
-        QCOMPARE(QDir(".").entryList(QDir::Files | QDir::Hidden),
-                 QStringList{QString::fromStdString(BlokadaFolderu::nazwaPliku)});
+        QVERIFY2(tekst.contains(jest) && !tekst.contains(brak), qPrintable(tekst));
+        QStringList pliki{QString::fromStdString(BlokadaFolderu::nazwaPliku)};
+        if (!jezyk.isEmpty()) pliki << "jezyk.txt";
+        pliki.sort();
+        QStringList sa = QDir(".").entryList(QDir::Files | QDir::Hidden);
+        sa.sort();
+        QCOMPARE(sa, pliki);
     }
 
     // When the new wallet cannot be saved, its phrase must not be shown.
@@ -332,7 +391,7 @@ private slots:
         QString tekst;
         bool fraza = false;
         Scenariusz scenariusz({[&](QWidget* okno) {
-            fraza = okno->findChild<QLabel*>("labelFraza") != nullptr;
+            fraza = okno->findChild<QLabel*>("labelSlowo1") != nullptr;
             if (auto* pudelko = qobject_cast<QMessageBox*>(okno)) tekst = pudelko->text();
             okno->close();
         }});

@@ -5,11 +5,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
 #include "chain_fixtures.h"
+#include "test_support/small_disk.h"
 #include "test_support/temp_folder.h"
 
 namespace {
@@ -216,6 +220,77 @@ TEST(PlikLancucha, WykopBlokIZapiszBuildsOnTheFile) {
     wyjscieZ([&] { wykopBlokIZapisz(drugi, A, plik, {}); });
     ASSERT_TRUE(wczytajLancuchZPliku(zPliku, plik));
     EXPECT_EQ(zPliku.wysokosc(), 4);
+}
+
+TEST(PlikLancucha, WhatALoadMetIsToldApartAndAFileThatCannotBeReadIsLeftAlone) {
+    FolderTymczasowy folder;
+    Blockchain zrodlo;
+    zrodlo.trudnosc = 1;
+    zrodlo.wykopBlok(A, {});
+    ASSERT_TRUE(zapiszLancuchDoPliku(zrodlo, folder.plik("dobry.dat")));
+    zapiszTekst(folder.plik("zepsuty.dat"), "=== BLOK ===\n0\n0\nh\nnonce\n0\n0\n");
+    ASSERT_EQ(::mkfifo(folder.plik("fifo.dat").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", folder.plik("zera.dat"));
+    std::filesystem::create_directory(folder.plik("folder.dat"));
+
+    struct Przypadek {
+        const char* nazwa;
+        OdczytLancucha odczyt;
+        bool kopie;  // wykopBlokIZapisz mines on it (and saves)
+    };
+    const Przypadek przypadki[] = {
+        {"dobry.dat", OdczytLancucha::Wczytany, true},       {"brak.dat", OdczytLancucha::Brak, true},
+        {"zepsuty.dat", OdczytLancucha::Uszkodzony, true},   {"fifo.dat", OdczytLancucha::NieZwyklyPlik, false},
+        {"zera.dat", OdczytLancucha::NieZwyklyPlik, false},  {"folder.dat", OdczytLancucha::NieZwyklyPlik, false},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        const std::string plik = folder.plik(p.nazwa);
+        Blockchain c;
+        c.trudnosc = 1;
+        EXPECT_EQ(odczytajLancuchZPliku(c, plik), p.odczyt);
+        const int przed = c.wysokosc();
+        bool wynik = !p.kopie;
+        const std::string wyjscie = wyjscieZ([&] { wynik = wykopBlokIZapisz(c, A, plik, {}); });
+        EXPECT_EQ(wynik, p.kopie);
+        if (p.kopie) {
+            EXPECT_EQ(c.wysokosc(), przed + 1);
+            EXPECT_EQ(odczytajLancuchZPliku(c, plik), OdczytLancucha::Wczytany);
+        } else {
+            EXPECT_EQ(c.wysokosc(), przed);
+            EXPECT_EQ(wyjscie, "Nie mozna odczytac pliku " + plik + " - blok nie zostal wykopany.\n");
+        }
+    }
+    struct stat s {};
+    EXPECT_TRUE(::stat(folder.plik("fifo.dat").c_str(), &s) == 0 && S_ISFIFO(s.st_mode));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.plik("folder.dat")));
+}
+
+TEST(PlikLancucha, AFullDiskIsAFailedSaveAndTheBlockIsNotKept) {
+    MalyDysk dysk(64 * 1024);
+    if (!dysk.czyZamontowany()) GTEST_SKIP() << "no small disk for this test: " << dysk.powod();
+    const std::string plik = dysk.plik("blockchain.dat");
+    Blockchain c;
+    c.trudnosc = 1;
+    wyjscieZ([&] { ASSERT_TRUE(wykopBlokIZapisz(c, A, plik, {})); });
+    const std::string zapisany = czytajPlik(plik);
+    dysk.zapelnij();
+
+    const auto przed = c.pobierzBloki();
+    bool wynik = true;
+    const std::string wyjscie = wyjscieZ([&] { wynik = wykopBlokIZapisz(c, A, plik, {}); });
+    EXPECT_FALSE(wynik);
+    EXPECT_NE(wyjscie.find("SUKCES!"), std::string::npos);
+    EXPECT_NE(wyjscie.find("\nNie udalo sie zapisac lancucha do pliku " + plik + ".\n"), std::string::npos);
+    EXPECT_EQ(c.pobierzBloki(), przed) << "the block that was not saved is dropped";
+    EXPECT_EQ(czytajPlik(plik), zapisany);
+    wyjscieZ([&] { EXPECT_FALSE(zapiszLancuchDoPliku(c, plik)); });
+    for (const auto& w : std::filesystem::directory_iterator(dysk.sciezka))
+        EXPECT_EQ(w.path().filename().string().find(".tmp."), std::string::npos) << w.path();
+
+    dysk.zwolnij();
+    wyjscieZ([&] { EXPECT_TRUE(wykopBlokIZapisz(c, A, plik, {})); });
+    EXPECT_EQ(c.wysokosc(), 3);
 }
 
 TEST(PlikLancucha, TwoMinersOnOneFileLoseNothing) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 #include "chain_fixtures.h"
 #include "ledger/blockchain.h"
@@ -48,6 +49,15 @@ protected:
             bloki[p].hash = bloki[p].obliczHash();
             wyjscieZ([&] { bloki[p].wykop(1); });
         }
+    }
+
+    // A new hash for block p that fails the work rule at difficulty 1.
+    static void bezPracy(std::vector<Blok>& bloki, std::size_t p) {
+        Blok& x = bloki[p];
+        do {
+            ++x.nonce;
+            x.hash = x.obliczHash();
+        } while (x.hash[0] == '0');
     }
 
     static std::vector<Blok>* wzor;
@@ -104,6 +114,37 @@ TEST_F(WalidacjaRownolegla, SameVerdictAndLineAsTheSequentialWalk) {
              zmien(b, 11, [](Blok& x) { x.transakcje[1].kwota += 1; }, false);
              zmien(b, 10, [](Blok& x) { x.transakcje[1].opis = "inny"; });
          }},
+        {"powtorka w pozniejszym plastrze", [](auto& b) {
+             const Transakcja kopia = b[10].transakcje[1];
+             zmien(b, 600, [&](Blok& x) { x.transakcje.push_back(kopia); });
+         }},
+        {"powtorka w tym samym bloku", [](auto& b) {
+             zmien(b, 333, [](Blok& x) { x.transakcje.push_back(x.transakcje[1]); });
+         }},
+        {"powtorka przed zlym podpisem", [](auto& b) {
+             zmien(b, 201, [](Blok& x) { x.transakcje[1].kwota += 1; });
+             const Transakcja kopia = b[3].transakcje[1];
+             zmien(b, 200, [&](Blok& x) { x.transakcje.push_back(kopia); });
+         }},
+        {"zly podpis przed powtorka w tym samym bloku", [](auto& b) {
+             zmien(b, 50, [](Blok& x) {
+                 x.transakcje.push_back(x.transakcje[1]);
+                 x.transakcje[1].opis = "inny";
+             });
+         }},
+        {"podpis w 3, brak pracy w 5", [](auto& b) {
+             zmien(b, 3, [](Blok& x) { x.transakcje[1].kwota += 1; });
+             bezPracy(b, 5);
+         }},
+        {"brak pracy w 3, podpis w 5", [](auto& b) {
+             zmien(b, 5, [](Blok& x) { x.transakcje[1].kwota += 1; });
+             bezPracy(b, 3);
+         }},
+        {"saldo w 3, powtorka w 4", [&](auto& b) {
+             zmien(b, 3, [&](Blok& x) { x.transakcje[1] = przelewZ(0, 1000 * nagrodaZaBlok); });
+             const Transakcja kopia = b[1].transakcje[1];
+             zmien(b, 4, [&](Blok& x) { x.transakcje.push_back(kopia); });
+         }},
     };
     for (const auto& [nazwa, zmiana] : przypadki) {
         std::vector<Blok> bloki = *wzor;
@@ -117,6 +158,44 @@ TEST_F(WalidacjaRownolegla, SameVerdictAndLineAsTheSequentialWalk) {
         EXPECT_EQ(ciepla.poprawny, sekwencyjnie.poprawny) << nazwa;
         EXPECT_EQ(ciepla.wyjscie, sekwencyjnie.wyjscie) << nazwa;
         EXPECT_EQ(sekwencyjnie.poprawny, std::string(nazwa) == "poprawny") << nazwa << sekwencyjnie.wyjscie;
+    }
+}
+
+// Hashes, work and links of all blocks, and the balance, reward and replay
+// rules, come before any signature. Verified signatures end up remembered, so
+// the memory tells how many were verified.
+TEST_F(WalidacjaRownolegla, CheapRulesFirstAndSignaturesOnlyBeforeTheFault) {
+    std::vector<Blok> podpisWTrzecim = *wzor;
+    zmien(podpisWTrzecim, 3, [](Blok& x) { x.transakcje[1].kwota += 1; });
+    bezPracy(podpisWTrzecim, 5);
+
+    // Block 5 holds many good signatures but no work.
+    std::vector<Blok> wielePodpisow = *wzor;
+    zmien(wielePodpisow, 5, [](Blok& x) {
+        for (int i = 0; i < 2000; ++i)
+            x.transakcje.push_back(utworzIPodpiszTransakcje(portfel(2), adres(0), 0, std::to_string(i)));
+    }, false);
+    bezPracy(wielePodpisow, 5);
+
+    // The same with work, but every copy after the first is a replay.
+    std::vector<Blok> kopie = *wzor;
+    zmien(kopie, 5, [](Blok& x) { x.transakcje.insert(x.transakcje.end(), 2000, x.transakcje[1]); });
+
+    const std::tuple<const char*, const std::vector<Blok>&, std::string, std::size_t> przypadki[] = {
+        {"podpis w 3, brak pracy w 5", podpisWTrzecim,
+         "  [BLAD] Blok #3 ma transakcje z NIEPRAWIDLOWYM podpisem (ktos podszywa sie pod nadawce)!\n", 2},
+        {"brak pracy, wiele podpisow", wielePodpisow,
+         "  [BLAD] Blok #5 nie spelnia wymaganej trudnosci (brak dowodu pracy)!\n", 4},
+        {"wiele powtorek", kopie,
+         "  [BLAD] Blok #5 zawiera powtorzona transakcje (ten sam podpis byl juz wczesniej w lancuchu)!\n", 5},
+    };
+    for (const auto& [nazwa, bloki, linia, zweryfikowanych] : przypadki) {
+        wyczyscPamiecPodpisow();
+        const Wynik w = sprawdz(bloki, true);
+        EXPECT_FALSE(w.poprawny) << nazwa;
+        EXPECT_EQ(w.wyjscie, linia) << nazwa;
+        EXPECT_EQ(rozmiarPamieciPodpisow(), zweryfikowanych) << nazwa;
+        EXPECT_EQ(sprawdz(bloki, false).wyjscie, linia) << nazwa;
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 
 #include "chain_fixtures.h"
@@ -25,6 +26,7 @@ const std::string kLacze = " nie jest poprawnie polaczony z poprzednim blokiem!\
 const std::string kPodpis = " ma transakcje z NIEPRAWIDLOWYM podpisem (ktos podszywa sie pod nadawce)!\n";
 const std::string kNagroda = " zawiera niepoprawna nagrode za kopanie (falszywe 'drukowanie' monet znikad)!\n";
 const std::string kUjemna = " zawiera transakcje z ujemna kwota!\n";
+const std::string kPowtorka = " zawiera powtorzona transakcje (ten sam podpis byl juz wczesniej w lancuchu)!\n";
 const std::string kSaldo =
     " zawiera transakcje wydajaca wiecej niz nadawca faktycznie mial (falszywe saldo / podwojne wydanie)!\n";
 
@@ -88,6 +90,10 @@ TEST_F(WalidacjaLancucha, ChainsThatMustPass) {
                                            {utworzIPodpiszTransakcje(pa(), B(), 7, ""),
                                             utworzNagrode(B(), nagrodaZaBlok)}})},
         {"indeksy dowolne", lekkiLancuch({{utworzNagrode(A(), nagrodaZaBlok)}}, {42})},
+        // The same payment made twice, told apart by the note.
+        {"ten sam przelew z innym opisem",
+         lekkiLancuch({{utworzNagrode(A(), nagrodaZaBlok), utworzIPodpiszTransakcje(pa(), B(), 7, "")},
+                       {utworzNagrode(A(), nagrodaZaBlok), utworzIPodpiszTransakcje(pa(), B(), 7, "#1-000001")}})},
     };
     for (const auto& [nazwa, lancuch] : przypadki) {
         bool poprawny = false;
@@ -138,6 +144,15 @@ TEST_F(WalidacjaLancucha, EachBrokenRuleReportsItsMessageWithTheIndeks) {
     Transakcja ujemnaZlyPodpis = utworzIPodpiszTransakcje(pa(), B(), -5, "");
     ujemnaZlyPodpis.opis = "zmieniony";
 
+    // Replays of one payment: the copy as it was, its signature spelt in
+    // capitals (the same bytes), and a copy with another amount.
+    const Transakcja przelew = utworzIPodpiszTransakcje(pa(), B(), 1, "");
+    Transakcja wielkimi = przelew;
+    for (char& c : wielkimi.podpis) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    Transakcja innaKwota = przelew;
+    innaKwota.kwota = 2;
+    const Transakcja calaNagroda = utworzIPodpiszTransakcje(pa(), B(), nagrodaZaBlok, "");
+
     const std::tuple<const char*, Blockchain, std::string> przypadki[] = {
         {"dane po fakcie", zmienionaKwota, kBlad + "2" + kHash},
         {"brak pracy przed laczem", bezPracy, kBlad + "2" + kPraca},
@@ -155,6 +170,14 @@ TEST_F(WalidacjaLancucha, EachBrokenRuleReportsItsMessageWithTheIndeks) {
          kBlad + "1" + kUjemna},
         {"ujemna ze zlym podpisem", lekkiLancuch({{nagrodaA, ujemnaZlyPodpis}}), kBlad + "1" + kPodpis},
         {"saldo, z indeksem 7 na pozycji 4", zaDuzo, kBlad + "7" + kSaldo},
+        {"powtorka w pozniejszym bloku", lekkiLancuch({{nagrodaA, przelew}, {nagrodaA}, {nagrodaA, przelew}}, {1, 2, 9}),
+         kBlad + "9" + kPowtorka},
+        {"powtorka w tym samym bloku", lekkiLancuch({{nagrodaA, przelew, przelew}}), kBlad + "1" + kPowtorka},
+        {"powtorka z podpisem wielkimi literami", lekkiLancuch({{nagrodaA, przelew}, {nagrodaA, wielkimi}}),
+         kBlad + "2" + kPowtorka},
+        {"zmieniona kopia: najpierw podpis", lekkiLancuch({{nagrodaA, przelew, innaKwota}}), kBlad + "1" + kPodpis},
+        // Checked before the balance, which the copy overdraws.
+        {"powtorka przed saldem", lekkiLancuch({{nagrodaA, calaNagroda, calaNagroda}}), kBlad + "1" + kPowtorka},
         {"saldo pokryte dopiero pozniej",
          lekkiLancuch({{utworzNagrode(B(), nagrodaZaBlok), utworzIPodpiszTransakcje(pa(), B(), 1, "")},
                        {nagrodaA}}),

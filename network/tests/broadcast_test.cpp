@@ -60,16 +60,16 @@ TEST_F(Rozglaszanie, OdpowiedzScalanaZPominieciemSiebie) {
     zapiszPlik(sciezkaWezlow, wlasnaLista);
 
     // The reply also names the node itself and refills a known entry.
-    SztucznyWezel trzeci(wpis(wezel.port(), "ab Znany"));
+    SztucznyWezel trzeci(wpis(wezel.port(), adresObcy + " Znany"));
     EXPECT_TRUE(rozglosDoWezla(l.wlasny, "127.0.0.1", trzeci.port(), sciezkaWezlow, wlasnyPort));
-    EXPECT_EQ(czytajPlik(sciezkaWezlow), wpis(wezel.port(), "ab Znany") + wpis(drugi.port(), "cd Stary"));
+    EXPECT_EQ(czytajPlik(sciezkaWezlow), wpis(wezel.port(), adresObcy + " Znany") + wpis(drugi.port(), "cd Stary"));
 
     EXPECT_TRUE(rozglosDoWezla(l.wlasny, "127.0.0.1", wezel.port(), sciezkaWezlow, wlasnyPort));
     EXPECT_EQ(czytajPlik(sciezkaWezlow),
-              wpis(wezel.port(), "ab Znany") + wpis(drugi.port(), "cd Stary") + wpis(nowy, "- Nowy"));
+              wpis(wezel.port(), adresObcy + " Znany") + wpis(drugi.port(), "cd Stary") + wpis(nowy, "- Nowy"));
 
     EXPECT_TRUE(rozglosDoWezla(l.wlasny, "127.0.0.1", drugi.port(), sciezkaWezlow, -1));
-    EXPECT_EQ(czytajPlik(sciezkaWezlow), wpis(wezel.port(), "ab Znany") + wpis(drugi.port(), "cd Stary") +
+    EXPECT_EQ(czytajPlik(sciezkaWezlow), wpis(wezel.port(), adresObcy + " Znany") + wpis(drugi.port(), "cd Stary") +
                                              wpis(nowy, "- Nowy") + wpis(wlasnyPort, "- Ja"))
         << "without an own port every entry is merged";
 }

@@ -131,12 +131,13 @@ TEST_F(Obecnosc, PolaOgloszenia) {
         std::string datagram;
         WpisWezla wpis;
     };
+    const std::string ab(64, 'a');
     const std::vector<Przypadek> przypadki = {
-        {"KTB1 1a2b3c4d 7000 ab  \t Stary laptop  ", {"10.0.0.7", 7000, "ab", "Stary laptop"}},
+        {"KTB1 1a2b3c4d 7000 " + ab + "  \t Stary laptop  ", {"10.0.0.7", 7000, ab, "Stary laptop"}},
         {"KTB1 1a2b3c4d 7001", {"10.0.0.7", 7001, "", ""}},
         {"KTB1 1a2b3c4d 7002 - -", {"10.0.0.7", 7002, "", ""}},
-        {"KTB1 1a2b3c4d 7003 ab Imie\nreszta", {"10.0.0.7", 7003, "ab", "Imie"}},
-        {"KTB1  1a2b3c4d  +7004x", {"10.0.0.7", 7004, "x", ""}},
+        {"KTB1 1a2b3c4d 7003 " + ab + " Imie\nreszta", {"10.0.0.7", 7003, ab, "Imie"}},
+        {"KTB1  1a2b3c4d  +7004" + ab, {"10.0.0.7", 7004, ab, ""}},
     };
     std::vector<WpisWezla> oczekiwane;
     for (const auto& p : przypadki) {

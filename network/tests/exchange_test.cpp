@@ -3,7 +3,12 @@
 #include <future>
 #include <mutex>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "files/folder_lock.h"
 #include "helpers.h"
+#include "test_support/small_disk.h"
 #include "ledger/chain_file.h"
 #include "network/exchange.h"
 
@@ -103,6 +108,60 @@ TEST_F(Adopcja, CzekaNaBlokadeLancucha) {
     blokada.unlock();
     EXPECT_TRUE(przyjecie.get());
     EXPECT_EQ(czytajPlik(sciezka), lancuchNaTekst(l.dluzszy));
+}
+
+// Another process (the command-line tool) holding the folder's chain lock
+// makes the adoption wait as well.
+TEST_F(Adopcja, CzekaNaBlokadeInnegoProcesu) {
+    int potok[2];
+    ASSERT_EQ(::pipe(potok), 0);
+    const pid_t dziecko = ::fork();
+    ASSERT_GE(dziecko, 0);
+    if (dziecko == 0) {
+        BlokadaMiedzyProcesami blokada(sciezka, BlokadaMiedzyProcesami::plikDanych);
+        const char z = 'x';
+        if (::write(potok[1], &z, 1) != 1) ::_exit(1);
+        ::usleep(400 * 1000);
+        ::_exit(0);
+    }
+    char z = 0;
+    ASSERT_EQ(::read(potok[0], &z, 1), 1);
+    auto przyjecie = std::async(std::launch::async, [&] {
+        return przyjmijLancuchJesliLepszy(lancuch, lancuchNaTekst(l.dluzszy), sciezka, adresJa);
+    });
+    EXPECT_EQ(przyjecie.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+    EXPECT_EQ(czytajPlik(sciezka), lancuchNaTekst(l.wlasny));
+    EXPECT_TRUE(przyjecie.get());
+    EXPECT_EQ(czytajPlik(sciezka), lancuchNaTekst(l.dluzszy));
+    int status = 0;
+    ::waitpid(dziecko, &status, 0);
+    ::close(potok[0]);
+    ::close(potok[1]);
+}
+
+// A chain that could not be saved is not adopted: the caller keeps the own
+// chain and the engine pushes nothing on.
+TEST(AdopcjaNaPelnymDysku, NieZapisanyToNieprzyjety) {
+    const LancuchyTestowe& l = lancuchyTestowe();
+    MalyDysk dysk(64 * 1024);
+    if (!dysk.czyZamontowany()) GTEST_SKIP() << "no small disk for this test: " << dysk.powod();
+    const std::string sciezka = dysk.plik("blockchain.dat");
+    ASSERT_TRUE(zapiszLancuchDoPliku(l.wlasny, sciezka));
+    dysk.zapelnij();
+
+    Blockchain lancuch;
+    PrzyjecieLancucha wynik;
+    const std::string wyjscie =
+        wyjscieZ([&] { wynik = przyjmijLancuch(lancuch, lancuchNaTekst(l.dluzszy), sciezka, adresJa); });
+    EXPECT_EQ(wynik.wynik, WynikPrzyjecia::NieZapisany);
+    EXPECT_EQ(wyjscie, "Nie udalo sie zapisac lancucha do pliku " + sciezka +
+                           ".\nNie udalo sie zapisac otrzymanego lancucha (3 blokow) - zostaje przy swoim.\n");
+    EXPECT_EQ(lancuch.pobierzBloki(), l.wlasny.pobierzBloki());
+    EXPECT_EQ(czytajPlik(sciezka), lancuchNaTekst(l.wlasny));
+    wyjscieZ([&] { EXPECT_FALSE(przyjmijLancuchJesliLepszy(lancuch, lancuchNaTekst(l.dluzszy), sciezka, adresJa)); });
+
+    dysk.zwolnij();
+    wyjscieZ([&] { EXPECT_TRUE(przyjmijLancuchJesliLepszy(lancuch, lancuchNaTekst(l.dluzszy), sciezka, adresJa)); });
 }
 
 }  // namespace

@@ -17,6 +17,10 @@ int wolnyPort(int typ);
 // Listening TCP socket on 127.0.0.1 with an ephemeral port.
 int nasluchNaPetli(int kolejka, int& port);
 
+// A blocking TCP connection to 127.0.0.1:port from the loopback address
+// `zrodlo` (127.0.0.2 and so on), or -1.
+int polaczZAdresu(const std::string& zrodlo, int port);
+
 // Both ends of one loopback TCP connection; closed by the destructor.
 struct ParaTcp {
     ParaTcp();

@@ -98,22 +98,23 @@ TEST_F(PlikWezlow, CrLfIWolnyTekstPrzyOdczycie) {
 // Appends keep the file as it is; only a filled field or a removal rewrites it,
 // and a rewrite drops lines that are not entries.
 TEST_F(PlikWezlow, DopisanieWypelnienieIUsuwanie) {
+    const std::string ab(64, 'a'), cd(64, 'c'), ef(64, 'e');
     zapiszPlik(sciezka, "# moje wezly\n10.0.0.5 7000\n");
 
-    dodajWezel(sciezka, "10.0.0.6", 7001, "cd", "Nowy");
-    EXPECT_EQ(czytajPlik(sciezka), "# moje wezly\n10.0.0.5 7000\n10.0.0.6 7001 cd Nowy\n");
+    dodajWezel(sciezka, "10.0.0.6", 7001, cd, "Nowy");
+    EXPECT_EQ(czytajPlik(sciezka), "# moje wezly\n10.0.0.5 7000\n10.0.0.6 7001 " + cd + " Nowy\n");
 
     dodajWezel(sciezka, "10.0.0.5", 7000, "", "Biuro");
-    EXPECT_EQ(czytajPlik(sciezka), "10.0.0.5 7000 - Biuro\n10.0.0.6 7001 cd Nowy\n");
+    EXPECT_EQ(czytajPlik(sciezka), "10.0.0.5 7000 - Biuro\n10.0.0.6 7001 " + cd + " Nowy\n");
 
     zapiszPlik(sciezka, czytajPlik(sciezka) + "dopisane recznie\n");
     dodajWezel(sciezka, "10.0.0.5", 7000, "", "Inna nazwa");
-    dodajWezel(sciezka, "10.0.0.6", 7001, "ef", "Inny");
-    EXPECT_EQ(czytajPlik(sciezka), "10.0.0.5 7000 - Biuro\n10.0.0.6 7001 cd Nowy\ndopisane recznie\n")
+    dodajWezel(sciezka, "10.0.0.6", 7001, ef, "Inny");
+    EXPECT_EQ(czytajPlik(sciezka), "10.0.0.5 7000 - Biuro\n10.0.0.6 7001 " + cd + " Nowy\ndopisane recznie\n")
         << "known fields are never replaced and the file is not rewritten";
 
-    dodajWezel(sciezka, "10.0.0.5", 7000, "ab", "");
-    EXPECT_EQ(czytajPlik(sciezka), "10.0.0.5 7000 ab Biuro\n10.0.0.6 7001 cd Nowy\n");
+    dodajWezel(sciezka, "10.0.0.5", 7000, ab, "");
+    EXPECT_EQ(czytajPlik(sciezka), "10.0.0.5 7000 " + ab + " Biuro\n10.0.0.6 7001 " + cd + " Nowy\n");
 }
 
 TEST_F(PlikWezlow, UsuniecieWszystkichDuplikatowPary) {
@@ -170,10 +171,10 @@ TEST_F(PlikWezlow, ScalenieListyJakDodawaniePoJednym) {
         "10.0.0.3 7000 cd Znany\n";
     const std::vector<WpisWezla> otrzymane = {
         {"10.0.0.9", 7000, "", ""},           // new
-        {"10.0.0.3", 7000, "ee", "Obcy"},     // known with owner: nothing changes
+        {"10.0.0.3", 7000, std::string(64, 'e'), "Obcy"},  // known with owner: nothing changes
         {"127.0.0.1", wlasnyPort, "", "Ja"},  // this node
         {"10.0.0.8", 7000, "", ""},           // new, without owner ...
-        {"10.0.0.8", 7000, "ff", "Nowy"},     // ... filled by its duplicate
+        {"10.0.0.8", 7000, std::string(64, 'f'), "Nowy"},  // ... filled by its duplicate
         {"localhost", wlasnyPort, "", ""},    // this node
         {"10.0.0.1", 7000, "", "Pierwszy"},   // known without owner: filled
         {"10.0.0.7", 7000, "", ""},           // new after the last fill
@@ -196,13 +197,13 @@ TEST_F(PlikWezlow, ScalenieListyJakDodawaniePoJednym) {
               "10.0.0.2 7000 ab -\n"
               "10.0.0.3 7000 cd Znany\n"
               "10.0.0.9 7000 - -\n"
-              "10.0.0.8 7000 ff Nowy\n"
+              "10.0.0.8 7000 " + std::string(64, 'f') + " Nowy\n"
               "10.0.0.7 7000 - -\n"
               "127.0.0.1 7701 - -\n");
 }
 
 // Forms no socket can connect to never enter the list, not even to fill a
-// known entry; a single dodajWezel still takes any address as given.
+// known entry; neither does a single dodajWezel take them.
 TEST_F(PlikWezlow, ScalenieMijaAdresyInneNizIPv4) {
     zapiszPlik(sciezka, "wezel.lan 7000 - -\n10.0.0.1 7000 - -\n");
     const std::vector<WpisWezla> otrzymane = {
@@ -211,18 +212,18 @@ TEST_F(PlikWezlow, ScalenieMijaAdresyInneNizIPv4) {
         {"localhost", 7001, "", ""},
         {"::1", 7000, "", ""},
         {"10.0.0.300", 7000, "", ""},
-        {"10.0.0.1", 7000, "cd", "Pierwszy"},
+        {"10.0.0.1", 7000, std::string(64, 'c'), "Pierwszy"},
         {"10.0.0.3", 7000, "", ""},
     };
     EXPECT_EQ(dodajWezly(sciezka, otrzymane, -1), 2);
-    EXPECT_EQ(czytajPlik(sciezka),
-              "wezel.lan 7000 - -\n"
-              "10.0.0.1 7000 cd Pierwszy\n"
-              "10.0.0.2 7000 - -\n"
-              "10.0.0.3 7000 - -\n");
+    const std::string oczekiwany = "wezel.lan 7000 - -\n"
+                                   "10.0.0.1 7000 " + std::string(64, 'c') + " Pierwszy\n"
+                                   "10.0.0.2 7000 - -\n"
+                                   "10.0.0.3 7000 - -\n";
+    EXPECT_EQ(czytajPlik(sciezka), oczekiwany);
 
     dodajWezel(sciezka, "wezel.lan", 7002, "", "");
-    EXPECT_EQ(wczytajWezly(sciezka).back(), (WpisWezla{"wezel.lan", 7002, "", ""}));
+    EXPECT_EQ(czytajPlik(sciezka), oczekiwany);
 }
 
 TEST_F(PlikWezlow, ScalenieBezWypelnieniaTylkoDopisuje) {

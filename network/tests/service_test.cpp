@@ -77,7 +77,7 @@ TEST_F(Usluga, PrzyjmujeDluzszyPrzekazujeGoDalejIOdpowiadaScalonaLista) {
     zapiszPlik(sciezkaWezlow, wpisZnanego);
     uruchom();
 
-    const std::string nowy = "127.0.0.1 " + std::to_string(wolnyPort(SOCK_STREAM)) + " ab Kasia\n";
+    const std::string nowy = "127.0.0.1 " + std::to_string(wolnyPort(SOCK_STREAM)) + " " + adresObcy + " Kasia\n";
     const std::string lista = nowy + "127.0.0.1 " + std::to_string(port) + " - Ja\n" + "localhost " +
                               std::to_string(port) + " - -\n";
     std::string odpowiedz;
@@ -125,7 +125,7 @@ TEST_F(Usluga, OdrzucaBezZmianyPlikuIBezRamkiOdpowiedzi) {
 }
 
 TEST_F(Usluga, NieDluzszyLancuchDostajeCalaListe) {
-    const std::string lista = "127.0.0.1 1 ab A\n127.0.0.1 2 - B\n";
+    const std::string lista = "127.0.0.1 1 " + adresObcy + " A\n127.0.0.1 2 - B\n";
     zapiszPlik(sciezkaWezlow, lista);
     uruchom();
     std::string odpowiedz;

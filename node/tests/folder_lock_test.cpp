@@ -3,41 +3,47 @@
 
 #include "files/folder_lock.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
 
 const std::string zajety = "Ten folder jest juz uzywany przez inny program Kettlebright - zakoncz go najpierw.\n";
 
-TEST(Blokada, WritersAreRefusedWhileAnotherProgramHoldsTheFolder)
+// Only a second long-running program is refused; the tool's commands take
+// their turn beside the program that holds the folder.
+TEST(Blokada, OnlyASecondLongRunningProgramIsRefused)
 {
     FolderTymczasowy folder;
-    ASSERT_EQ(uruchomWezel(folder.sciezka, {"restore"}, frazaTestowa).kod, 0);
-    ASSERT_EQ(uruchomWezel(folder.sciezka, {"mine"}).kod, 0);
-    ASSERT_EQ(uruchomWezel(folder.sciezka, {"nodes", "add", "10.0.0.1", "7000"}).kod, 0);
-    const std::string lancuch = czytajPlik(folder.plik("blockchain.dat"));
-    const std::string wezly = czytajPlik(folder.plik("wezly.dat"));
-
     BlokadaFolderu blokada(folder.sciezka);
     ASSERT_TRUE(blokada.czyZablokowany());
 
-    const std::vector<std::vector<std::string>> piszace = {
-        {"init"}, {"restore"}, {"mine"}, {"send", std::string(64, 'a'), "1"}, {"broadcast"},
-        {"nodes", "add", "10.0.0.2", "7000"}, {"nodes", "remove", "10.0.0.1", "7000"},
-        {"seeds", "add", "10.0.0.2", "7000"}, {"serve", "--port", std::to_string(wolnyPortTcp())}};
-    for (const auto& argumenty : piszace) {
+    const std::vector<std::vector<std::string>> polecenia = {
+        {"restore"}, {"mine"}, {"nodes", "add", "10.0.0.1", "7000"}, {"nodes", "remove", "10.0.0.1", "7000"},
+        {"seeds", "add", "10.0.0.2", "7000"}, {"seeds", "remove", "10.0.0.2", "7000"},
+        {"send", adresFrazy(frazaTestowa), "1"}, {"broadcast"}, {"init"}, {"height"}, {"nodes"}};
+    for (const auto& argumenty : polecenia) {
         const WynikProcesu wynik = uruchomWezel(folder.sciezka, argumenty, frazaTestowa);
-        EXPECT_EQ(wynik.kod, 1) << argumenty[0];
-        EXPECT_EQ(wynik.bledy, zajety) << argumenty[0];
+        // init finds the wallet that restore made.
+        EXPECT_EQ(wynik.kod, argumenty[0] == "init" ? 1 : 0) << argumenty[0] << ": " << wynik.bledy;
     }
-    EXPECT_EQ(czytajPlik(folder.plik("blockchain.dat")), lancuch);
-    EXPECT_EQ(czytajPlik(folder.plik("wezly.dat")), wezly);
-    EXPECT_FALSE(czyIstnieje(folder.plik("seedy.dat")));
+    EXPECT_EQ(linie(uruchomWezel(folder.sciezka, {"height"}).wyjscie), std::vector<std::string>{"3"});
 
-    // Readers do not need the lock.
-    for (const auto& argumenty : std::vector<std::vector<std::string>>{
-             {"address"}, {"balance"}, {"height"}, {"chain"}, {"validate"}, {"nodes"}, {"seeds"}})
-        EXPECT_EQ(uruchomWezel(folder.sciezka, argumenty).kod, 0) << argumenty[0];
+    const WynikProcesu drugi =
+        uruchomWezel(folder.sciezka, {"serve", "--port", std::to_string(wolnyPortTcp()), "--no-discovery"});
+    EXPECT_EQ(drugi.kod, 1);
+    EXPECT_EQ(drugi.bledy, zajety);
+}
+
+TEST(Blokada, ALockFileThatCannotBeCreatedIsNotAFolderInUse)
+{
+    FolderTymczasowy folder;
+    std::filesystem::create_directory(folder.plik(BlokadaFolderu::nazwaPliku));
+    const WynikProcesu wynik =
+        uruchomWezel(folder.sciezka, {"serve", "--port", std::to_string(wolnyPortTcp()), "--no-discovery"});
+    EXPECT_EQ(wynik.kod, 1);
+    EXPECT_EQ(wynik.bledy, "Nie mozna utworzyc pliku blokady .kettlebright.lock w tym folderze (folder tylko do "
+                           "odczytu albo brak uprawnien).\n");
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <regex>
+
+#include "ledger/chain_file.h"
 
 namespace {
 
@@ -86,6 +89,36 @@ TEST_F(Wysylanie, AnAddressInCapitalsIsStoredInLowerCase)
     EXPECT_NE(lancuch.find(odbiorca), std::string::npos);
     EXPECT_EQ(lancuch.find(wielkimi), std::string::npos);
     EXPECT_EQ(uruchom({"validate"}).kod, 0);
+}
+
+// The same payment signed again would repeat its signature, which validation
+// refuses as a replay: a repeat carries a tag in its note, the views hide it.
+TEST_F(Wysylanie, ARepeatedPaymentGetsATagAndTheChainStaysValid)
+{
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(uruchom({"send", odbiorca, "1"}).kod, 0) << i;
+    EXPECT_EQ(uruchom({"validate"}).kod, 0);
+    EXPECT_EQ(uruchom({"balance", odbiorca}).wyjscie, "3 KTB\n");
+
+    Blockchain lancuch;
+    ASSERT_TRUE(wczytajLancuchZPliku(lancuch, folder.plik("blockchain.dat")));
+    std::vector<std::string> opisy;
+    for (const Blok& blok : lancuch.pobierzBloki())
+        for (const Transakcja& t : blok.transakcje)
+            if (!t.nadawca.empty())
+                opisy.push_back(t.opis);
+    ASSERT_EQ(opisy.size(), 3u);
+    EXPECT_EQ(opisy[0], "");
+    const std::regex znacznik("#[0-9]+-[0-9]{6}");
+    EXPECT_TRUE(std::regex_match(opisy[1], znacznik)) << opisy[1];
+    EXPECT_TRUE(std::regex_match(opisy[2], znacznik)) << opisy[2];
+    EXPECT_NE(opisy[1], opisy[2]);
+
+    const std::vector<std::string> lista = linie(uruchom({"chain"}).wyjscie);
+    ASSERT_GE(lista.size(), 6u);
+    for (int i : {1, 3, 5})
+        EXPECT_EQ(lista[i], "Blok #" + std::to_string(5 - (i - 1) / 2) + ": WYSLANO do " + odbiorca.substr(0, 12) +
+                                "...  -1 KTB");
 }
 
 TEST_F(Wysylanie, AnUnreachableNodeIsReportedButTheTransferStays)

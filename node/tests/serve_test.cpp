@@ -146,8 +146,10 @@ TEST(Serwer, ANodeWithoutNodesBootstrapsFromItsSeeds)
     const std::string portNowego = std::to_string(wolnyPortTcp());
     ProcesWezla wezelNowy(nowy.sciezka, {"serve", "--port", portNowego, "--no-discovery"});
 
-    // The seed adopts the longer chain and answers with the nodes it knows.
-    EXPECT_TRUE(czekajAz([&] { return czytajPlik(nowy.plik("wezly.dat")) == znany + "\n"; }, 30s))
+    // The seed adopts the longer chain and answers with the nodes it knows; its
+    // onward push names the seed itself first, so the newcomer may list it too.
+    EXPECT_TRUE(czekajAz([&] { return czytajPlik(nowy.plik("wezly.dat")).find(znany + "\n") != std::string::npos; },
+                         30s))
         << wezelNowy.log();
     EXPECT_EQ(wysokosc(seed.sciezka), "2\n");
     for (ProcesWezla* w : {&wezelNowy, &wezelSeeda}) {

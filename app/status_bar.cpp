@@ -1,0 +1,151 @@
+// The status bar: listening, the last push round, chain height, the pace of
+// the mining loop and a pointer to a fork notice. Filled from the window's own
+// state and the engine's reports; nothing here reads a file.
+#include "mainwindow.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include <functional>
+#include <utility>
+
+#include "ui_mainwindow.h"
+
+namespace {
+QString tekst(const char* zrodlo) { return QCoreApplication::translate("Wlasne", zrodlo); }
+
+// Reports when a widget is shown or hidden within its parent.
+class ObserwatorWidocznosci : public QObject {
+public:
+    ObserwatorWidocznosci(QWidget* obserwowany, std::function<void(bool)> zmiana)
+        : QObject(obserwowany), zmiana(std::move(zmiana)) {
+        obserwowany->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* zdarzenie) override {
+        if (zdarzenie->type() == QEvent::ShowToParent) zmiana(true);
+        if (zdarzenie->type() == QEvent::HideToParent) zmiana(false);
+        return false;
+    }
+
+private:
+    std::function<void(bool)> zmiana;
+};
+
+QToolButton* przyciskPaska(const QString& nazwa, QWidget* rodzic) {
+    auto* przycisk = new QToolButton(rodzic);
+    przycisk->setObjectName(nazwa);
+    przycisk->setAutoRaise(true);
+    return przycisk;
+}
+
+QLabel* etykietaPaska(const QString& nazwa, const QString& napis, QWidget* rodzic) {
+    auto* etykieta = new QLabel(napis, rodzic);
+    etykieta->setObjectName(nazwa);
+    etykieta->setContentsMargins(6, 0, 6, 0);
+    return etykieta;
+}
+}  // namespace
+
+void MainWindow::zbudujPasekStanu() {
+    QStatusBar* pasek = statusBar();
+    buttonPasekNasluchu = przyciskPaska(QStringLiteral("buttonPasekNasluchu"), pasek);
+    labelPasekWezly = etykietaPaska(QStringLiteral("labelPasekWezly"), tekst("Wezly: -"), pasek);
+    labelPasekWezly->setToolTip(tekst("Wezly, do ktorych dotarlo ostatnie rozgloszenie lancucha, z wszystkich znanych."));
+    labelPasekWysokosc = etykietaPaska(QStringLiteral("labelPasekWysokosc"), QString(), pasek);
+    labelPasekKopanie = etykietaPaska(QStringLiteral("labelPasekKopanie"), QString(), pasek);
+    buttonPasekRozwidlenia = przyciskPaska(QStringLiteral("buttonPasekRozwidlenia"), pasek);
+    buttonPasekRozwidlenia->setText(tekst("Rozwidlenie lancucha"));
+    buttonPasekRozwidlenia->setStyleSheet(QStringLiteral("color: #c0392b;"));
+    buttonPasekRozwidlenia->hide();
+    for (QWidget* element : std::initializer_list<QWidget*>{buttonPasekNasluchu, labelPasekWezly, labelPasekWysokosc,
+                                                            labelPasekKopanie, buttonPasekRozwidlenia})
+        pasek->addPermanentWidget(element);
+
+    connect(buttonPasekNasluchu, &QToolButton::clicked, this, [this] { ui->tabWidget->setCurrentWidget(ui->tabSiec); });
+    connect(buttonPasekRozwidlenia, &QToolButton::clicked, this,
+            [this] { ui->tabWidget->setCurrentWidget(ui->tabPrzeglad); });
+
+    // Connected after the slots of the actions, so these see the state they left.
+    connect(ui->buttonNasluchuj, &QPushButton::clicked, this, &MainWindow::odswiezPasekNasluchu);
+    connect(this, &MainWindow::nasluchGotowy, this, &MainWindow::odswiezPasekNasluchu);
+    connect(ui->buttonKopWPetli, &QPushButton::clicked, this, [this] {
+        if (kopanieWPetliAktywne) {
+            blokiWPetli = 0;
+            probyWPetli = 0;
+            czasBlokowWPetliUs = 0;
+            startPetli = std::chrono::steady_clock::now();
+        }
+        odswiezPasekStanu();
+    });
+    connect(this, &MainWindow::rundaRozgloszeniaZakonczona, this, &MainWindow::naRundaRozgloszeniaZakonczona);
+    connect(this, &MainWindow::taktKopania, this, &MainWindow::naTaktKopania);
+
+    // The fork notice on the overview decides; the bar shows a short pointer
+    // to it with the whole notice as its tool tip.
+    if (labelRozwidlenie) {
+        QWidget* ramka = labelRozwidlenie->parentWidget();
+        QPointer<QToolButton> przycisk = buttonPasekRozwidlenia;
+        QPointer<QLabel> opis = labelRozwidlenie;
+        auto pokaz = [przycisk, opis](bool widoczne) {
+            if (!przycisk || !opis) return;
+            przycisk->setToolTip(opis->text());
+            przycisk->setVisible(widoczne);
+        };
+        new ObserwatorWidocznosci(ramka, pokaz);
+        connect(this, &MainWindow::rozwidlenieWykryte, this, [pokaz, ramka] { pokaz(!ramka->isHidden()); });
+        pokaz(!ramka->isHidden());
+    }
+
+    odswiezPasekNasluchu();
+    odswiezPasekStanu();
+}
+
+void MainWindow::odswiezPasekNasluchu() {
+    if (!buttonPasekNasluchu) return;
+    const QString wskazowka = tekst("Kliknij, zeby otworzyc zakladke Siec.");
+    if (nasluchAktywny) {
+        buttonPasekNasluchu->setText(tekst("Nasluch: port %1").arg(odczytajPort()));
+        buttonPasekNasluchu->setToolTip(wskazowka);
+    } else if (!ui->buttonNasluchuj->isEnabled()) {
+        buttonPasekNasluchu->setText(tekst("Nasluch: uruchamianie..."));
+        buttonPasekNasluchu->setToolTip(wskazowka);
+    } else {
+        buttonPasekNasluchu->setText(tekst("Nasluch: wylaczony"));
+        buttonPasekNasluchu->setToolTip(
+            tekst("Bez nasluchu inne wezly nie moga przeslac Ci lancucha ani przelewow.") + "\n" + wskazowka);
+    }
+}
+
+void MainWindow::odswiezPasekStanu() {
+    if (!labelPasekWysokosc) return;
+    labelPasekWysokosc->setText(tekst("Wysokosc: %1").arg(lancuch.wysokosc()));
+    // While blocks come in, the mining ticks write the figures.
+    if (!kopanieWPetliAktywne)
+        labelPasekKopanie->setText(tekst("Kopanie: wylaczone"));
+    else if (blokiWPetli == 0)
+        labelPasekKopanie->setText(tekst("Kopanie: pierwszy blok..."));
+}
+
+void MainWindow::naRundaRozgloszeniaZakonczona(int sukcesy, int wszystkie) {
+    labelPasekWezly->setText(tekst("Wezly: %1/%2").arg(sukcesy).arg(wszystkie));
+}
+
+void MainWindow::naTaktKopania(int, quint64 proby, qint64 mikrosekundy) {
+    // A tick queued before the loop was stopped belongs to no session.
+    if (!kopanieWPetliAktywne) return;
+    ++blokiWPetli;
+    probyWPetli += proby;
+    czasBlokowWPetliUs += mikrosekundy;
+    const double sekundy = std::chrono::duration<double>(std::chrono::steady_clock::now() - startPetli).count();
+    const double blokowNaMinute = sekundy > 0 ? blokiWPetli * 60.0 / sekundy : 0;
+    const qint64 probNaSekunde =
+        czasBlokowWPetliUs > 0 ? static_cast<qint64>(probyWPetli * 1e6 / static_cast<double>(czasBlokowWPetliUs)) : 0;
+    labelPasekKopanie->setText(tekst("Kopanie: %1 blokow/min, %2 prob/s")
+                                   .arg(QString::number(blokowNaMinute, 'f', 1))
+                                   .arg(probNaSekunde));
+}

@@ -1,0 +1,233 @@
+// The window on its node engine: stopping and closing stay prompt whatever
+// the peers do, the stored fork notice with its switch, and the choice to
+// follow the longest chain.
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "app/mainwindow.h"
+#include "ledger/chain_file.h"
+#include "network/socket.h"
+#include "test_actions_helpers.h"
+
+namespace {
+// A loopback peer that accepts every connection and never reads, answers or
+// closes it while it lives.
+class MilczacyWezel {
+public:
+    MilczacyWezel() {
+        gniazdo = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t dl = sizeof a;
+        if (::bind(gniazdo, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(gniazdo, 8) == 0 &&
+            ::getsockname(gniazdo, reinterpret_cast<sockaddr*>(&a), &dl) == 0)
+            port = ntohs(a.sin_port);
+        watek = std::thread([this] {
+            while (!koniec.load()) {
+                pollfd pfd{gniazdo, POLLIN, 0};
+                if (::poll(&pfd, 1, 50) <= 0) continue;
+                const int polaczenie = ::accept(gniazdo, nullptr, nullptr);
+                if (polaczenie < 0) continue;
+                przyjete.push_back(polaczenie);
+                ++polaczenia;
+            }
+        });
+    }
+    ~MilczacyWezel() {
+        koniec = true;
+        watek.join();
+        for (int p : przyjete) ::close(p);
+        ::close(gniazdo);
+    }
+    MilczacyWezel(const MilczacyWezel&) = delete;
+    MilczacyWezel& operator=(const MilczacyWezel&) = delete;
+
+    QByteArray linia() const { return "127.0.0.1 " + QByteArray::number(port) + " - -\n"; }
+
+    int port = 0;
+    std::atomic<int> polaczenia{0};
+
+private:
+    int gniazdo = -1;
+    std::atomic<bool> koniec{false};
+    std::vector<int> przyjete;
+    std::thread watek;
+};
+
+int polaczNaPetli(int port) {
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_port = htons(static_cast<uint16_t>(port));
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0) {
+        ::close(s);
+        return -1;
+    }
+    return s;
+}
+
+// True when the peer closed the connection without sending anything within the limit.
+bool czyZamkniete(int gniazdo, int limitMs) {
+    pollfd pfd{gniazdo, POLLIN, 0};
+    if (::poll(&pfd, 1, limitMs) != 1) return false;
+    char bajt;
+    return ::recv(gniazdo, &bajt, 1, 0) <= 0;
+}
+
+int wysokoscPliku() { return lancuchZPliku("blockchain.dat").wysokosc(); }
+}  // namespace
+
+class TestSilnikaOkna : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each push waits up to the silence bound on a peer that never answers;
+    // none of that may reach the loop, its stop or the window's close.
+    void kopanieIZamkniecieZMilczacymiWezlami() {
+        FolderRoboczy folder;
+        MilczacyWezel wezly[3];
+        zapiszPlik("wezly.dat", wezly[0].linia() + wezly[1].linia() + wezly[2].linia());
+        auto okno = std::make_unique<MainWindow>("");
+        auto* petla = element<QPushButton>(okno.get(), "buttonKopWPetli");
+
+        const int naStarcie = wysokoscPliku();
+        petla->click();
+        QTest::qWait(2000);
+        const int wykopane = wysokoscPliku() - naStarcie;
+        qInfo("the loop mined %d blocks in 2 s with three silent peers", wykopane);
+        QVERIFY2(wykopane > 5, qPrintable(QString::number(wykopane)));
+        for (const auto& wezel : wezly) QCOMPARE(wezel.polaczenia.load(), 1);
+
+        QElapsedTimer zegar;
+        zegar.start();
+        petla->click();
+        const qint64 zatrzymanie = zegar.elapsed();
+        qInfo("\"Zatrzymaj kopanie\" took %lld ms", static_cast<long long>(zatrzymanie));
+        QVERIFY(zatrzymanie < 3000);
+        QCOMPARE(petla->text(), QString("Kop w petli"));
+        QVERIFY(lancuchZPliku("blockchain.dat").czyPoprawny());
+
+        zegar.restart();
+        okno.reset();
+        const qint64 zamkniecie = zegar.elapsed();
+        qInfo("closing the window took %lld ms", static_cast<long long>(zamkniecie));
+        QVERIFY(zamkniecie < 3000);
+    }
+
+    void zatrzymanieNasluchuZTrzymanymPolaczeniem() {
+        if (!czySiecIzolowana()) QSKIP("presence broadcasts need a private network namespace");
+        FolderRoboczy folder;
+        const int port = wolnyPort();
+        MainWindow okno("");
+        auto* nasluchuj = element<QPushButton>(&okno, "buttonNasluchuj");
+        element<QLineEdit>(&okno, "editPortNasluchu")->setText(QString::number(port));
+        nasluchuj->click();
+        QTRY_COMPARE(nasluchuj->text(), QString("Zatrzymaj nasluch"));
+
+        const int trzymane = polaczNaPetli(port);
+        QVERIFY(trzymane >= 0);
+        // Accepted in order: once a later connection is served, the held one is too.
+        const int pozniejsze = polaczNaPetli(port);
+        QVERIFY(pozniejsze >= 0);
+        QVERIFY(wyslijWiadomosc(pozniejsze, "x"));
+        QVERIFY(czyZamkniete(pozniejsze, 5000));
+        ::close(pozniejsze);
+        QVERIFY(!czyZamkniete(trzymane, 0));
+
+        QElapsedTimer zegar;
+        zegar.start();
+        nasluchuj->click();
+        const qint64 zatrzymanie = zegar.elapsed();
+        qInfo("\"Zatrzymaj nasluch\" took %lld ms with a held connection", static_cast<long long>(zatrzymanie));
+        QVERIFY(zatrzymanie < 3000);
+        QCOMPARE(nasluchuj->text(), QString("Nasluchuj"));
+        QVERIFY(czyZamkniete(trzymane, 1000));
+        ::close(trzymane);
+        // Connections the service closed linger in TIME_WAIT; a restart binds with SO_REUSEADDR.
+        const int ponownie = utworzGniazdoNasluchujace(port);
+        QVERIFY(ponownie >= 0);
+        zamknijGniazdo(ponownie);
+    }
+
+    void rozwidlenieIPrzelaczenie() {
+        FolderRoboczy folder;
+        Portfel wlasny;
+        QVERIFY(wlasny.zapisz("moj_portfel.dat"));
+        Blockchain baza;
+        Blockchain lancuch = baza;
+        lancuch.wykopBlok(wlasny.kluczPublicznyHex(), {});
+        Blockchain rozwidlenie = baza;
+        rozwidlenie.wykopBlok(std::string(64, 'b'), {});
+        rozwidlenie.wykopBlok(std::string(64, 'b'), {});
+        QVERIFY(zapiszLancuchDoPliku(lancuch, "blockchain.dat"));
+        QVERIFY(zapiszLancuchDoPliku(rozwidlenie, "rozwidlenie.dat"));
+
+        MainWindow okno("");
+        auto* ramka = element(&okno, "ramkaRozwidlenia");
+        auto* przelacz = element<QPushButton>(&okno, "buttonPrzelaczNaRozwidlenie");
+        QVERIFY(!ramka->isHidden());
+        QCOMPARE(element<QLabel>(&okno, "labelRozwidlenie")->text(),
+                 QString("Rozwidlenie: siec zna poprawny lancuch dluzszy o 1 blokow, ale brakuje w nim 50 KTB "
+                         "Twojego salda."));
+
+        {
+            Odpowiadacz odpowiadacz(QMessageBox::No);
+            przelacz->click();
+            QCOMPARE(odpowiadacz.ilePytan, 1);
+            QVERIFY2(odpowiadacz.tekst.startsWith("Przelaczyc na lancuch dluzszy o 1 blokow? Stracisz 50 KTB"),
+                     qPrintable(odpowiadacz.tekst));
+        }
+        QCOMPARE(wysokoscPliku(), 2);
+        QVERIFY(!ramka->isHidden());
+
+        {
+            Odpowiadacz odpowiadacz(QMessageBox::Yes);
+            przelacz->click();
+            QCOMPARE(odpowiadacz.ilePytan, 1);
+        }
+        QCOMPARE(wysokoscPliku(), 3);
+        QCOMPARE(lancuchZPliku("blockchain.dat").pobierzBloki(), rozwidlenie.pobierzBloki());
+        QVERIFY(ramka->isHidden());
+        QVERIFY(!QFile::exists("rozwidlenie.dat"));
+        QCOMPARE(element<QLabel>(&okno, "labelSaldo")->text(), QString("Saldo: 0 KTB"));
+
+        MainWindow nastepne("");
+        QVERIFY(element(&nastepne, "ramkaRozwidlenia")->isHidden());
+    }
+
+    void podazanieZaNajdluzszymZapamietane() {
+        FolderRoboczy folder;
+        for (bool wlaczone : {true, false}) {
+            {
+                MainWindow okno("");
+                auto* pole = element<QCheckBox>(&okno, "checkPodazajZaNajdluzszym");
+                QCOMPARE(pole->isChecked(), !wlaczone);
+                pole->click();
+                QCOMPARE(pole->isChecked(), wlaczone);
+            }
+            MainWindow nastepne("");
+            QCOMPARE(element<QCheckBox>(&nastepne, "checkPodazajZaNajdluzszym")->isChecked(), wlaczone);
+        }
+    }
+};
+
+KB_TEST_OKNA(TestSilnikaOkna)
+#include "test_engine_window.moc"

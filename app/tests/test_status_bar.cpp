@@ -1,0 +1,224 @@
+// The status bar (listening, the last push round, height, mining pace) and
+// listening remembered in the folder across windows.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QtTest>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "app/mainwindow.h"
+#include "ledger/chain_file.h"
+#include "network/fork.h"
+#include "test_actions_helpers.h"
+
+namespace {
+const QString czerwony = "#e74c3c";
+const QString zielony = "#27ae60";
+
+QString tekst(MainWindow& okno, const char* nazwa) {
+    if (auto* przycisk = okno.findChild<QToolButton*>(nazwa)) return przycisk->text();
+    return element<QLabel>(&okno, nazwa)->text();
+}
+
+QString aktywny(int port) { return tekstStatusu(zielony, QString("Nasluch aktywny na porcie %1.").arg(port)); }
+
+// Holds a TCP port on loopback for as long as it lives.
+class ZajetyPort {
+public:
+    ZajetyPort() : port(wolnyPort()), gniazdo(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<uint16_t>(port));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        zajety = ::bind(gniazdo, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(gniazdo, 1) == 0;
+    }
+    ~ZajetyPort() { ::close(gniazdo); }
+    const int port;
+    bool zajety = false;
+
+private:
+    const int gniazdo;
+};
+}  // namespace
+
+class TestPaskaStanu : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        if (!czySiecIzolowana()) QSKIP("presence broadcasts need a private network namespace");
+    }
+
+    void nasluchNaPasku() {
+        FolderRoboczy folder;
+        MainWindow okno("");
+        QCOMPARE(tekst(okno, "buttonPasekNasluchu"), QString("Nasluch: wylaczony"));
+        QCOMPARE(tekst(okno, "labelPasekWezly"), QString("Wezly: -"));
+        QCOMPARE(tekst(okno, "labelPasekWysokosc"), QString("Wysokosc: 1"));
+        QCOMPARE(tekst(okno, "labelPasekKopanie"), QString("Kopanie: wylaczone"));
+        QVERIFY(element(&okno, "buttonPasekRozwidlenia")->isHidden());
+
+        const int port = wolnyPort();
+        element<QLineEdit>(&okno, "editPortNasluchu")->setText(QString::number(port));
+        auto* nasluchuj = element<QPushButton>(&okno, "buttonNasluchuj");
+        nasluchuj->click();
+        QCOMPARE(tekst(okno, "buttonPasekNasluchu"), QString("Nasluch: uruchamianie..."));
+        QTRY_COMPARE(tekst(okno, "buttonPasekNasluchu"), QString("Nasluch: port %1").arg(port));
+        okno.show();
+        zapiszZrzut(&okno, "pasek_stanu_nasluch");
+
+        auto* zakladki = element<QTabWidget>(&okno, "tabWidget");
+        QCOMPARE(zakladki->currentWidget(), element(&okno, "tabPrzeglad"));
+        element<QToolButton>(&okno, "buttonPasekNasluchu")->click();
+        QCOMPARE(zakladki->currentWidget(), element(&okno, "tabSiec"));
+
+        nasluchuj->click();
+        QCOMPARE(tekst(okno, "buttonPasekNasluchu"), QString("Nasluch: wylaczony"));
+    }
+
+    // Nodes reached out of those tried, from the round of "Rozglos teraz".
+    void rundaRozgloszeniaNaPasku() {
+        FolderRoboczy folder;
+        WezelTestowy wezel;
+        QVERIFY(wezel.czyGotowy());
+        const int martwy = wolnyPort();
+        zapiszPlik("wezly.dat", QByteArray::fromStdString(wezel.linia() + "\n127.0.0.1 " + std::to_string(martwy) +
+                                                          " - -\n"));
+        MainWindow okno("");
+        element<QPushButton>(&okno, "buttonRozgloscTeraz")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(tekst(okno, "labelPasekWezly"), QString("Wezly: 1/2"), 15000);
+        QCOMPARE(wezel.ileZadan(), 1);
+    }
+
+    void kopanieNaPasku() {
+        FolderRoboczy folder;
+        MainWindow okno("");
+        // A tick outside a running loop counts for nothing.
+        emit okno.taktKopania(2, 1000, 1000);
+        QTRY_COMPARE(tekst(okno, "labelPasekKopanie"), QString("Kopanie: wylaczone"));
+
+        auto* petla = element<QPushButton>(&okno, "buttonKopWPetli");
+        petla->click();
+        QCOMPARE(tekst(okno, "labelPasekKopanie"), QString("Kopanie: pierwszy blok..."));
+        const QRegularExpression tempo("^Kopanie: (\\d+\\.\\d) blokow/min, (\\d+) prob/s$");
+        QTRY_VERIFY_WITH_TIMEOUT(tempo.match(tekst(okno, "labelPasekKopanie")).hasMatch(), 60000);
+        const QRegularExpressionMatch liczby = tempo.match(tekst(okno, "labelPasekKopanie"));
+        QVERIFY(liczby.captured(1).toDouble() > 0);
+        QVERIFY(liczby.captured(2).toLongLong() > 0);
+        // Each block of the loop is pushed to the (no) known nodes.
+        QTRY_COMPARE(tekst(okno, "labelPasekWezly"), QString("Wezly: 0/0"));
+
+        petla->click();
+        QCOMPARE(tekst(okno, "labelPasekKopanie"), QString("Kopanie: wylaczone"));
+        const int wysokosc = lancuchZPliku("blockchain.dat").wysokosc();
+        QVERIFY(wysokosc >= 2);
+        QCOMPARE(tekst(okno, "labelPasekWysokosc"), QString("Wysokosc: %1").arg(wysokosc));
+    }
+
+    // A pointer to the overview's fork notice, shown exactly while the notice is.
+    void rozwidlenieNaPasku() {
+        FolderRoboczy folder;
+        // A longer chain of another miner, kept by an earlier run.
+        QVERIFY(zapiszLancuchDoPliku(lancuchZNagrodami(std::string(64, 'c'), 3), plikRozwidlenia));
+        MainWindow okno("");
+        auto* przycisk = element<QToolButton>(&okno, "buttonPasekRozwidlenia");
+        auto* opis = element<QLabel>(&okno, "labelRozwidlenie");
+        QVERIFY(!przycisk->isHidden());
+        QCOMPARE(przycisk->text(), QString("Rozwidlenie lancucha"));
+        QCOMPARE(przycisk->toolTip(), opis->text());
+
+        emit okno.rozwidlenieWykryte(5, 0);
+        QVERIFY(opis->text().contains(" 5 "));
+        QCOMPARE(przycisk->toolTip(), opis->text());
+
+        auto* zakladki = element<QTabWidget>(&okno, "tabWidget");
+        zakladki->setCurrentWidget(element(&okno, "tabSiec"));
+        przycisk->click();
+        QCOMPARE(zakladki->currentWidget(), element(&okno, "tabPrzeglad"));
+
+        {
+            Odpowiadacz odpowiadacz(QMessageBox::Yes);
+            element<QPushButton>(&okno, "buttonPrzelaczNaRozwidlenie")->click();
+        }
+        QVERIFY(opis->parentWidget()->isHidden());
+        QVERIFY(przycisk->isHidden());
+        QCOMPARE(tekst(okno, "labelPasekWysokosc"), QString("Wysokosc: 4"));
+    }
+
+    // The port and the on/off state outlive the window: a new window in the
+    // same folder shows the port and listens again, until listening is stopped.
+    void zapamietanyNasluch() {
+        FolderRoboczy folder;
+        const int port = wolnyPort();
+        {
+            MainWindow okno("");
+            element<QLineEdit>(&okno, "editPortNasluchu")->setText(QString::number(port));
+            element<QPushButton>(&okno, "buttonNasluchuj")->click();
+            QTRY_COMPARE(element<QLabel>(&okno, "labelStatusNasluchu")->text(), aktywny(port));
+        }  // closed while listening
+        QCOMPARE(czytajPlik("nasluch.txt"), QByteArray::number(port) + " 1");
+        {
+            MainWindow okno("");
+            QCOMPARE(element<QLineEdit>(&okno, "editPortNasluchu")->text(), QString::number(port));
+            QTRY_COMPARE(element<QLabel>(&okno, "labelStatusNasluchu")->text(), aktywny(port));
+            QCOMPARE(tekst(okno, "buttonPasekNasluchu"), QString("Nasluch: port %1").arg(port));
+            auto* nasluchuj = element<QPushButton>(&okno, "buttonNasluchuj");
+            QTRY_VERIFY(nasluchuj->isEnabled());
+            nasluchuj->click();
+        }
+        QCOMPARE(czytajPlik("nasluch.txt"), QByteArray::number(port) + " 0");
+        {
+            MainWindow okno("");
+            QCOMPARE(element<QLineEdit>(&okno, "editPortNasluchu")->text(), QString::number(port));
+            QTest::qWait(300);
+            QCOMPARE(element<QLabel>(&okno, "labelStatusNasluchu")->text(), tekstStatusu(czerwony, "Nieaktywny."));
+            QVERIFY(czyPortTcpWolny(port));
+        }
+    }
+
+    void zapamietanyPortZajety() {
+        FolderRoboczy folder;
+        ZajetyPort zajety;
+        QVERIFY(zajety.zajety);
+        zapiszPlik("nasluch.txt", QByteArray::number(zajety.port) + " 1");
+        MainWindow okno("");
+        QTRY_COMPARE(element<QLabel>(&okno, "labelStatusNasluchu")->text(),
+                     tekstStatusu(czerwony, QString("BLAD: nie udalo sie nasluchiwac na porcie %1 (port juz zajety?).")
+                                                .arg(zajety.port)));
+        QVERIFY(element<QLineEdit>(&okno, "editPortNasluchu")->isEnabled());
+        QCOMPARE(tekst(okno, "buttonPasekNasluchu"), QString("Nasluch: wylaczony"));
+        // Still on: the next start tries again.
+        QCOMPARE(czytajPlik("nasluch.txt"), QByteArray::number(zajety.port) + " 1");
+    }
+
+    void zapamietanyNasluchNieczytelny_data() {
+        QTest::addColumn<QByteArray>("tresc");
+        QTest::newRow("litery") << QByteArray("abc 1");
+        QTest::newRow("port 0") << QByteArray("0 1");
+        QTest::newRow("port 65536") << QByteArray("65536 1");
+        QTest::newRow("bez stanu") << QByteArray("1701");
+        QTest::newRow("za duzo") << QByteArray("1701 1 1");
+        QTest::newRow("pusty") << QByteArray("");
+    }
+
+    void zapamietanyNasluchNieczytelny() {
+        QFETCH(QByteArray, tresc);
+        FolderRoboczy folder;
+        zapiszPlik("nasluch.txt", tresc);
+        MainWindow okno("");
+        QTest::qWait(100);
+        QCOMPARE(element<QLineEdit>(&okno, "editPortNasluchu")->text(), QString("1700"));
+        QCOMPARE(element<QLabel>(&okno, "labelStatusNasluchu")->text(), tekstStatusu(czerwony, "Nieaktywny."));
+        QVERIFY(element<QPushButton>(&okno, "buttonNasluchuj")->isEnabled());
+    }
+};
+
+KB_TEST_OKNA(TestPaskaStanu)
+#include "test_status_bar.moc"

@@ -1,0 +1,433 @@
+#include <gtest/gtest.h>
+
+#include <arpa/inet.h>
+#include <future>
+#include <iostream>
+#include <poll.h>
+#include <stdexcept>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "helpers.h"
+#include "ledger/chain_file.h"
+#include "network/discovery.h"
+#include "network/exchange.h"
+#include "network/node_engine.h"
+#include "network/node_list.h"
+#include "network/pusher.h"
+#include "network/service.h"
+#include "network/socket.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string wpis(int port, const std::string& reszta = "- -") {
+    return "127.0.0.1 " + std::to_string(port) + " " + reszta + "\n";
+}
+
+std::size_t ileRazy(const std::string& tekst, const std::string& fragment) {
+    std::size_t ile = 0;
+    for (std::size_t p = tekst.find(fragment); p != std::string::npos; p = tekst.find(fragment, p + 1)) ++ile;
+    return ile;
+}
+
+TEST(WpisOsiagalny, TylkoFormaDoKtorejMoznaSiePolaczyc) {
+    const std::string hex(64, 'a');
+    const std::vector<std::pair<WpisWezla, bool>> przypadki = {
+        {{"10.0.0.5", 7000, "", ""}, true},
+        {{"10.0.0.5", 1, hex, "Stary laptop"}, true},
+        {{"10.0.0.5", 65535, std::string(32, 'A') + std::string(32, '9'), "Zażółć"}, true},
+        {{"10.0.0.5", 7000, "", std::string(maksDlugoscNazwyWezla, 'n')}, true},
+        {{"10.0.0.5", 0, "", ""}, false},
+        {{"10.0.0.5", -5, "", ""}, false},
+        {{"10.0.0.5", 70000, "", ""}, false},
+        {{"wezel.lan", 7000, "", ""}, false},
+        {{"10.0.0.5", 7000, "ab", ""}, false},
+        {{"10.0.0.5", 7000, std::string(63, 'a') + "g", ""}, false},
+        {{"10.0.0.5", 7000, hex + "a", ""}, false},
+        {{"10.0.0.5", 7000, std::string("\x01\x02", 2) + std::string(62, 'a'), ""}, false},
+        {{"10.0.0.5", 7000, "", std::string(maksDlugoscNazwyWezla + 1, 'n')}, false},
+        {{"10.0.0.5", 7000, "", "Dom\x01"}, false},
+        {{"10.0.0.5", 7000, "", "Dom\x7f"}, false},
+        {{"10.0.0.5", 7000, "", "Dom\tBiuro"}, false},
+    };
+    for (const auto& [w, osiagalny] : przypadki) {
+        SCOPED_TRACE(formatujLinieWezla(w));
+        EXPECT_EQ(czyWpisOsiagalny(w), osiagalny);
+    }
+}
+
+TEST(WpisOsiagalny, NazwaWlasnaPrzycietaNaGranicyZnaku) {
+    EXPECT_EQ(nazwaWezlaDoListy("Ala\tma\x01 kota"), "Alama kota");
+    const std::string dluga = std::string(maksDlugoscNazwyWezla - 1, 'x') + "ż" + "koniec";
+    EXPECT_EQ(nazwaWezlaDoListy(dluga), std::string(maksDlugoscNazwyWezla - 1, 'x')) << "half a character is dropped";
+    EXPECT_TRUE(czyWpisOsiagalny({"10.0.0.5", 7000, "", nazwaWezlaDoListy(std::string(500, 'y'))}));
+}
+
+TEST(WpisOsiagalny, OtrzymanaListaTylkoWFormieINieWiecejNizGranica) {
+    std::string tekst = "10.0.0.1 0 - -\nsmieci\n10.0.0.2 7000 " + std::string(64, 'z') + " -\n";
+    for (int i = 0; i < 3000; ++i) tekst += "10.0." + std::to_string(i / 250) + "." + std::to_string(i % 250) + " 7000\n";
+    const std::vector<WpisWezla> lista = parsujOsiagalneWezly(tekst);
+    ASSERT_EQ(lista.size(), maksWezlow);
+    EXPECT_EQ(lista.front(), (WpisWezla{"10.0.0.0", 7000, "", ""}));
+    EXPECT_EQ(parsujOsiagalneWezly(tekst, 2).size(), 2u);
+}
+
+class ListaWezlow : public ::testing::Test {
+protected:
+    static std::string pelnaLista() {
+        std::string tekst;
+        for (std::size_t i = 0; i < maksWezlow; ++i)
+            tekst += "10.1." + std::to_string(i / 250) + "." + std::to_string(i % 250) + " 7000 - -\n";
+        return tekst;
+    }
+
+    ino_t inode() const {
+        struct stat info {};
+        stat(sciezka.c_str(), &info);
+        return info.st_ino;
+    }
+
+    FolderTymczasowy folder;
+    std::string sciezka = folder.plik("wezly.dat");
+};
+
+// A full list takes no new entry from any path, but known entries are still filled.
+TEST_F(ListaWezlow, PelnaListaNieRosnie) {
+    const std::string pelna = pelnaLista();
+    zapiszPlik(sciezka, pelna);
+    EXPECT_EQ(dodajWezly(sciezka, {{"10.9.9.9", 7000, "", ""}, {"10.9.9.8", 7000, "", ""}}, -1), 0);
+    dodajWezel(sciezka, "10.9.9.7", 7000, "", "");
+    LimitObecnosci limit;
+    obsluzDatagramObecnosci("KTB1 1a2b3c4d 7000 - Nowy", "10.9.9.6", "ffffffff", sciezka, {}, limit);
+    EXPECT_EQ(czytajPlik(sciezka), pelna);
+
+    dodajWezly(sciezka, {{"10.1.0.0", 7000, "", "Pierwszy"}}, -1);
+    EXPECT_EQ(wczytajWezly(sciezka).front(), (WpisWezla{"10.1.0.0", 7000, "", "Pierwszy"}));
+    EXPECT_EQ(wczytajWezly(sciezka).size(), maksWezlow);
+
+    // One short of full: exactly one more.
+    zapiszPlik(sciezka, pelna.substr(pelna.find('\n') + 1));
+    EXPECT_EQ(dodajWezly(sciezka, {{"10.9.9.9", 7000, "", ""}, {"10.9.9.8", 7000, "", ""}}, -1), 1);
+    EXPECT_EQ(wczytajWezly(sciezka).size(), maksWezlow);
+}
+
+// The nodes that answered go first, in their order in the file; a list whose
+// order does not change is not rewritten.
+TEST_F(ListaWezlow, OdpowiadajacePrzesunieteNaPoczatek) {
+    zapiszPlik(sciezka, wpis(1) + wpis(2) + wpis(3) + wpis(4));
+    dodajWezlyIUporzadkuj(sciezka, {{"127.0.0.1", 5, "", ""}}, -1, {{"127.0.0.1", 3}, {"127.0.0.1", 1}});
+    EXPECT_EQ(czytajPlik(sciezka), wpis(1) + wpis(3) + wpis(2) + wpis(4) + wpis(5));
+
+    dodajWezlyIUporzadkuj(sciezka, {}, -1, {{"127.0.0.1", 5}, {"127.0.0.1", 9}});
+    EXPECT_EQ(czytajPlik(sciezka), wpis(5) + wpis(1) + wpis(3) + wpis(2) + wpis(4));
+
+    const ino_t przed = inode();
+    dodajWezlyIUporzadkuj(sciezka, {{"127.0.0.1", 6, "", ""}}, -1, {{"127.0.0.1", 5}});
+    EXPECT_EQ(czytajPlik(sciezka), wpis(5) + wpis(1) + wpis(3) + wpis(2) + wpis(4) + wpis(6));
+    EXPECT_EQ(inode(), przed) << "appended, not rewritten";
+
+    // A full list keeps its size; the nodes that answered move forward.
+    zapiszPlik(sciezka, pelnaLista());
+    dodajWezlyIUporzadkuj(sciezka, {{"127.0.0.1", 7, "", ""}}, -1, {{"10.1.3.231", 7000}});
+    const auto lista = wczytajWezly(sciezka);
+    ASSERT_EQ(lista.size(), maksWezlow);
+    EXPECT_EQ(lista.front(), (WpisWezla{"10.1.3.231", 7000, "", ""}));
+}
+
+TEST(LimitObecnosci, KilkaNowychWpisowNaMinuteZJednegoAdresu) {
+    const auto t = LimitObecnosci::Zegar::now();
+    LimitObecnosci limit;
+    for (int i = 0; i < maksNowychZAdresuNaMinute; ++i) {
+        EXPECT_TRUE(limit.czyMozeDodac("10.0.0.7", t + std::chrono::seconds(i)));
+        limit.policzDodany("10.0.0.7", t + std::chrono::seconds(i));
+    }
+    EXPECT_FALSE(limit.czyMozeDodac("10.0.0.7", t + 30s));
+    EXPECT_TRUE(limit.czyMozeDodac("10.0.0.8", t + 30s));
+    EXPECT_TRUE(limit.czyMozeDodac("10.0.0.7", t + 61s)) << "the first addition is a minute old";
+
+    // Every slot taken by sources within their minute: a new one waits.
+    LimitObecnosci pelny;
+    for (std::size_t i = 0; i < LimitObecnosci::maksAdresow; ++i) pelny.policzDodany(std::to_string(i), t);
+    EXPECT_FALSE(pelny.czyMozeDodac("nowy", t + 1s));
+    EXPECT_TRUE(pelny.czyMozeDodac("nowy", t + 61s));
+}
+
+TEST(LimitObecnosci, OgloszeniaJednegoAdresuDodajaNajwyzejKilkaWpisow) {
+    FolderTymczasowy folder;
+    const std::string sciezka = folder.plik("wezly.dat");
+    LimitObecnosci limit;
+    int zgloszone = 0;
+    for (int port = 7000; port < 7020; ++port) {
+        obsluzDatagramObecnosci("KTB1 1a2b3c4d " + std::to_string(port) + " - -", "10.0.0.7", "ffffffff", sciezka,
+                                [&](const std::string&, int) { ++zgloszone; }, limit);
+    }
+    EXPECT_EQ(zgloszone, maksNowychZAdresuNaMinute);
+    obsluzDatagramObecnosci("KTB1 1a2b3c4d 7000 - -", "10.0.0.8", "ffffffff", sciezka,
+                            [&](const std::string&, int) { ++zgloszone; }, limit);
+    EXPECT_EQ(zgloszone, maksNowychZAdresuNaMinute + 1);
+    // Bad forms are not stored, whoever sends them.
+    for (const char* d : {"KTB1 1a2b3c4d -5 - -", "KTB1 1a2b3c4d 0 - -", "KTB1 1a2b3c4d 70000 - -",
+                          "KTB1 1a2b3c4d 7001 \x01\x02\x03 -"}) {
+        obsluzDatagramObecnosci(d, "10.0.0.9", "ffffffff", sciezka, {}, limit);
+    }
+    EXPECT_EQ(wczytajWezly(sciezka).size(), static_cast<std::size_t>(maksNowychZAdresuNaMinute + 1));
+}
+
+// A pusher over a list file; collects what its rounds report.
+class Rundy : public ::testing::Test {
+protected:
+    std::pair<int, int> runda(Rozglaszacz& r, const Blockchain& lancuch, std::string* wyjscie = nullptr) {
+        auto wynik = std::make_shared<std::promise<std::pair<int, int>>>();
+        auto przyszly = wynik->get_future();
+        bool gotowy = false;
+        const std::string w = wyjscieZ([&] {
+            r.rozglos(std::make_shared<const Blockchain>(lancuch),
+                      [wynik](int s, int n) { wynik->set_value({s, n}); });
+            gotowy = przyszly.wait_for(15s) == std::future_status::ready;
+        });
+        if (wyjscie) *wyjscie = w;
+        return gotowy ? przyszly.get() : std::make_pair(-1, -1);
+    }
+
+    const LancuchyTestowe& l = lancuchyTestowe();
+    FolderTymczasowy folder;
+    std::string sciezkaWezlow = folder.plik("wezly.dat");
+};
+
+// The list is read once per round and the replies are merged when it ends:
+// a reply does not reach the requests of the same round.
+TEST_F(Rundy, ListaWczytanaRazOdpowiedziScaloneNaKoniec) {
+    const int nowy = wolnyPort(SOCK_STREAM);
+    SztucznyWezel pierwszy(wpis(nowy, "- Nowy"));
+    SztucznyWezel drugi;
+    const std::string lista = wpis(pierwszy.port()) + wpis(drugi.port());
+    zapiszPlik(sciezkaWezlow, lista);
+    Rozglaszacz r(sciezkaWezlow, 1);
+    EXPECT_EQ(runda(r, l.wlasny), std::make_pair(2, 2));
+    ASSERT_EQ(drugi.odebrane().size(), 1u);
+    EXPECT_EQ(podzielZadanie(drugi.odebrane()[0]).lista, lista);
+    EXPECT_EQ(czytajPlik(sciezkaWezlow), lista + wpis(nowy, "- Nowy"));
+}
+
+// A node that failed is left out of the next round and tried again, with the
+// newest chain, once its pause is over.
+TEST_F(Rundy, NieudanyWezelPomijanyIPonowionyPoPrzerwie) {
+    const int martwy = wolnyPort(SOCK_STREAM);
+    SztucznyWezel zywy;
+    zapiszPlik(sciezkaWezlow, wpis(martwy) + wpis(zywy.port()));
+    Rozglaszacz r(sciezkaWezlow, 2);
+    r.ustawPrzerwyPoPorazce(1500ms, 60s);
+    const std::string proba = "BLAD: nie udalo sie polaczyc z 127.0.0.1:" + std::to_string(martwy);
+
+    std::string wyjscie;
+    EXPECT_EQ(runda(r, l.wlasny, &wyjscie), std::make_pair(1, 2));
+    EXPECT_EQ(ileRazy(wyjscie, proba), 1u) << wyjscie;
+    EXPECT_EQ(runda(r, l.dluzszy, &wyjscie), std::make_pair(1, 2));
+    EXPECT_EQ(ileRazy(wyjscie, proba), 0u) << "no connection within the pause: " << wyjscie;
+
+    // The node comes back; its retry brings the newest chain unasked.
+    Gniazdo nasluch(utworzGniazdoNasluchujace(martwy));
+    ASSERT_TRUE(nasluch.czyOtwarte());
+    pollfd pfd{nasluch.uchwyt(), POLLIN, 0};
+    ASSERT_EQ(poll(&pfd, 1, 10000), 1) << "no retry";
+    Gniazdo polaczenie(accept(nasluch.uchwyt(), nullptr, nullptr));
+    Blockchain otrzymany;
+    ASSERT_TRUE(wczytajLancuchZTekstu(otrzymany, podzielZadanie(odbierzWiadomosc(polaczenie.uchwyt())).lancuch));
+    EXPECT_EQ(otrzymany.pobierzBloki(), l.dluzszy.pobierzBloki());
+}
+
+// Pauses double: a node that stays dead is tried ever more rarely.
+TEST_F(Rundy, PrzerwyRosnaZKazdaPorazka) {
+    const int martwy = wolnyPort(SOCK_STREAM);
+    zapiszPlik(sciezkaWezlow, wpis(martwy));
+    Rozglaszacz r(sciezkaWezlow, 1);
+    r.ustawPrzerwyPoPorazce(100ms, 60s);
+    const std::string wyjscie = wyjscieZ([&] {
+        r.rozglos(std::make_shared<const Blockchain>(l.wlasny));
+        // Tries at about 0, 0.1, 0.3, 0.7 and 1.5 s; a fixed pause would make 17.
+        std::this_thread::sleep_for(1700ms);
+        r.zatrzymaj();
+    });
+    const std::size_t proby = ileRazy(wyjscie, "Nie udalo sie rozglosic do");
+    EXPECT_GE(proby, 2u) << wyjscie;
+    EXPECT_LE(proby, 6u) << wyjscie;
+}
+
+TEST_F(Rundy, WyjatekWWynikuRundyNieZatrzymujeRozglaszania) {
+    SztucznyWezel zywy;
+    zapiszPlik(sciezkaWezlow, wpis(zywy.port()));
+    Rozglaszacz r(sciezkaWezlow);
+    std::atomic<bool> rzucono{false};
+    const std::string wyjscie = wyjscieZ([&] {
+        r.rozglos(std::make_shared<const Blockchain>(l.wlasny), [&](int, int) {
+            rzucono = true;
+            throw std::runtime_error("awaria");
+        });
+        ASSERT_TRUE(czekajAz([&] { return rzucono.load(); }, 5s));
+    });
+    EXPECT_NE(wyjscie.find("BLAD: wynik rundy rozglaszania (awaria).\n"), std::string::npos) << wyjscie;
+    EXPECT_EQ(runda(r, l.dluzszy), std::make_pair(1, 1));
+}
+
+TEST(ObslugaPolaczen, WyjatekKonczyTylkoSwojePolaczenie) {
+    const int port = wolnyPort(SOCK_STREAM);
+    std::atomic<bool> stop{false};
+    std::promise<bool> gotowy;
+    auto czyGotowy = gotowy.get_future();
+    std::string wyjscie;
+    auto usluga = std::async(std::launch::async, [&] {
+        obslugujPolaczeniaRownolegleWPetli(
+            port, [&] { return stop.load(); },
+            [](std::string&& wiadomosc, const std::string&) -> std::string {
+                if (wiadomosc == "zle") throw std::runtime_error("awaria");
+                return "odp:" + wiadomosc;
+            },
+            [&](bool ok) { gotowy.set_value(ok); }, 4);
+    });
+    ASSERT_TRUE(czyGotowy.get());
+    std::string odpowiedz = "x";
+    wyjscie = wyjscieZ([&] {
+        EXPECT_TRUE(wyslijIOdbierz("127.0.0.1", port, "zle", odpowiedz));
+        EXPECT_EQ(odpowiedz, "");
+        EXPECT_TRUE(wyslijIOdbierz("127.0.0.1", port, "dobre", odpowiedz));
+    });
+    EXPECT_EQ(odpowiedz, "odp:dobre");
+    EXPECT_EQ(ileRazy(wyjscie, "BLAD: obsluga polaczenia z 127.0.0.1 przerwana (awaria).\n"), 1u) << wyjscie;
+    stop = true;
+    EXPECT_EQ(usluga.wait_for(5s), std::future_status::ready);
+}
+
+// A listening node in a temporary folder.
+class WezelNasluchujacy : public ::testing::Test {
+protected:
+    std::unique_ptr<SilnikWezla> uruchom(const std::string& wezly) {
+        EXPECT_TRUE(zapiszLancuchDoPliku(l.wlasny, folder.plik("blockchain.dat")));
+        zapiszPlik(sciezkaWezlow, wezly);
+        UstawieniaWezla ustawienia;
+        ustawienia.sciezkaLancucha = folder.plik("blockchain.dat");
+        ustawienia.sciezkaWezlow = sciezkaWezlow;
+        ustawienia.sciezkaSeedow = folder.plik("seedy.dat");
+        ustawienia.sciezkaRozwidlenia = folder.plik("rozwidlenie.dat");
+        ustawienia.adres = adresJa;
+        ustawienia.wykrywanie = false;
+        auto gotowy = std::make_shared<std::promise<bool>>();
+        auto czyGotowy = gotowy->get_future();
+        ZdarzeniaWezla zdarzenia;
+        zdarzenia.nasluchGotowy = [gotowy](bool sukces, int) { gotowy->set_value(sukces); };
+        auto silnik = std::make_unique<SilnikWezla>(std::move(ustawienia), std::move(zdarzenia));
+        port = wolnyPort(SOCK_STREAM);
+        silnik->uruchomNasluch(port);
+        EXPECT_EQ(czyGotowy.wait_for(5s), std::future_status::ready);
+        EXPECT_TRUE(czyGotowy.get());
+        return silnik;
+    }
+
+    const LancuchyTestowe& l = lancuchyTestowe();
+    FolderTymczasowy folder;
+    std::string sciezkaWezlow = folder.plik("wezly.dat");
+    int port = 0;
+};
+
+// Fifty connections trickling from one address hold two handlers; a push
+// from another address is answered at once.
+TEST_F(WezelNasluchujacy, PowolniZJednegoAdresuNieWstrzymujaInnych) {
+    const std::string lista = wpis(7000);
+    std::vector<Gniazdo> powolne;
+    std::string odpowiedz;
+    long long ms = -1;
+    wyjscieZ([&] {
+        auto silnik = uruchom(lista);
+        for (int i = 0; i < 50; ++i) {
+            powolne.emplace_back(polaczZAdresu("127.0.0.2", port));
+            ASSERT_TRUE(powolne.back().czyOtwarte());
+            wyslijSurowo(powolne.back().uchwyt(), "0");
+        }
+        Gniazdo uczciwe(polaczZAdresu("127.0.0.3", port));
+        ASSERT_TRUE(uczciwe.czyOtwarte());
+        ASSERT_TRUE(wyslijWiadomosc(uczciwe.uchwyt(), zbudujZadanieWymiany(lancuchNaTekst(l.wlasny), "")));
+        const auto start = std::chrono::steady_clock::now();
+        pollfd pfd{uczciwe.uchwyt(), POLLIN, 0};
+        ASSERT_EQ(poll(&pfd, 1, 5000), 1) << "the honest push waited for the slow ones";
+        odpowiedz = odbierzWiadomosc(uczciwe.uchwyt());
+        ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+
+        std::size_t zamkniete = 0;
+        for (const Gniazdo& g : powolne) {
+            pollfd p{g.uchwyt(), POLLIN, 0};
+            if (poll(&p, 1, 2000) == 1) ++zamkniete;
+        }
+        EXPECT_EQ(zamkniete, powolne.size() - maksPolaczenZAdresu);
+    });
+    EXPECT_EQ(odpowiedz, lista);
+    std::cout << "honest push answered after " << ms << " ms\n";
+}
+
+// After 100,000 received entries and 10,000 forged announcements naming
+// nodes that never answer, changes still reach the real peers at once.
+TEST_F(WezelNasluchujacy, ZmianaDocieraDoPrawdziwychWezlowPoZalewieListy) {
+    SztucznyWezel pierwszy, drugi;
+    Gniazdo pulapka(utworzGniazdoNasluchujace(wolnyPort(SOCK_STREAM)));
+    ASSERT_TRUE(pulapka.czyOtwarte());
+    sockaddr_in adres{};
+    socklen_t dlugosc = sizeof adres;
+    getsockname(pulapka.uchwyt(), reinterpret_cast<sockaddr*>(&adres), &dlugosc);
+    const std::string portPulapki = std::to_string(ntohs(adres.sin_port));
+    std::vector<long long> czasy;
+    // Takes every connection and never answers: each push to it holds a
+    // connection of the pusher for the whole silence bound.
+    std::atomic<bool> koniec{false};
+    std::thread pulapkaWatek([&] {
+        std::vector<Gniazdo> trzymane;
+        while (!koniec) {
+            pollfd pfd{pulapka.uchwyt(), POLLIN, 0};
+            if (poll(&pfd, 1, 50) == 1) trzymane.emplace_back(accept(pulapka.uchwyt(), nullptr, nullptr));
+        }
+    });
+
+    wyjscieZ([&] {
+        auto silnik = uruchom(wpis(pierwszy.port()) + wpis(drugi.port()));
+        ASSERT_TRUE(czekajAz([&] { return pierwszy.odebrane().size() == 1 && drugi.odebrane().size() == 1; }, 5s));
+
+        std::string zalew;
+        for (int i = 0; i < 100000; ++i) {
+            zalew += "127." + std::to_string(2 + i / 62500) + "." + std::to_string(i / 250 % 250) + "." +
+                     std::to_string(2 + i % 250) + " " + portPulapki + " - -\n";
+        }
+        std::string odpowiedz;
+        ASSERT_TRUE(wyslijIOdbierz("127.0.0.1", port, zbudujZadanieWymiany(lancuchNaTekst(l.wlasny), zalew),
+                                   odpowiedz));
+        LimitObecnosci limit;
+        for (int i = 0; i < 10000; ++i) {
+            obsluzDatagramObecnosci("KTB1 1a2b3c4d " + portPulapki + " - -",
+                                    "127.9." + std::to_string(i / 250) + "." + std::to_string(2 + i % 250),
+                                    "ffffffff", sciezkaWezlow, {}, limit);
+        }
+        const auto lista = wczytajWezly(sciezkaWezlow);
+        EXPECT_EQ(lista.size(), maksWezlow);
+        EXPECT_EQ(lista[0].port, pierwszy.port());
+        EXPECT_EQ(lista[1].port, drugi.port());
+
+        // Every connection but one is soon held by the silent entries.
+        for (const Blockchain* lancuch : {&l.dluzszy, &l.obcy}) {
+            const std::size_t przed = pierwszy.odebrane().size();
+            const auto start = std::chrono::steady_clock::now();
+            silnik->rozglos(*lancuch, 0, -1);
+            EXPECT_TRUE(czekajAz([&] {
+                return pierwszy.odebrane().size() > przed && drugi.odebrane().size() > przed;
+            }, 3s)) << "a change did not reach the real peers";
+            czasy.push_back(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                                  start).count());
+            std::this_thread::sleep_for(300ms);
+        }
+    });
+    koniec = true;
+    pulapkaWatek.join();
+    ASSERT_EQ(czasy.size(), 2u);
+    std::cout << "changes reached both real peers after " << czasy[0] << " ms and " << czasy[1] << " ms\n";
+    EXPECT_EQ(podzielZadanie(drugi.odebrane().back()).lancuch, lancuchNaTekst(l.obcy));
+}
+
+}  // namespace

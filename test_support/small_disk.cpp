@@ -1,0 +1,46 @@
+#include "test_support/small_disk.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <stdexcept>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace {
+const char* const nazwaWypelniacza = ".wypelniacz";
+}
+
+MalyDysk::MalyDysk(std::size_t bajtow) {
+    std::string wzor = (std::filesystem::temp_directory_path() / "kb-dysk-XXXXXX").string();
+    if (::mkdtemp(wzor.data()) == nullptr) throw std::runtime_error("mkdtemp");
+    sciezka = wzor;
+    const std::string opcje = "size=" + std::to_string(bajtow) + ",mode=0777";
+    if (::mount("tmpfs", sciezka.c_str(), "tmpfs", 0, opcje.c_str()) == 0) {
+        zamontowany = true;
+    } else {
+        powodBraku = std::string("mount tmpfs: ") + std::strerror(errno);
+    }
+}
+
+MalyDysk::~MalyDysk() {
+    if (zamontowany) ::umount2(sciezka.c_str(), MNT_DETACH);
+    std::error_code ec;
+    std::filesystem::remove_all(sciezka, ec);
+}
+
+void MalyDysk::zapelnij() {
+    const int fd = ::open(plik(nazwaWypelniacza).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) return;
+    char bufor[4096];
+    std::memset(bufor, 'x', sizeof bufor);
+    std::size_t ile = sizeof bufor;
+    // Smaller and smaller pieces take the last bytes of a partly used page.
+    while (ile > 0) {
+        if (::write(fd, bufor, ile) < 0) ile /= 2;
+    }
+    ::close(fd);
+}
+
+void MalyDysk::zwolnij() { ::unlink(plik(nazwaWypelniacza).c_str()); }

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstddef>
+#include <string>
+
+// A tmpfs of a few pages mounted on a fresh folder, for saves that meet a
+// full disk. Needs root and a system that lets it mount; czyZamontowany()
+// says whether it did (powod() why not). Unmounted and removed by the
+// destructor.
+class MalyDysk {
+public:
+    explicit MalyDysk(std::size_t bajtow);
+    ~MalyDysk();
+    MalyDysk(const MalyDysk&) = delete;
+    MalyDysk& operator=(const MalyDysk&) = delete;
+
+    bool czyZamontowany() const { return zamontowany; }
+    const std::string& powod() const { return powodBraku; }
+    std::string plik(const std::string& nazwa) const { return sciezka + "/" + nazwa; }
+
+    // Fills what is left with a file of its own, so that any later write of
+    // new data fails with "no space".
+    void zapelnij();
+    // Removes that file again.
+    void zwolnij();
+
+    std::string sciezka;
+
+private:
+    bool zamontowany = false;
+    std::string powodBraku;
+};
