@@ -7,7 +7,8 @@ katalogRepo="$(cd "$(dirname "$0")" && pwd)"
 folder="$(realpath -m -- "${1:-$katalogRepo/kettlebright-data}")"
 cd "$katalogRepo"
 
-pakiety=(build-essential cmake pkg-config libsodium-dev libgtest-dev qtbase5-dev qttools5-dev-tools qttranslations5-l10n)
+pakiety=(build-essential cmake pkg-config libsodium-dev libgtest-dev qtbase5-dev qttools5-dev-tools qttranslations5-l10n
+         libqrencode-dev)
 brakujace=()
 for p in "${pakiety[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || brakujace+=("$p")

@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-pakiety=(build-essential cmake pkg-config libsodium-dev libgtest-dev libbenchmark-dev
+pakiety=(build-essential cmake pkg-config libsodium-dev libgtest-dev libbenchmark-dev libqrencode-dev
          qtbase5-dev qttools5-dev-tools qttranslations5-l10n xvfb xauth iproute2 clang libclang-rt-14-dev libssl-dev)
 brakujace=()
 for p in "${pakiety[@]}"; do

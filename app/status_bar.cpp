@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
 #include "ui_mainwindow.h"
