@@ -72,7 +72,7 @@ bool prostaLiczba(std::string_view linia, std::size_t cyfr, long long& wartosc) 
 }
 
 // Everything else goes through the standard conversions themselves, so that
-// white space, signs, trailing text and range errors behave as they always have.
+// white space, signs, trailing text and range errors follow std::stoi/stoll.
 int naInt(std::string_view linia) {
     long long w;
     if (prostaLiczba(linia, 9, w)) return static_cast<int>(w);

@@ -8,7 +8,7 @@
 
 namespace {
 
-// The search as it was first written: one full digest per nonce.
+// The plain search, the reference: one full digest per nonce.
 void wykopZwykle(Blok& b, int trudnosc) {
     const std::string cel(static_cast<std::size_t>(trudnosc), '0');
     while (b.hash.compare(0, cel.size(), cel) != 0) {
