@@ -42,7 +42,8 @@ SilnikWezla::SilnikWezla(UstawieniaWezla u, ZdarzeniaWezla z)
 SilnikWezla::~SilnikWezla() {
     zatrzymajKopanie();
     zatrzymajNasluch();
-    rozglaszacz.zatrzymaj();
+    // A last block still reaches the nodes that answer; stalled ones are abandoned.
+    rozglaszacz.zatrzymaj(czasNaDokonczenieRozglaszania);
 }
 
 std::shared_ptr<const Blockchain> SilnikWezla::wczytajWlasny() const {
@@ -156,6 +157,13 @@ std::string SilnikWezla::obsluzZadanie(std::string&& zadanie, const std::string&
     return obsluzZadanieWymiany(
         lancuch, std::move(zadanie), port, ustawienia.sciezkaLancucha, ustawienia.sciezkaWezlow, ustawienia.adres, opcje,
         [&](const PrzyjecieLancucha& przyjecie, Blockchain& wlasny, const std::vector<WpisWezla>& lista) {
+            // A listening sender names itself first: it is alive, whatever
+            // failed pushes to it said before.
+            for (const WpisWezla& wpis : lista) {
+                if (wpis.ip != ipNadawcy || czyToMojWezel(wpis.ip, wpis.port, port)) continue;
+                rozglaszacz.zglosOdzew(wpis.ip, wpis.port);
+                break;
+            }
             switch (przyjecie.wynik) {
             case WynikPrzyjecia::Przyjety: {
                 const int wysokosc = wlasny.wysokosc();

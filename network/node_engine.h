@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -14,10 +15,13 @@
 #include "network/node_list.h"
 #include "network/pusher.h"
 
+// How long a stopping node gives the pushes in hand to end.
+constexpr std::chrono::milliseconds czasNaDokonczenieRozglaszania{300};
+
 struct UstawieniaWezla {
-    std::string sciezkaLancucha = "blockchain.dat";
-    std::string sciezkaWezlow = "wezly.dat";
-    std::string sciezkaSeedow = "seedy.dat";
+    std::string sciezkaLancucha = plikLancucha;
+    std::string sciezkaWezlow = plikWezlow;
+    std::string sciezkaSeedow = plikSeedow;
     std::string sciezkaRozwidlenia = plikRozwidlenia;
     std::string adres;          // own wallet address; empty switches the balance test off
     std::string nazwa;          // display name, UTF-8

@@ -132,9 +132,28 @@ struct Rozglaszacz::Stan {
         wstrzymane.emplace(w.wstrzymanyDo, klucz);
     }
 
+    // A node that has just shown it is alive leaves its pause at once.
+    void zakonczPrzerwe(const std::string& klucz, Wezel& w) {
+        if (w.wstrzymanyDo == Zegar::time_point{}) return;
+        wstrzymane.erase({w.wstrzymanyDo, klucz});
+        w.wstrzymanyDo = {};
+        w.porazki = 0;
+    }
+
+    bool czyBezczynny() const {
+        if (rundaNaListe || !oczekujaceCele.empty() || !kolejkaOdpowiadajacych.empty() || !kolejkaPozostalych.empty())
+            return false;
+        for (const auto& [klucz, w] : wezly) {
+            if (w.zajety) return false;
+        }
+        return true;
+    }
+
     // Lays out a round; returns its results when it has nothing to wait for.
+    // Nodes named on purpose (`wymuszone`) are tried even in their pause.
     std::vector<WynikRundy> rozloz(const std::vector<WpisWezla>& cele, std::vector<WynikRundy> wyniki,
-                                   std::vector<std::pair<int, int>>& liczby, Zegar::time_point teraz) {
+                                   std::vector<std::pair<int, int>>& liczby, Zegar::time_point teraz,
+                                   bool wymuszone = false) {
         Runda runda;
         runda.generacja = generacja;
         runda.wszystkie = static_cast<int>(cele.size());
@@ -145,6 +164,7 @@ struct Rozglaszacz::Stan {
             w.ip = cel.ip;
             w.port = cel.port;
             if (w.potrzebna < generacja) w.potrzebna = generacja;
+            if (wymuszone) zakonczPrzerwe(klucz, w);
             // A node in its pause is skipped; it gets this chain when the pause ends.
             if (w.wstrzymanyDo > teraz) continue;
             ++runda.pozostale[klucz];
@@ -200,7 +220,28 @@ void Rozglaszacz::rozglosDo(std::shared_ptr<const Blockchain> lancuch, std::vect
     stan->zmiana.notify_one();
 }
 
-void Rozglaszacz::zatrzymaj() {
+void Rozglaszacz::zglosOdzew(const std::string& ip, int port) {
+    {
+        std::lock_guard<std::mutex> blokada(stan->mutex);
+        const std::string klucz = kluczWezla(ip, port);
+        auto it = stan->wezly.find(klucz);
+        if (stan->stop || it == stan->wezly.end()) return;
+        stan->zakonczPrzerwe(klucz, it->second);
+        stan->zaplanuj(klucz, Zegar::now());
+    }
+    stan->zmiana.notify_one();
+}
+
+void Rozglaszacz::zatrzymaj(std::chrono::milliseconds naDokonczenie) {
+    const auto koniec = Zegar::now() + naDokonczenie;
+    for (;;) {
+        {
+            std::lock_guard<std::mutex> blokada(stan->mutex);
+            if (stan->stop || stan->czyBezczynny()) break;
+        }
+        if (Zegar::now() >= koniec) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     {
         std::lock_guard<std::mutex> blokada(stan->mutex);
         if (stan->stop && stan->robotnicy.empty()) return;
@@ -263,7 +304,7 @@ void Rozglaszacz::pracuj() {
                     std::vector<WynikRundy> jeden;
                     if (wynik) jeden.push_back(std::move(wynik));
                     std::vector<std::pair<int, int>> l;
-                    auto w = stan->rozloz(celeRundy, std::move(jeden), l, teraz);
+                    auto w = stan->rozloz(celeRundy, std::move(jeden), l, teraz, true);
                     for (std::size_t i = 0; i < w.size(); ++i) {
                         gotowe.push_back(std::move(w[i]));
                         liczby.push_back(l[i]);

@@ -51,8 +51,14 @@ public:
     // The same round over the given nodes only.
     void rozglosDo(std::shared_ptr<const Blockchain> lancuch, std::vector<WpisWezla> cele, WynikRundy poRundzie = {});
 
-    // Abandons the pushes in flight; no round result is reported after it returns.
-    void zatrzymaj();
+    // The node has just contacted this one: it leaves its pause after failures
+    // and gets what it still needs at once.
+    void zglosOdzew(const std::string& ip, int port);
+
+    // Gives the work in hand up to `naDokonczenie` to end (so a last block
+    // still reaches the nodes that answer), then abandons the pushes in
+    // flight; no round result is reported after it returns.
+    void zatrzymaj(std::chrono::milliseconds naDokonczenie = std::chrono::milliseconds(0));
 
 private:
     struct Stan;
