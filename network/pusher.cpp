@@ -59,6 +59,8 @@ struct Rozglaszacz::Stan {
         bool odpowiada = false;  // the last push got through
         int porazki = 0;         // failures in a row
         Zegar::time_point wstrzymanyDo{};
+        Zegar::time_point nastepnyStart{};  // pushes to one node start at least odstepPchniec apart
+        bool odlozony = false;
     };
     std::map<std::string, Wezel> wezly;
     // Nodes that answered last time go first; the others may hold all
@@ -68,6 +70,14 @@ struct Rozglaszacz::Stan {
     int zajetePozostale = 0;
     // Failed nodes waiting for the end of their pause.
     std::set<std::pair<Zegar::time_point, std::string>> wstrzymane;
+    // Nodes whose next push waits for the spacing after the previous one.
+    std::set<std::pair<Zegar::time_point, std::string>> odlozone;
+
+    Zegar::time_point najblizszyTermin() const {
+        if (wstrzymane.empty()) return odlozone.begin()->first;
+        if (odlozone.empty()) return wstrzymane.begin()->first;
+        return std::min(wstrzymane.begin()->first, odlozone.begin()->first);
+    }
 
     struct Runda {
         std::uint64_t generacja = 0;
@@ -104,7 +114,12 @@ struct Rozglaszacz::Stan {
 
     void zaplanuj(const std::string& klucz, Zegar::time_point teraz) {
         Wezel& w = wezly[klucz];
-        if (w.zajety || w.wKolejce || w.potrzebna <= w.wyslana || w.wstrzymanyDo > teraz) return;
+        if (w.zajety || w.wKolejce || w.odlozony || w.potrzebna <= w.wyslana || w.wstrzymanyDo > teraz) return;
+        if (w.nastepnyStart > teraz) {
+            w.odlozony = true;
+            odlozone.emplace(w.nastepnyStart, klucz);
+            return;
+        }
         w.wKolejce = true;
         (w.odpowiada ? kolejkaOdpowiadajacych : kolejkaPozostalych).push_back(klucz);
     }
@@ -114,6 +129,12 @@ struct Rozglaszacz::Stan {
         while (!wstrzymane.empty() && wstrzymane.begin()->first <= teraz) {
             const std::string klucz = wstrzymane.begin()->second;
             wstrzymane.erase(wstrzymane.begin());
+            zaplanuj(klucz, teraz);
+        }
+        while (!odlozone.empty() && odlozone.begin()->first <= teraz) {
+            const std::string klucz = odlozone.begin()->second;
+            odlozone.erase(odlozone.begin());
+            wezly[klucz].odlozony = false;
             zaplanuj(klucz, teraz);
         }
     }
@@ -141,7 +162,8 @@ struct Rozglaszacz::Stan {
     }
 
     bool czyBezczynny() const {
-        if (rundaNaListe || !oczekujaceCele.empty() || !kolejkaOdpowiadajacych.empty() || !kolejkaPozostalych.empty())
+        if (rundaNaListe || !oczekujaceCele.empty() || !kolejkaOdpowiadajacych.empty() || !kolejkaPozostalych.empty() ||
+            !odlozone.empty())
             return false;
         for (const auto& [klucz, w] : wezly) {
             if (w.zajety) return false;
@@ -263,10 +285,10 @@ void Rozglaszacz::pracuj() {
                 if (stan->stop) return;
                 stan->wznowWstrzymane(Zegar::now());
                 if (stan->czyJestPraca()) break;
-                if (stan->wstrzymane.empty()) {
+                if (stan->wstrzymane.empty() && stan->odlozone.empty()) {
                     stan->zmiana.wait(blokada);
                 } else {
-                    stan->zmiana.wait_until(blokada, stan->wstrzymane.begin()->first);
+                    stan->zmiana.wait_until(blokada, stan->najblizszyTermin());
                 }
             }
 
@@ -320,6 +342,7 @@ void Rozglaszacz::pracuj() {
                 wezel.wKolejce = false;
                 if (wezel.zajety || wezel.potrzebna <= wezel.wyslana) continue;
                 wezel.zajety = true;
+                wezel.nastepnyStart = Zegar::now() + odstepPchniec;
                 if (!odpowiadajacy) ++stan->zajetePozostale;
                 const std::uint64_t generacja = stan->generacja;
                 const std::shared_ptr<const Blockchain> lancuch = stan->najnowszy;

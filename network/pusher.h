@@ -17,6 +17,11 @@ struct WlasnyWpis {
     std::string nazwa;
 };
 
+// Pushes to one node start at least this far apart: a miner making many
+// blocks a second sends each peer the newest chain a few times a second
+// instead of making it validate and save every block.
+constexpr std::chrono::milliseconds odstepPchniec{100};
+
 // One per process: pushes the newest chain it was handed to the known nodes,
 // side by side on a few connections, at most one connection per node at a
 // time. A node still busy with an older chain gets exactly one more push with
