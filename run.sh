@@ -7,21 +7,16 @@ katalogRepo="$(cd "$(dirname "$0")" && pwd)"
 folder="$(realpath -m -- "${1:-$katalogRepo/kettlebright-data}")"
 cd "$katalogRepo"
 
-pakiety=(build-essential cmake pkg-config libsodium-dev libgtest-dev qtbase5-dev qttools5-dev-tools qttranslations5-l10n
-         libqrencode-dev)
-brakujace=()
-for p in "${pakiety[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || brakujace+=("$p")
-done
-if [ ${#brakujace[@]} -gt 0 ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update
-  apt-get install -y "${brakujace[@]}"
-fi
+# The program alone: the compiler and CMake, libsodium, Qt with its translation
+# tools and its own catalogues (the dialogs' standard buttons), libqrencode.
+./install_packages.sh build-essential cmake pkg-config libsodium-dev qtbase5-dev qttools5-dev-tools \
+  qttranslations5-l10n libqrencode-dev
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)" --target kettlebright
+# Without tests and benchmarks, in a build folder of its own, so that the
+# tests of ./build stay configured.
+cmake -S . -B build-run -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKB_BUILD_TESTS=OFF -DKB_BUILD_BENCH=OFF
+cmake --build build-run -j"$(nproc)" --target kettlebright
 
 mkdir -p "$folder"
 cd "$folder"
-exec "$katalogRepo/build/app/kettlebright" "${@:2}"
+exec "$katalogRepo/build-run/app/kettlebright" "${@:2}"

@@ -3,22 +3,19 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-pakiety=(build-essential cmake pkg-config libsodium-dev libgtest-dev libbenchmark-dev libqrencode-dev
-         qtbase5-dev qttools5-dev-tools qttranslations5-l10n xvfb xauth iproute2 clang libclang-rt-14-dev libssl-dev)
-brakujace=()
-for p in "${pakiety[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || brakujace+=("$p")
-done
-if [ ${#brakujace[@]} -gt 0 ]; then
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get update
-  apt-get install -y "${brakujace[@]}"
-fi
+# The build (the compiler and CMake, libsodium, Qt with its translation tools,
+# libqrencode); the tests (GoogleTest, Qt's own catalogues for the translated
+# dialog buttons, iproute2 for the tests across network namespaces); the
+# benchmarks, built with the rest (Google Benchmark, and OpenSSL as the
+# yardstick of the digest's speed); the fuzz run (clang with its libFuzzer and
+# sanitizer runtimes).
+./install_packages.sh build-essential cmake pkg-config libsodium-dev qtbase5-dev qttools5-dev-tools libqrencode-dev \
+  libgtest-dev qttranslations5-l10n iproute2 libbenchmark-dev libssl-dev clang libclang-rt-14-dev
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKB_BUILD_TESTS=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs" --timeout 600
 

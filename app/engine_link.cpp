@@ -1,13 +1,8 @@
 // The window's node engine: its events come back as the window's signals.
 #include "mainwindow.h"
 
+#include "files/data_files.h"
 #include "network/node_engine.h"
-
-namespace {
-const std::string plikLancucha = "blockchain.dat";
-const std::string plikWezlow = "wezly.dat";
-const std::string plikSeedow = "seedy.dat";
-}  // namespace
 
 void MainWindow::utworzSilnik() {
     UstawieniaWezla ustawienia;

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTextStream>
 
+#include "files/data_files.h"
 #include "ledger/amount.h"
 #include "ledger/chain_file.h"
 #include "ledger/coin.h"
@@ -20,19 +21,16 @@
 #include "ui_mainwindow.h"
 
 namespace {
-const std::string plikLancucha = "blockchain.dat";
-const QString plikPodazania = QStringLiteral("podazaj_za_najdluzszym.txt");
-
 QString tekst(const char* zrodlo) { return QCoreApplication::translate("Wlasne", zrodlo); }
 
 bool wczytajPodazanie() {
-    QFile plik(plikPodazania);
+    QFile plik(QString::fromStdString(plikPodazania));
     if (!plik.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
     return QTextStream(&plik).readLine().trimmed() == QLatin1String("1");
 }
 
 void zapiszPodazanie(bool wlaczone) {
-    QFile plik(plikPodazania);
+    QFile plik(QString::fromStdString(plikPodazania));
     if (!plik.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return;
     QTextStream(&plik) << (wlaczone ? "1" : "0") << "\n";
 }

@@ -8,6 +8,7 @@
 
 
 #include "app/window_guard.h"
+#include "files/data_files.h"
 #include "ledger/chain_file.h"
 #include "network/discovery.h"
 #include "network/node_engine.h"
@@ -15,8 +16,6 @@
 #include "wallet/wallet_file.h"
 
 namespace {
-const std::string plikLancucha = "blockchain.dat";
-
 // Tab pages that can be taller than a small screen scroll up and down only:
 // the page's content still sets the window's smallest width, so nothing is
 // cut off at the side. Kept in step with the content as widgets come and go.

@@ -27,10 +27,6 @@ struct StanWidokow;
 // The name "wezly.dat" gives the owner of an address; empty when none.
 QString nazwaZnanegoWezla(const std::string& adres);
 
-// Marks the wallet that the window made with a random key, without a recovery
-// phrase: it holds that wallet's address.
-inline const QString plikPortfelaBezFrazy = "portfel_bez_frazy.txt";
-
 class MainWindow : public QMainWindow {
     Q_OBJECT
 

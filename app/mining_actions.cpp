@@ -6,13 +6,12 @@
 
 #include <string>
 
+#include "files/data_files.h"
 #include "ledger/chain_file.h"
 #include "network/node_engine.h"
 #include "ui_mainwindow.h"
 
 namespace {
-const std::string plikLancucha = "blockchain.dat";
-
 QString tekstNieudanegoZapisuBloku() {
     return QCoreApplication::translate(
         "Wlasne", "Nie udalo sie zapisac bloku w pliku blockchain.dat (pelny dysk albo brak uprawnien?) - blok nie "

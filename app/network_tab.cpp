@@ -11,20 +11,15 @@
 #include <vector>
 
 #include "app/startup.h"
+#include "files/data_files.h"
 #include "network/node_engine.h"
 #include "network/node_list.h"
 #include "ui_mainwindow.h"
 
 namespace {
-const std::string plikWezlow = "wezly.dat";
-const std::string plikSeedow = "seedy.dat";
-
 const QString czerwony = QStringLiteral("#e74c3c");
 const QString pomaranczowy = QStringLiteral("#f39c12");
 const QString zielony = QStringLiteral("#27ae60");
-
-// "<port> <1|0>": the last listening port and whether listening was on.
-const QString plikNasluchu = QStringLiteral("nasluch.txt");
 
 bool czyPoprawnyPort(const QString& tekst, int& port) {
     bool ok = false;
@@ -34,12 +29,18 @@ bool czyPoprawnyPort(const QString& tekst, int& port) {
 
 enum class Wpis { pominiety, zlyAdres, poprawny };
 
-// Reads a node or seed from the two fields. An empty address or a bad port is
-// ignored silently; an address no socket could reach gets a message.
-Wpis odczytajWpis(const QLineEdit* poleIp, const QLineEdit* polePortu, std::string& ip, int& port) {
+// Adds the node or seed typed into the two fields to the list file and clears
+// the fields. An empty address or a bad port is ignored silently; an address
+// no socket could reach gets a message.
+Wpis dodajWpisZPol(QLineEdit* poleIp, QLineEdit* polePortu, const std::string& sciezka) {
+    int port = 0;
     if (poleIp->text().isEmpty() || !czyPoprawnyPort(polePortu->text(), port)) return Wpis::pominiety;
-    ip = poleIp->text().toStdString();
-    return czyAdresIPv4(ip) ? Wpis::poprawny : Wpis::zlyAdres;
+    const std::string ip = poleIp->text().toStdString();
+    if (!czyAdresIPv4(ip)) return Wpis::zlyAdres;
+    dodajWezel(sciezka, ip, port, "", "");
+    poleIp->clear();
+    polePortu->clear();
+    return Wpis::poprawny;
 }
 
 QString komunikatZlegoAdresu() {
@@ -140,26 +141,15 @@ void MainWindow::uruchomBootstrapZSeedowWTle() {
 }
 
 void MainWindow::naDodajWezel() {
-    std::string ip;
-    int port = 0;
-    const Wpis wpis = odczytajWpis(ui->editIpWezla, ui->editPortWezla, ip, port);
+    const Wpis wpis = dodajWpisZPol(ui->editIpWezla, ui->editPortWezla, plikWezlow);
     if (wpis == Wpis::zlyAdres) ui->labelStatusNasluchu->setText(formatujStatus(czerwony, komunikatZlegoAdresu()));
-    if (wpis != Wpis::poprawny) return;
-    dodajWezel(plikWezlow, ip, port, "", "");
-    ui->editIpWezla->clear();
-    ui->editPortWezla->clear();
-    odswiezWezly();
+    if (wpis == Wpis::poprawny) odswiezWezly();
 }
 
 void MainWindow::naDodajSeed() {
-    std::string ip;
-    int port = 0;
-    const Wpis wpis = odczytajWpis(ui->editIpSeeda, ui->editPortSeeda, ip, port);
+    const Wpis wpis = dodajWpisZPol(ui->editIpSeeda, ui->editPortSeeda, plikSeedow);
     if (wpis == Wpis::zlyAdres) ui->labelStatusNasluchu->setText(formatujStatus(czerwony, komunikatZlegoAdresu()));
     if (wpis != Wpis::poprawny) return;
-    dodajWezel(plikSeedow, ip, port, "", "");
-    ui->editIpSeeda->clear();
-    ui->editPortSeeda->clear();
     odswiezSeedy();
     uruchomBootstrapZSeedowWTle();
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "files/data_files.h"
 #include "ledger/amount.h"
 #include "ledger/chain_file.h"
 #include "ledger/coin.h"
@@ -64,7 +65,7 @@ void MainWindow::naWyslij() {
 
     const std::string opis = opisNowegoPrzelewu(lancuch, adres, odbiorca, kwota);
     const Transakcja przelew = utworzIPodpiszTransakcje(portfel, odbiorca, kwota, opis);
-    if (!wykopBlokIZapisz(lancuch, adres, "blockchain.dat", {przelew})) {
+    if (!wykopBlokIZapisz(lancuch, adres, plikLancucha, {przelew})) {
         ui->labelStatusWyslij->setText(QCoreApplication::translate(
             "Wlasne", "Nie udalo sie zapisac transakcji w pliku blockchain.dat (pelny dysk albo brak uprawnien?) - "
                       "nic nie wyslano."));

@@ -23,6 +23,7 @@
 
 #include "app/mainwindow.h"
 #include "files/atomic_file.h"
+#include "files/data_files.h"
 #include "files/file_read.h"
 #include "files/folder_lock.h"
 #include "network/fork.h"
@@ -40,10 +41,10 @@ const std::array<JezykInterfejsu, 6> jezykiInterfejsu = {{
     {"uk_UA", "\xF0\x9F\x87\xBA\xF0\x9F\x87\xA6 \xD0\xA3\xD0\xBA\xD1\x80\xD0\xB0\xD1\x97\xD0\xBD\xD1\x81\xD1\x8C\xD0\xBA\xD0\xB0"},
 }};
 
-QString wczytajMalyPlik(const QString& sciezka) {
+QString wczytajMalyPlik(const std::string& sciezka) {
     // A FIFO in its place would block the start for ever.
-    if (zbadajPlik(sciezka.toStdString()) != StanPliku::Zwykly) return QString();
-    QFile plik(sciezka);
+    if (zbadajPlik(sciezka) != StanPliku::Zwykly) return QString();
+    QFile plik(QString::fromStdString(sciezka));
     if (!plik.open(QIODevice::ReadOnly | QIODevice::Text)) return QString();
     QByteArray bajty = plik.readAll();
     const int nul = bajty.indexOf('\0');
@@ -51,8 +52,8 @@ QString wczytajMalyPlik(const QString& sciezka) {
     return QString::fromUtf8(bajty).trimmed();
 }
 
-void zapiszMalyPlik(const QString& sciezka, const QString& tekst) {
-    QFile plik(sciezka);
+void zapiszMalyPlik(const std::string& sciezka, const QString& tekst) {
+    QFile plik(QString::fromStdString(sciezka));
     if (!plik.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return;
     plik.write(tekst.toUtf8());
 }
@@ -354,7 +355,7 @@ void pokazPortfelBezFrazy(QWidget* okno) {
 }  // namespace
 
 namespace {
-const std::vector<std::string> plikiDanych = {"blockchain.dat", plikPortfela, "wezly.dat", "seedy.dat"};
+const std::vector<std::string> plikiDanych = {plikLancucha, plikPortfela, plikWezlow, plikSeedow};
 
 // Why a data file that exists cannot be used; empty when it can (or is missing).
 QString komunikatPlikuDanych(const std::string& plik) {
@@ -396,7 +397,7 @@ int uruchomProgram(QApplication& aplikacja) {
         if (blokada.czyBrakPlikuBlokady()) {
             pokazBladKrytyczny(tekstWlasny("Nie mozna utworzyc pliku blokady \"%1\" w folderze \"%2\" (folder tylko "
                                            "do odczytu albo brak uprawnien).")
-                                   .arg(QString::fromStdString(BlokadaFolderu::nazwaPliku), QDir::currentPath()));
+                                   .arg(QString::fromStdString(plikBlokadyFolderu), QDir::currentPath()));
         } else {
             pokazBladKrytyczny(
                 tekstWlasny("Folder \"%1\" jest juz uzywany przez inny uruchomiony program Kettlebright.")

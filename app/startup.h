@@ -10,9 +10,6 @@ class QApplication;
 class QDialog;
 class QTranslator;
 
-inline const QString plikJezyka = "jezyk.txt";
-inline const QString plikNazwyUzytkownika = "nazwa_uzytkownika.txt";
-
 struct JezykInterfejsu {
     const char* kod;
     const char* przycisk;  // UTF-8
@@ -22,8 +19,8 @@ extern const std::array<JezykInterfejsu, 6> jezykiInterfejsu;
 // The small settings files: whole content decoded as UTF-8 up to the first NUL
 // and trimmed; the empty text when the file cannot be read. A failed write is
 // silent.
-QString wczytajMalyPlik(const QString& sciezka);
-void zapiszMalyPlik(const QString& sciezka, const QString& tekst);
+QString wczytajMalyPlik(const std::string& sciezka);
+void zapiszMalyPlik(const std::string& sciezka, const QString& tekst);
 
 // Dialog builders write their result into the variable they are given; the
 // zapytaj.../uruchom... functions run them modally and apply the result.

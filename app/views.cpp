@@ -30,6 +30,7 @@
 #include "app/mainwindow.h"
 #include "app/view_refresh_hold.h"
 #include "app/window_guard.h"
+#include "files/data_files.h"
 #include "ledger/amount.h"
 #include "ledger/chain_file.h"
 #include "ledger/history.h"
@@ -37,10 +38,6 @@
 #include "ui_mainwindow.h"
 
 namespace {
-const std::string plikLancucha = "blockchain.dat";
-const std::string plikWezlow = "wezly.dat";
-const std::string plikSeedow = "seedy.dat";
-
 QString q(const std::string& tekst) { return QString::fromStdString(tekst); }
 
 // A translated line format split once at its placeholders, so that many lines
@@ -104,51 +101,21 @@ private:
     std::vector<Czesc> czesci;
 };
 
-// formatujKwote's text without its string building: the sign, the whole
-// coins, then "." and the fraction without trailing zeros when there is one.
-int zapiszKwote(std::int64_t kwota, char* cel) {
-    const std::uint64_t wielkosc = kwota < 0 ? 0 - static_cast<std::uint64_t>(kwota) : static_cast<std::uint64_t>(kwota);
-    const std::uint64_t jednostki = static_cast<std::uint64_t>(jednostekNaMonete);
-    char* p = cel;
-    if (kwota < 0) *p++ = '-';
-    char cyfry[24];
-    int ile = 0;
-    std::uint64_t cale = wielkosc / jednostki;
-    do {
-        cyfry[ile++] = static_cast<char>('0' + cale % 10);
-        cale /= 10;
-    } while (cale > 0);
-    while (ile > 0) *p++ = cyfry[--ile];
-    std::uint64_t ulamek = wielkosc % jednostki;
-    if (ulamek > 0) {
-        int miejsc = 8;
-        while (ulamek % 10 == 0) {
-            ulamek /= 10;
-            --miejsc;
-        }
-        *p++ = '.';
-        for (int i = miejsc - 1; i >= 0; --i) {
-            p[i] = static_cast<char>('0' + ulamek % 10);
-            ulamek /= 10;
-        }
-        p += miejsc;
-    }
-    return static_cast<int>(p - cel);
-}
-
 // Display texts of one refresh. A chain repeats its keys and many of its
 // amounts, so each text is made once and shared; the caches stay small.
 class TekstyWidoku {
 public:
     explicit TekstyWidoku(QString (*prefiksKlucza)(const std::string&)) : prefiksWolny(prefiksKlucza) {}
 
+    QString opis(const std::string& opis) const { return q(opis); }
+
     // "%1 %2": the amount, then the ticker.
     const QString& kwota(std::int64_t kwota) {
         // Rewards repeat, transfers rarely: a small table instead of a map.
         Kwota& miejsce = kwoty[static_cast<std::uint64_t>(kwota) % kwoty.size()];
         if (!miejsce.tekst.isNull() && miejsce.wartosc == kwota) return miejsce.tekst;
-        char tekst[32];
-        const int dlugosc = zapiszKwote(kwota, tekst);
+        char tekst[najdluzszaKwota];
+        const int dlugosc = static_cast<int>(zapiszKwote(kwota, tekst));
         QString wynik;
         wynik.reserve(dlugosc + 1 + symbol.size());
         wynik += QLatin1String(tekst, dlugosc);
@@ -324,13 +291,15 @@ Wiersze zbudujWiersze(Lista lista, const std::vector<Blok>& bloki, std::size_t o
                       const std::string& wlasny, QString (*prefiksKlucza)(const std::string&)) {
     // Translated and split once: a long chain has hundreds of thousands of lines.
     // Multi-argument arg(): texts from other nodes may hold "%n" themselves.
-    const WzorLinii notatka(MainWindow::tr("Blok #%1: %2"), 2);
-    const WzorLinii mojaNagroda(MainWindow::tr("Blok #%1: NAGRODA ZA KOPANIE  +%2"), 2);
-    const WzorLinii cudzaNagroda(MainWindow::tr("Blok #%1: nagroda dla %2  +%3"), 3);
-    const WzorLinii doSiebie(MainWindow::tr("Blok #%1: WYSLANO DO SIEBIE  %2"), 2);
-    const WzorLinii wyslano(MainWindow::tr("Blok #%1: WYSLANO do %2  -%3"), 3);
-    const WzorLinii otrzymano(MainWindow::tr("Blok #%1: OTRZYMANO od %2  +%3"), 3);
-    const WzorLinii miedzyInnymi(MainWindow::tr("Blok #%1: %2 -> %3  %4"), 4);
+    const WzoryLinii<WzorLinii> wzory{
+        WzorLinii(MainWindow::tr("Blok #%1: %2"), 2),
+        WzorLinii(MainWindow::tr("Blok #%1: NAGRODA ZA KOPANIE  +%2"), 2),
+        WzorLinii(MainWindow::tr("Blok #%1: nagroda dla %2  +%3"), 3),
+        WzorLinii(MainWindow::tr("Blok #%1: WYSLANO DO SIEBIE  %2"), 2),
+        WzorLinii(MainWindow::tr("Blok #%1: WYSLANO do %2  -%3"), 3),
+        WzorLinii(MainWindow::tr("Blok #%1: OTRZYMANO od %2  +%3"), 3),
+        WzorLinii(MainWindow::tr("Blok #%1: %2 -> %3  %4"), 4),
+    };
     const WzorLinii odebrany(MainWindow::tr("Blok #%1: od %2  +%3"), 3);
     TekstyWidoku teksty(prefiksKlucza);
     Adresy adresy;
@@ -345,37 +314,12 @@ Wiersze zbudujWiersze(Lista lista, const std::vector<Blok>& bloki, std::size_t o
         const Blok& blok = bloki[i];
         const QString nr = QString::number(blok.indeks);
         for (const Transakcja& t : blok.transakcje) {
-            const RodzajWpisu rodzaj = rodzajWpisu(t, wlasny);
             QString linia;
             if (lista == Lista::Odebrane) {
-                if (rodzaj != RodzajWpisu::Otrzymano) continue;
+                if (!czyOdebrany(t, wlasny)) continue;
                 linia = odebrany.wypelnij(nr, teksty.prefiks(t.nadawca), teksty.kwota(t.kwota));
             } else {
-                switch (rodzaj) {
-                case RodzajWpisu::Notatka:
-                    linia = notatka.wypelnij(nr, q(t.opis));
-                    break;
-                case RodzajWpisu::MojaNagroda:
-                    linia = mojaNagroda.wypelnij(nr, teksty.kwota(t.kwota));
-                    break;
-                case RodzajWpisu::CudzaNagroda:
-                    linia = cudzaNagroda.wypelnij(nr, teksty.prefiks(t.odbiorca), teksty.kwota(t.kwota));
-                    break;
-                case RodzajWpisu::DoSiebie:
-                    linia = doSiebie.wypelnij(nr, teksty.kwota(t.kwota));
-                    break;
-                case RodzajWpisu::Wyslano:
-                    linia = wyslano.wypelnij(nr, teksty.prefiks(t.odbiorca), teksty.kwota(t.kwota));
-                    break;
-                case RodzajWpisu::Otrzymano:
-                    linia = otrzymano.wypelnij(nr, teksty.prefiks(t.nadawca), teksty.kwota(t.kwota));
-                    break;
-                case RodzajWpisu::MiedzyInnymi: {
-                    const QString nadawca = teksty.prefiks(t.nadawca);
-                    linia = miedzyInnymi.wypelnij(nr, nadawca, teksty.prefiks(t.odbiorca), teksty.kwota(t.kwota));
-                    break;
-                }
-                }
+                linia = liniaLancucha(wzory, t, wlasny, nr, teksty);
             }
             wiersze.push_back(
                 std::make_unique<WierszHistorii>(linia, adresy.tekst(t.nadawca), adresy.tekst(t.odbiorca)));

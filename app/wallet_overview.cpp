@@ -8,6 +8,7 @@
 
 #include "app/qr_code.h"
 #include "app/startup.h"
+#include "files/data_files.h"
 #include "ui_mainwindow.h"
 #include "wallet/wallet_file.h"
 

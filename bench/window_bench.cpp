@@ -25,6 +25,7 @@
 
 #include "app/mainwindow.h"
 #include "bench_chain.h"
+#include "files/data_files.h"
 #include "floors.h"
 #include "ledger/chain_file.h"
 #include "ledger/coin.h"
@@ -50,8 +51,6 @@ public:
         return wynik;
     }
 };
-
-const char* const plikLancucha = "blockchain.dat";
 
 // One of the generator's participants, so the lists hold every kind of line
 // (own rewards, sent, received, between others) in realistic proportions.

@@ -17,7 +17,7 @@ int otworzPlikBlokady(const std::string& sciezka) {
 }  // namespace
 
 BlokadaFolderu::BlokadaFolderu(const std::string& folder) {
-    const std::string sciezka = (folder.empty() ? std::string(".") : folder) + "/" + nazwaPliku;
+    const std::string sciezka = (folder.empty() ? std::string(".") : folder) + "/" + plikBlokadyFolderu;
     const int fd = otworzPlikBlokady(sciezka);
     if (fd < 0) {
         brakPliku = true;

@@ -1,14 +1,14 @@
 #pragma once
 #include <string>
 
-// Exclusive lock (flock) on a lock file in a data folder, held for the
+#include "files/data_files.h"
+
+// Exclusive lock (flock) on plikBlokadyFolderu in a data folder, held for the
 // lifetime of the object; another process (or object) cannot take it. Only
 // the long-running programs (the window, serve) hold it: one of them per
 // folder.
 class BlokadaFolderu {
 public:
-    static inline const std::string nazwaPliku = ".kettlebright.lock";
-
     explicit BlokadaFolderu(const std::string& folder);
     ~BlokadaFolderu();
     BlokadaFolderu(const BlokadaFolderu&) = delete;
@@ -29,15 +29,11 @@ private:
 // and a running program in the same folder take turns. Each object opens the
 // file anew, so threads of one process exclude each other as well. When the
 // lock file cannot be opened the change goes on unlocked; its save then
-// fails or succeeds on its own.
+// fails or succeeds on its own. plikBlokadyDanych guards the chain file (and
+// the wallet's creation), plikBlokadyList the node and seed lists: apart from
+// the chain's, so that a list merge never waits for a block being mined.
 class BlokadaMiedzyProcesami {
 public:
-    // The chain file (and the wallet's creation).
-    static inline const std::string plikDanych = ".kettlebright-dane.lock";
-    // The node and seed lists; apart from the chain's, so that a list merge
-    // never waits for a block being mined.
-    static inline const std::string plikList = ".kettlebright-listy.lock";
-
     // The lock file `nazwaBlokady` in the folder of `sciezkaPliku`.
     BlokadaMiedzyProcesami(const std::string& sciezkaPliku, const std::string& nazwaBlokady);
     ~BlokadaMiedzyProcesami();

@@ -46,16 +46,39 @@ std::int64_t parsujKwote(const std::string& tekst, bool& ok) {
     }
 }
 
-std::string formatujKwote(std::int64_t kwota) {
+std::size_t zapiszKwote(std::int64_t kwota, char* cel) {
     // Unsigned magnitude, so the smallest value shows as -92233720368.54775808.
     const std::uint64_t wielkosc = kwota < 0 ? 0 - static_cast<std::uint64_t>(kwota) : static_cast<std::uint64_t>(kwota);
     const std::uint64_t jednostki = static_cast<std::uint64_t>(jednostekNaMonete);
-    std::string ulamek = std::to_string(wielkosc % jednostki);
-    ulamek.insert(0, 8 - ulamek.size(), '0');
-    while (!ulamek.empty() && ulamek.back() == '0') ulamek.pop_back();
+    char* p = cel;
+    if (kwota < 0) *p++ = '-';
+    char cyfry[20];
+    int ile = 0;
+    std::uint64_t cale = wielkosc / jednostki;
+    do {
+        cyfry[ile++] = static_cast<char>('0' + cale % 10);
+        cale /= 10;
+    } while (cale > 0);
+    while (ile > 0) *p++ = cyfry[--ile];
+    // The fraction's 8 digits without the trailing zeros.
+    std::uint64_t ulamek = wielkosc % jednostki;
+    if (ulamek > 0) {
+        int miejsc = 8;
+        while (ulamek % 10 == 0) {
+            ulamek /= 10;
+            --miejsc;
+        }
+        *p++ = '.';
+        for (int i = miejsc - 1; i >= 0; --i) {
+            p[i] = static_cast<char>('0' + ulamek % 10);
+            ulamek /= 10;
+        }
+        p += miejsc;
+    }
+    return static_cast<std::size_t>(p - cel);
+}
 
-    std::string wynik = kwota < 0 ? "-" : "";
-    wynik += std::to_string(wielkosc / jednostki);
-    if (!ulamek.empty()) wynik += "." + ulamek;
-    return wynik;
+std::string formatujKwote(std::int64_t kwota) {
+    char tekst[najdluzszaKwota];
+    return std::string(tekst, zapiszKwote(kwota, tekst));
 }

@@ -37,7 +37,7 @@ std::mutex& mutexLancucha();
 class BlokadaLancucha {
 public:
     explicit BlokadaLancucha(const std::string& sciezkaLancucha)
-        : wProcesie(mutexLancucha()), miedzyProcesami(sciezkaLancucha, BlokadaMiedzyProcesami::plikDanych) {}
+        : wProcesie(mutexLancucha()), miedzyProcesami(sciezkaLancucha, plikBlokadyDanych) {}
 
 private:
     std::lock_guard<std::mutex> wProcesie;

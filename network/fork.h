@@ -3,10 +3,7 @@
 #include <string>
 
 #include "ledger/blockchain.h"
-
-// A longer valid chain the node refused because it lowers the own balance,
-// kept in the folder so that the user can switch to it later.
-inline const std::string plikRozwidlenia = "rozwidlenie.dat";  // chain text, same format as blockchain.dat
+#include "files/data_files.h"
 
 struct InformacjaORozwidleniu {
     bool istnieje = false;  // a stored fork longer than the own chain

@@ -75,7 +75,7 @@ std::mutex& mutexListWezlow();
 class BlokadaListy {
 public:
     explicit BlokadaListy(const std::string& sciezkaListy)
-        : wProcesie(mutexListWezlow()), miedzyProcesami(sciezkaListy, BlokadaMiedzyProcesami::plikList) {}
+        : wProcesie(mutexListWezlow()), miedzyProcesami(sciezkaListy, plikBlokadyList) {}
 
 private:
     std::lock_guard<std::mutex> wProcesie;

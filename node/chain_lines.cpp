@@ -1,8 +1,61 @@
 #include "node/chain_lines.h"
 
+#include <initializer_list>
+#include <string_view>
+
 #include "ledger/amount.h"
 #include "ledger/coin.h"
 #include "ledger/history.h"
+
+namespace {
+
+// %1 to %9 of a format filled in one pass, as the window fills its translated
+// formats: a field that holds "%2" itself stays as it is.
+std::string wypelnijWzor(std::string_view wzor, std::initializer_list<std::string_view> pola)
+{
+    std::string wynik;
+    for (std::size_t i = 0; i < wzor.size(); ++i) {
+        const char nastepny = i + 1 < wzor.size() ? wzor[i + 1] : '\0';
+        const bool pole = wzor[i] == '%' && nastepny >= '1' && nastepny <= '9' &&
+                          static_cast<std::size_t>(nastepny - '0') <= pola.size();
+        if (pole) {
+            wynik += pola.begin()[nastepny - '1'];
+            ++i;
+        } else {
+            wynik += wzor[i];
+        }
+    }
+    return wynik;
+}
+
+// The command-line tool writes its lines in Polish.
+struct WzorPolski {
+    std::string_view tekst;
+
+    template <typename... Pola>
+    std::string wypelnij(const Pola&... pola) const
+    {
+        return wypelnijWzor(tekst, {std::string_view(pola)...});
+    }
+};
+
+const WzoryLinii<WzorPolski> wzoryPolskie{
+    {"Blok #%1: %2"},
+    {"Blok #%1: NAGRODA ZA KOPANIE  +%2"},
+    {"Blok #%1: nagroda dla %2  +%3"},
+    {"Blok #%1: WYSLANO DO SIEBIE  %2"},
+    {"Blok #%1: WYSLANO do %2  -%3"},
+    {"Blok #%1: OTRZYMANO od %2  +%3"},
+    {"Blok #%1: %2 -> %3  %4"},
+};
+
+struct TekstyKonsoli {
+    const std::string& opis(const std::string& opis) const { return opis; }
+    std::string prefiks(const std::string& klucz) const { return prefiksKlucza(klucz); }
+    std::string kwota(std::int64_t kwota) const { return tekstKwoty(kwota); }
+};
+
+} // namespace
 
 std::string prefiksKlucza(const std::string& klucz)
 {
@@ -16,25 +69,8 @@ std::string tekstKwoty(std::int64_t kwota)
 
 std::string liniaWpisu(const Transakcja& t, std::int32_t indeksBloku, const std::string& wlasnyAdres)
 {
-    const std::string blok = "Blok #" + std::to_string(indeksBloku) + ": ";
-    const std::string kwota = tekstKwoty(t.kwota);
-    switch (rodzajWpisu(t, wlasnyAdres)) {
-    case RodzajWpisu::Notatka:
-        return blok + t.opis;
-    case RodzajWpisu::MojaNagroda:
-        return blok + "NAGRODA ZA KOPANIE  +" + kwota;
-    case RodzajWpisu::CudzaNagroda:
-        return blok + "nagroda dla " + prefiksKlucza(t.odbiorca) + "  +" + kwota;
-    case RodzajWpisu::DoSiebie:
-        return blok + "WYSLANO DO SIEBIE  " + kwota;
-    case RodzajWpisu::Wyslano:
-        return blok + "WYSLANO do " + prefiksKlucza(t.odbiorca) + "  -" + kwota;
-    case RodzajWpisu::Otrzymano:
-        return blok + "OTRZYMANO od " + prefiksKlucza(t.nadawca) + "  +" + kwota;
-    case RodzajWpisu::MiedzyInnymi:
-        break;
-    }
-    return blok + prefiksKlucza(t.nadawca) + " -> " + prefiksKlucza(t.odbiorca) + "  " + kwota;
+    TekstyKonsoli teksty;
+    return liniaLancucha(wzoryPolskie, t, wlasnyAdres, std::to_string(indeksBloku), teksty);
 }
 
 std::vector<std::string> linieLancucha(const Blockchain& lancuch, const std::string& wlasnyAdres)

@@ -87,12 +87,10 @@ int polecenieMine(const Argumenty& argumentyPolecenia)
         wypiszBlad("Niepoprawna liczba blokow: " + argumenty[0]);
         return kodBledu;
     }
+    // wykopBlokIZapisz would save over a chain file it cannot read.
     Portfel portfel;
-    if (!wczytajPortfelLubZglos(portfel))
-        return kodBledu;
-    // wykopBlokIZapisz would save over a file it cannot read.
     Blockchain lancuch;
-    if (!wczytajLancuchLubZglos(lancuch))
+    if (!wczytajPortfelILancuchLubZglos(portfel, lancuch))
         return kodBledu;
     const std::string adres = portfel.kluczPublicznyHex();
     for (int i = 0; i < ile; ++i) {

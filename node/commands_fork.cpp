@@ -14,10 +14,8 @@ namespace {
 int pokazRozwidlenie()
 {
     Portfel portfel;
-    if (!wczytajPortfelLubZglos(portfel))
-        return kodBledu;
     Blockchain wlasny;
-    if (!wczytajLancuchLubZglos(wlasny))
+    if (!wczytajPortfelILancuchLubZglos(portfel, wlasny))
         return kodBledu;
     // A fork file that does not read is no fork to switch to either.
     InformacjaORozwidleniu informacja;

@@ -37,10 +37,8 @@ int polecenieSend(const Argumenty& argumentyPolecenia)
     if (argumenty.size() != 2)
         return bladUzycia("Polecenie send potrzebuje adresu odbiorcy i kwoty.");
     Portfel portfel;
-    if (!wczytajPortfelLubZglos(portfel))
-        return kodBledu;
     Blockchain lancuch;
-    if (!wczytajLancuchLubZglos(lancuch))
+    if (!wczytajPortfelILancuchLubZglos(portfel, lancuch))
         return kodBledu;
 
     if (!czyPoprawnyKlucz(argumenty[0])) {

@@ -49,7 +49,7 @@ int polecenieInit(const Argumenty& argumenty)
     if (!argumenty.empty())
         return bladUzycia("Polecenie init nie przyjmuje argumentow.");
     // Two creations at once must not overwrite each other's wallet.
-    const BlokadaMiedzyProcesami blokada(plikPortfela, BlokadaMiedzyProcesami::plikDanych);
+    const BlokadaMiedzyProcesami blokada(plikPortfela, plikBlokadyDanych);
     if (czyPlikIstnieje(plikPortfela))
         return odmowIstniejacegoPortfela();
 
@@ -83,7 +83,7 @@ int polecenieRestore(const Argumenty& argumenty)
         break;
     }
     // Taken after the typing, which may last; a wallet created meanwhile stays.
-    const BlokadaMiedzyProcesami blokada(plikPortfela, BlokadaMiedzyProcesami::plikDanych);
+    const BlokadaMiedzyProcesami blokada(plikPortfela, plikBlokadyDanych);
     if (czyPlikIstnieje(plikPortfela))
         return odmowIstniejacegoPortfela();
     if (!utworzPortfelZFrazy(sprawdzenie.slowa)) {

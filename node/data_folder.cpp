@@ -130,3 +130,8 @@ bool wczytajLancuchLubZglos(Blockchain& lancuch)
     wypiszBlad(komunikatPlikuDanych(plikLancucha, StanPliku::BladOdczytu));
     return false;
 }
+
+bool wczytajPortfelILancuchLubZglos(Portfel& portfel, Blockchain& lancuch)
+{
+    return wczytajPortfelLubZglos(portfel) && wczytajLancuchLubZglos(lancuch);
+}

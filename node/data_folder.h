@@ -3,23 +3,19 @@
 
 #include "ledger/blockchain.h"
 #include "ledger/chain_file.h"
+#include "files/data_files.h"
 #include "files/file_read.h"
 #include "files/folder_lock.h"
 #include "wallet/wallet.h"
 
-// The files of a data folder; the tool runs inside the folder.
-inline const std::string plikLancucha = "blockchain.dat";
-inline const std::string plikWezlow = "wezly.dat";
-inline const std::string plikSeedow = "seedy.dat";
-inline const std::string plikNazwyUzytkownika = "nazwa_uzytkownika.txt";
-
+// The tool runs inside the data folder (files/data_files.h names its files).
 inline const std::string komunikatZajetegoFolderu =
     "Ten folder jest juz uzywany przez inny program Kettlebright - zakoncz go najpierw.";
 inline const std::string komunikatUszkodzonegoLancucha =
-    "Nie udalo sie odczytac pliku blockchain.dat - jest uszkodzony. Zostawiono go bez zmian.";
-inline const std::string komunikatNieudanegoZapisuLancucha = "Nie udalo sie zapisac pliku blockchain.dat.";
+    "Nie udalo sie odczytac pliku " + plikLancucha + " - jest uszkodzony. Zostawiono go bez zmian.";
+inline const std::string komunikatNieudanegoZapisuLancucha = "Nie udalo sie zapisac pliku " + plikLancucha + ".";
 inline const std::string komunikatBrakuPlikuBlokady =
-    "Nie mozna utworzyc pliku blokady " + BlokadaFolderu::nazwaPliku +
+    "Nie mozna utworzyc pliku blokady " + plikBlokadyFolderu +
     " w tym folderze (folder tylko do odczytu albo brak uprawnien).";
 
 // True when the lock is held; otherwise says the folder is in use, or that
@@ -57,6 +53,10 @@ OdczytLancucha wczytajLancuchFolderu(Blockchain& lancuch);
 // wczytajLancuchFolderu; a damaged or unreadable file is reported on standard
 // error.
 bool wczytajLancuchLubZglos(Blockchain& lancuch);
+
+// The wallet, then the chain, for the commands that need both; the first
+// failure is reported on standard error.
+bool wczytajPortfelILancuchLubZglos(Portfel& portfel, Blockchain& lancuch);
 
 // nazwa_uzytkownika.txt up to its first NUL byte, white space trimmed at both
 // ends; empty when the file is missing.

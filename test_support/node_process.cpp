@@ -16,6 +16,8 @@
 #include <sstream>
 #include <thread>
 
+#include "test_support/ports.h"
+
 namespace {
 
 constexpr auto limitPolecenia = std::chrono::seconds(240);
@@ -90,21 +92,6 @@ WynikProcesu uruchom(std::vector<std::string> argumenty, const std::string& wejs
     waitpid(pid, &status, 0);
     wynik.kod = kodWyjscia(status);
     return wynik;
-}
-
-int wolnyPort(int typ)
-{
-    const int gniazdo = socket(AF_INET, typ, 0);
-    sockaddr_in adres{};
-    adres.sin_family = AF_INET;
-    adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t dlugosc = sizeof adres;
-    int port = -1;
-    if (bind(gniazdo, reinterpret_cast<sockaddr*>(&adres), sizeof adres) == 0 &&
-        getsockname(gniazdo, reinterpret_cast<sockaddr*>(&adres), &dlugosc) == 0)
-        port = ntohs(adres.sin_port);
-    close(gniazdo);
-    return port;
 }
 
 } // namespace

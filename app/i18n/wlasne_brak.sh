@@ -35,23 +35,8 @@ wlasne() {
   ' "$1"
 }
 
-mapfile -d '' zrodla < <(find "$app" -path "$app/tests" -prune -o -type f \
-  \( -name '*.cpp' -o -name '*.h' -o -name '*.ui' \) -print0)
-# A one-line helper such as
-#   QString tekst(const char* zrodlo) { return QCoreApplication::translate("Wlasne", zrodlo); }
-# hides its texts from lupdate: the file is read with its calls spelled out.
-mkdir "$tmp/kopie"
-for i in "${!zrodla[@]}"; do
-  plik="${zrodla[$i]}"
-  pomocnicze=$(sed -nE 's/.*[[:space:]]([A-Za-z_][A-Za-z0-9_]*)[[:space:]]*\([[:space:]]*const char[[:space:]]*\*[[:space:]]*[A-Za-z_][A-Za-z0-9_]*[[:space:]]*\)[[:space:]]*\{[[:space:]]*return[[:space:]]+QCoreApplication::translate[[:space:]]*\([[:space:]]*"Wlasne"[[:space:]]*,.*/\1/p' "$plik")
-  [ -n "$pomocnicze" ] || continue
-  kopia="$tmp/kopie/$i-$(basename "$plik")"
-  cp "$plik" "$kopia"
-  for nazwa in $pomocnicze; do
-    sed -i -E "s/(^|[^A-Za-z0-9_.>:])$nazwa[[:space:]]*\(/\1QCoreApplication::translate(\"Wlasne\", /g" "$kopia"
-  done
-  zrodla[$i]="$kopia"
-done
+. "$i18n/zrodla.sh"
+przygotujZrodla "$app" "$tmp/kopie"
 # The parser's warnings about classes it cannot see are noise here.
 lupdate -silent -locations none "${zrodla[@]}" -ts "$tmp/kod.po" >"$tmp/lupdate.log" 2>&1 ||
   { cat "$tmp/lupdate.log" >&2; exit 2; }

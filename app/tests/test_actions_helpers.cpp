@@ -1,6 +1,5 @@
 #include "test_actions_helpers.h"
 
-#include <QFile>
 #include <QPushButton>
 
 #include <arpa/inet.h>
@@ -63,38 +62,8 @@ int uruchomTestyOkna(int argc, char** argv, const std::function<int(int, char**)
     return wynik;
 }
 
-int wolnyPort() {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in a{};
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t dl = sizeof a;
-    int port = 0;
-    if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
-        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &dl) == 0)
-        port = ntohs(a.sin_port);
-    ::close(s);
-    return port;
-}
-
 bool czyPortTcpWolny(int port) { return czyPortWolny(SOCK_STREAM, port); }
 bool czyPortUdpWolny(int port) { return czyPortWolny(SOCK_DGRAM, port); }
-
-FolderRoboczy::FolderRoboczy() : poprzedni(QDir::currentPath()) {
-    if (katalog.isValid()) QDir::setCurrent(katalog.path());
-}
-
-FolderRoboczy::~FolderRoboczy() { QDir::setCurrent(poprzedni); }
-
-void zapiszPlik(const QString& sciezka, const QByteArray& tresc) {
-    QFile f(sciezka);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(tresc);
-}
-
-QByteArray czytajPlik(const QString& sciezka) {
-    QFile f(sciezka);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 Blockchain lancuchZPliku(const QString& sciezka) {
     Blockchain lancuch;

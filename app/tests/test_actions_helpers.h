@@ -1,6 +1,6 @@
-// Shared pieces of the window action tests: a private network namespace, a
-// temporary working folder, an in-process peer node on loopback, and an
-// answerer for the confirmation question.
+// Shared pieces of the window action tests: a private network namespace, an
+// in-process peer node on loopback, and an answerer for the confirmation
+// question; the working folder, ports and file helpers of test_support.
 #pragma once
 #include <QApplication>
 #include <QDir>
@@ -18,6 +18,9 @@
 #include <vector>
 
 #include "ledger/blockchain.h"
+#include "test_support/ports.h"
+#include "test_support/window_files.h"
+#include "test_support/working_folder.h"
 #include "wallet/wallet.h"
 
 class MainWindow;
@@ -35,28 +38,10 @@ int uruchomTestyOkna(int argc, char** argv, const std::function<int(int, char**)
         return uruchomTestyOkna(argc, argv, [](int n, char** a) { Klasa t; return QTest::qExec(&t, n, a); }); \
     }
 
-// A port on 127.0.0.1 that was free a moment ago.
-int wolnyPort();
-
 // True when something can listen on the port again (the previous owner closed it).
 bool czyPortTcpWolny(int port);
 bool czyPortUdpWolny(int port);
 
-// A fresh temporary folder as the working directory while the object lives.
-class FolderRoboczy {
-public:
-    FolderRoboczy();
-    ~FolderRoboczy();
-    QString sciezka(const QString& nazwa) const { return katalog.filePath(nazwa); }
-    bool czyGotowy() const { return katalog.isValid(); }
-
-private:
-    QTemporaryDir katalog;
-    QString poprzedni;
-};
-
-void zapiszPlik(const QString& sciezka, const QByteArray& tresc);
-QByteArray czytajPlik(const QString& sciezka);
 Blockchain lancuchZPliku(const QString& sciezka);
 
 // A chain where `adres` mined `bloki` blocks after the genesis block.

@@ -103,7 +103,7 @@ private slots:
             QString fragment;
         };
         const std::vector<Przypadek> przypadki = {
-            {"lock file", [] { QDir().mkdir(QString::fromStdString(BlokadaFolderu::nazwaPliku)); },
+            {"lock file", [] { QDir().mkdir(QString::fromStdString(plikBlokadyFolderu)); },
              "Nie mozna utworzyc pliku blokady \".kettlebright.lock\" w folderze"},
             {"FIFO chain", [] { QCOMPARE(::mkfifo("blockchain.dat", 0644), 0); },
              "Plik \"blockchain.dat\" nie jest zwyklym plikiem"},

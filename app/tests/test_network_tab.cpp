@@ -7,11 +7,6 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <string>
 
 #include "app/mainwindow.h"
@@ -28,24 +23,6 @@ QStringList wiersze(QListWidget* lista) {
     for (int i = 0; i < lista->count(); ++i) tekst << lista->item(i)->text();
     return tekst;
 }
-
-// Holds a TCP port on loopback for as long as it lives.
-class ZajetyPort {
-public:
-    ZajetyPort() : port(wolnyPort()), gniazdo(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(static_cast<uint16_t>(port));
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        zajety = ::bind(gniazdo, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(gniazdo, 1) == 0;
-    }
-    ~ZajetyPort() { ::close(gniazdo); }
-    const int port;
-    bool zajety = false;
-
-private:
-    const int gniazdo;
-};
 }  // namespace
 
 class TestSieci : public QObject {

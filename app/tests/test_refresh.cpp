@@ -21,26 +21,12 @@
 #include "app/view_refresh_hold.h"
 #include "ledger/chain_file.h"
 #include "test_actions_helpers.h"
+#include "test_support/chain_helpers.h"
 
 namespace {
 constexpr std::int64_t KTB = 100000000;
 const std::string ala = std::string(32, 'a') + std::string(32, '1');
 const std::string bolek = std::string(32, 'b') + std::string(32, '2');
-
-Transakcja przelew(const std::string& nadawca, const std::string& odbiorca, std::int64_t kwota) {
-    Transakcja t;
-    t.nadawca = nadawca;
-    t.odbiorca = odbiorca;
-    t.kwota = kwota;
-    return t;
-}
-
-// Blocks built directly on the given ones (no proof of work is needed to show them).
-std::vector<Blok> dopisz(std::vector<Blok> bloki, const std::vector<std::vector<Transakcja>>& nowe) {
-    for (const auto& transakcje : nowe)
-        bloki.emplace_back(static_cast<std::int32_t>(bloki.size()), transakcje, bloki.back().hash);
-    return bloki;
-}
 
 bool zapiszBloki(const std::vector<Blok>& bloki) {
     Blockchain lancuch;

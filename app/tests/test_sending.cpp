@@ -201,7 +201,7 @@ private slots:
             QCOMPARE(odebrane->item(0)->text(),
                      QString("Blok #2: od %1  +7.25 KTB").arg(prefiks(wlasny.kluczPublicznyHex())));
         }
-        QDir::setCurrent(folder.sciezka(""));
+        QDir::setCurrent(QString::fromStdString(folder.sciezka()));
     }
 
     void wyslanieDoSiebie() {

@@ -8,11 +8,6 @@
 #include <QToolButton>
 #include <QtTest>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include "app/mainwindow.h"
 #include "ledger/chain_file.h"
 #include "network/fork.h"
@@ -28,24 +23,6 @@ QString tekst(MainWindow& okno, const char* nazwa) {
 }
 
 QString aktywny(int port) { return tekstStatusu(zielony, QString("Nasluch aktywny na porcie %1.").arg(port)); }
-
-// Holds a TCP port on loopback for as long as it lives.
-class ZajetyPort {
-public:
-    ZajetyPort() : port(wolnyPort()), gniazdo(::socket(AF_INET, SOCK_STREAM, 0)) {
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(static_cast<uint16_t>(port));
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        zajety = ::bind(gniazdo, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(gniazdo, 1) == 0;
-    }
-    ~ZajetyPort() { ::close(gniazdo); }
-    const int port;
-    bool zajety = false;
-
-private:
-    const int gniazdo;
-};
 }  // namespace
 
 class TestPaskaStanu : public QObject {

@@ -12,31 +12,8 @@
 #include <string>
 
 #include "app/mainwindow.h"
-
-// The program works on relative file names: each test runs in a fresh folder.
-class FolderRoboczy {
-public:
-    FolderRoboczy() : poprzedni(QDir::currentPath()) { QDir::setCurrent(katalog.path()); }
-    ~FolderRoboczy() { QDir::setCurrent(poprzedni); }
-    FolderRoboczy(const FolderRoboczy&) = delete;
-    FolderRoboczy& operator=(const FolderRoboczy&) = delete;
-
-private:
-    QTemporaryDir katalog;
-    QString poprzedni;
-};
-
-inline QByteArray zawartoscPliku(const QString& nazwa) {
-    QFile plik(nazwa);
-    if (!plik.open(QIODevice::ReadOnly)) return QByteArray();
-    return plik.readAll();
-}
-
-inline void zapiszPlik(const QString& nazwa, const QByteArray& tresc) {
-    QFile plik(nazwa);
-    plik.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    plik.write(tresc);
-}
+#include "test_support/window_files.h"
+#include "test_support/working_folder.h"
 
 // Answers the windows of a modal start-up one after another: each step gets
 // the next modal dialog (or, when none is open, the shown main window). After

@@ -265,10 +265,10 @@ private slots:
         FolderRoboczy folder;
         Portfel wlasny;
         QVERIFY(wlasny.zapisz("moj_portfel.dat"));
-        const QByteArray przed = zawartoscPliku("moj_portfel.dat");
+        const QByteArray przed = czytajPlik("moj_portfel.dat");
         MainWindow okno("");
         QVERIFY(znajdz<QLabel>(&okno, "labelKlucz")->toolTip().startsWith(QString::fromStdString(wlasny.kluczPublicznyHex())));
-        QCOMPARE(zawartoscPliku("moj_portfel.dat"), przed);
+        QCOMPARE(czytajPlik("moj_portfel.dat"), przed);
     }
 
     // Saving a fresh pair over a damaged wallet would destroy the user's key.
@@ -277,7 +277,7 @@ private slots:
         const QByteArray uszkodzony = QByteArray(64, 'a') + "\n" + QByteArray(127, 'b') + "\n";
         zapiszPlik("moj_portfel.dat", uszkodzony);
         { MainWindow okno(""); }
-        QCOMPARE(zawartoscPliku("moj_portfel.dat"), uszkodzony);
+        QCOMPARE(czytajPlik("moj_portfel.dat"), uszkodzony);
     }
 
     void kopiujKlucz() {

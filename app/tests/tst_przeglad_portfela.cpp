@@ -184,7 +184,7 @@ private slots:
         MainWindow okno("");
         QVERIFY(!okno.czyUtworzonoPortfelBezFrazy());
         QVERIFY(wskazowka(&okno)->isHidden());
-        QVERIFY(!QFile::exists(plikPortfelaBezFrazy));
+        QVERIFY(!QFile::exists(QString::fromStdString(plikPortfelaBezFrazy)));
     }
 };
 

@@ -16,6 +16,7 @@
 #include "app/startup.h"
 #include "app/tests/test_support.h"
 #include "files/folder_lock.h"
+#include "test_support/chain_helpers.h"
 #include "wallet/phrase.h"
 #include "wallet/wallet.h"
 #include "wallet/wallet_file.h"
@@ -29,15 +30,7 @@ QPushButton* przyciskOTekscie(QWidget* okno, const QString& tekst) {
 
 QApplication& aplikacja() { return *static_cast<QApplication*>(QCoreApplication::instance()); }
 
-QString adresZPliku() { return QString::fromUtf8(zawartoscPliku("moj_portfel.dat")).section('\n', 0, 0); }
-
-QString adresZFrazy(const std::vector<std::string>& fraza) {
-    unsigned char ziarno[32];
-    ziarnoZFrazy(fraza, ziarno);
-    Portfel portfel;
-    portfel.odtworzZZiarna(ziarno);
-    return QString::fromStdString(portfel.kluczPublicznyHex());
-}
+QString adresZPliku() { return QString::fromUtf8(czytajPlik("moj_portfel.dat")).section('\n', 0, 0); }
 
 // Closes the name dialog, the wizard and the window without answering them.
 Scenariusz::Krok zamknij() {
@@ -67,7 +60,7 @@ private slots:
         zapiszPlik("plik.txt", tresc);
         QCOMPARE(wczytajMalyPlik("plik.txt"), wartosc);
         zapiszMalyPlik("plik.txt", QString::fromUtf8("Zo\xC5\x9B" "ka"));
-        QCOMPARE(zawartoscPliku("plik.txt"), QByteArray("Zo\xC5\x9B" "ka"));
+        QCOMPARE(czytajPlik("plik.txt"), QByteArray("Zo\xC5\x9B" "ka"));
     }
 
     void dialogJezyka() {
@@ -139,7 +132,7 @@ private slots:
         QVERIFY(scenariusz.czyWszystkieKroki());
         QCOMPARE(bylDialogJezyka, dialog);
         QVERIFY2(etykiety.contains(etykietaNazwy), qPrintable(etykiety.join('|')));
-        QCOMPARE(zawartoscPliku("jezyk.txt"), zapisany);
+        QCOMPARE(czytajPlik("jezyk.txt"), zapisany);
     }
 
     void dialogNazwy() {
@@ -160,7 +153,7 @@ private slots:
         QVERIFY(dalej->isEnabled());
         dalej->click();
         QCOMPARE(nazwa, QString("Celina Nowak"));
-        QCOMPARE(zawartoscPliku("nazwa_uzytkownika.txt"), QByteArray("Celina Nowak"));
+        QCOMPARE(czytajPlik("nazwa_uzytkownika.txt"), QByteArray("Celina Nowak"));
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
 
         FolderRoboczy pusty;
@@ -234,10 +227,10 @@ private slots:
         QVERIFY(portfelPrzedFraza);
         const std::vector<std::string> slowa = podzielNaSlowa(fraza.join(' ').toStdString());
         QCOMPARE(slowa.size(), size_t(12));
-        QCOMPARE(adresZPliku(), adresZFrazy(slowa));
+        QCOMPARE(adresZPliku(), QString::fromStdString(adresZFrazy(slowa)));
         QCOMPARE(skopiowana, fraza.join(' '));
         QCOMPARE(tytul, QString("Kettlebright - Ala"));
-        QCOMPARE(zawartoscPliku("nazwa_uzytkownika.txt"), QByteArray("Ala"));
+        QCOMPARE(czytajPlik("nazwa_uzytkownika.txt"), QByteArray("Ala"));
     }
 
     // Restore: a wrong count keeps the dialog open with the message; the
@@ -273,7 +266,7 @@ private slots:
         QVERIFY(scenariusz.czyWszystkieKroki());
         QCOMPARE(bladPoJedenastu, QString("Fraza musi miec dokladnie 12 slow (masz 11)."));
         QVERIFY(otwartyPoJedenastu);
-        QCOMPARE(adresZPliku(), adresZFrazy(fraza));
+        QCOMPARE(adresZPliku(), QString::fromStdString(adresZFrazy(fraza)));
         QCOMPARE(tytul, QString("Kettlebright"));
         QVERIFY(!QFile::exists("nazwa_uzytkownika.txt"));
     }
@@ -342,7 +335,7 @@ private slots:
         QVERIFY(tekst.contains("\"moj_portfel.dat\""));
         QVERIFY(tekst.contains("damaged and was left untouched"));
         QVERIFY2(!tekst.contains("uszkodzony"), qPrintable(tekst));
-        QCOMPARE(zawartoscPliku("moj_portfel.dat"), uszkodzony);
+        QCOMPARE(czytajPlik("moj_portfel.dat"), uszkodzony);
         QVERIFY(!QFile::exists("nazwa_uzytkownika.txt"));
     }
 
@@ -373,7 +366,7 @@ private slots:
         QCOMPARE(uruchomProgram(aplikacja()), 1);
         QVERIFY(scenariusz.czyWszystkieKroki());
         QVERIFY2(tekst.contains(jest) && !tekst.contains(brak), qPrintable(tekst));
-        QStringList pliki{QString::fromStdString(BlokadaFolderu::nazwaPliku)};
+        QStringList pliki{QString::fromStdString(plikBlokadyFolderu)};
         if (!jezyk.isEmpty()) pliki << "jezyk.txt";
         pliki.sort();
         QStringList sa = QDir(".").entryList(QDir::Files | QDir::Hidden);

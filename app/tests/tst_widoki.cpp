@@ -13,17 +13,10 @@
 #include "ledger/blockchain.h"
 #include "ledger/chain_file.h"
 #include "network/node_list.h"
+#include "test_support/chain_helpers.h"
 #include "wallet/wallet.h"
 
 namespace {
-Transakcja przelew(const std::string& nadawca, const std::string& odbiorca, std::int64_t kwota) {
-    Transakcja t;
-    t.nadawca = nadawca;
-    t.odbiorca = odbiorca;
-    t.kwota = kwota;
-    return t;
-}
-
 QStringList teksty(const QListWidget* lista) {
     QStringList wynik;
     for (int i = 0; i < lista->count(); ++i) wynik << lista->item(i)->text();
@@ -32,13 +25,10 @@ QStringList teksty(const QListWidget* lista) {
 
 QString prefiks(const std::string& klucz) { return QString::fromStdString(klucz.substr(0, 12)) + "..."; }
 
-// Blocks built directly (no proof of work is needed to show them).
+// The genesis block and blocks built directly on it.
 void zapiszLancuch(const std::vector<std::vector<Transakcja>>& bloki) {
     Blockchain lancuch;
-    std::vector<Blok> wszystkie = lancuch.pobierzBloki();
-    for (const auto& transakcje : bloki)
-        wszystkie.emplace_back(static_cast<std::int32_t>(wszystkie.size()), transakcje, wszystkie.back().hash);
-    lancuch.zastapBloki(wszystkie);
+    lancuch.zastapBloki(dopisz(lancuch.pobierzBloki(), bloki));
     QVERIFY(zapiszLancuchDoPliku(lancuch, "blockchain.dat"));
 }
 

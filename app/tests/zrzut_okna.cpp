@@ -41,6 +41,7 @@
 #include "ledger/chain_file.h"
 #include "network/fork.h"
 #include "network/node_list.h"
+#include "test_support/chain_helpers.h"
 #include "wallet/phrase.h"
 #include "wallet/wallet.h"
 
@@ -115,14 +116,6 @@ void zrzutKomunikatu(const QString& nazwa) {
     });
 }
 
-QString adresZFrazy(const std::vector<std::string>& fraza) {
-    unsigned char ziarno[32];
-    ziarnoZFrazy(fraza, ziarno);
-    Portfel portfel;
-    portfel.odtworzZZiarna(ziarno);
-    return QString::fromStdString(portfel.kluczPublicznyHex());
-}
-
 void przygotujFolder(const QString& sciezka, const QString& kod) {
     QDir().mkpath(sciezka);
     QDir::setCurrent(sciezka);
@@ -186,7 +179,7 @@ void obejrzyjOkno(QWidget* okno, const std::string& odbiorca) {
 void startZOdtworzeniem(const QString& folder, const QString& kod) {
     przygotujFolder(folder, kod);
     const std::vector<std::string> fraza = generujFraze();
-    const std::string wlasny = adresZFrazy(fraza).toStdString();
+    const std::string wlasny = adresZFrazy(fraza);
     const std::string inny(64, 'c');
     Blockchain lancuch;
     std::vector<Blok> bloki = lancuch.pobierzBloki();

@@ -24,7 +24,7 @@ TEST(BlokadaFolderu, OneHolderAndALockFileThatCannotBeCreatedIsToldApart) {
 
     // Something the lock file cannot be made in: not "in use".
     FolderTymczasowy inny;
-    std::filesystem::create_directory(inny.plik(BlokadaFolderu::nazwaPliku));
+    std::filesystem::create_directory(inny.plik(plikBlokadyFolderu));
     BlokadaFolderu bezPliku(inny.sciezka);
     EXPECT_FALSE(bezPliku.czyZablokowany());
     EXPECT_TRUE(bezPliku.czyBrakPlikuBlokady());
@@ -42,7 +42,7 @@ TEST(BlokadaMiedzyProcesami, AnotherProcessWaitsForTheHolder) {
     const pid_t dziecko = ::fork();
     ASSERT_GE(dziecko, 0);
     if (dziecko == 0) {
-        BlokadaMiedzyProcesami blokada(dane, BlokadaMiedzyProcesami::plikDanych);
+        BlokadaMiedzyProcesami blokada(dane, plikBlokadyDanych);
         const char z = blokada.czyZablokowany() ? '1' : '0';
         if (::write(potok[1], &z, 1) != 1) ::_exit(1);
         ::usleep(300 * 1000);
@@ -54,18 +54,18 @@ TEST(BlokadaMiedzyProcesami, AnotherProcessWaitsForTheHolder) {
     EXPECT_EQ(z, '1');
     {
         // The lists' lock is another one: free while the child holds the chain's.
-        BlokadaMiedzyProcesami listy(folder.plik("wezly.dat"), BlokadaMiedzyProcesami::plikList);
+        BlokadaMiedzyProcesami listy(folder.plik("wezly.dat"), plikBlokadyList);
         EXPECT_TRUE(listy.czyZablokowany());
         EXPECT_FALSE(std::filesystem::exists(slad));
     }
-    BlokadaMiedzyProcesami blokada(dane, BlokadaMiedzyProcesami::plikDanych);
+    BlokadaMiedzyProcesami blokada(dane, plikBlokadyDanych);
     EXPECT_TRUE(blokada.czyZablokowany());
     EXPECT_EQ(czytajPlik(slad), "dziecko");
     int status = 0;
     ::waitpid(dziecko, &status, 0);
     ::close(potok[0]);
     ::close(potok[1]);
-    EXPECT_TRUE(std::filesystem::exists(folder.plik(BlokadaMiedzyProcesami::plikDanych)));
+    EXPECT_TRUE(std::filesystem::exists(folder.plik(plikBlokadyDanych)));
 }
 
 }  // namespace

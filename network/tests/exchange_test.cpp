@@ -118,7 +118,7 @@ TEST_F(Adopcja, CzekaNaBlokadeInnegoProcesu) {
     const pid_t dziecko = ::fork();
     ASSERT_GE(dziecko, 0);
     if (dziecko == 0) {
-        BlokadaMiedzyProcesami blokada(sciezka, BlokadaMiedzyProcesami::plikDanych);
+        BlokadaMiedzyProcesami blokada(sciezka, plikBlokadyDanych);
         const char z = 'x';
         if (::write(potok[1], &z, 1) != 1) ::_exit(1);
         ::usleep(400 * 1000);

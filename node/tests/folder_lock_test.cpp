@@ -38,7 +38,7 @@ TEST(Blokada, OnlyASecondLongRunningProgramIsRefused)
 TEST(Blokada, ALockFileThatCannotBeCreatedIsNotAFolderInUse)
 {
     FolderTymczasowy folder;
-    std::filesystem::create_directory(folder.plik(BlokadaFolderu::nazwaPliku));
+    std::filesystem::create_directory(folder.plik(plikBlokadyFolderu));
     const WynikProcesu wynik =
         uruchomWezel(folder.sciezka, {"serve", "--port", std::to_string(wolnyPortTcp()), "--no-discovery"});
     EXPECT_EQ(wynik.kod, 1);
