@@ -46,17 +46,21 @@ void obsluzJednoPolaczenie(Gniazdo polaczenie, const std::string& ip, const Obsl
     }
 }
 
+// Opens the listening socket and reports it through `gotowy`; a closed
+// socket when the port could not be opened.
+Gniazdo otworzNasluch(int port, const FunkcjaGotowosci& gotowy) {
+    Gniazdo nasluch(utworzGniazdoNasluchujace(port));
+    if (gotowy) gotowy(nasluch.czyOtwarte());
+    if (nasluch.czyOtwarte()) wypiszNaKonsole("Nasluchuje na porcie " + std::to_string(port) + " w petli...\n");
+    return nasluch;
+}
+
 }  // namespace
 
 void obslugujPolaczeniaWPetli(int port, const FunkcjaStopu& stop, const ObslugaWiadomosci& obsluga,
                               const FunkcjaGotowosci& gotowy) {
-    Gniazdo nasluch(utworzGniazdoNasluchujace(port));
-    if (!nasluch.czyOtwarte()) {
-        if (gotowy) gotowy(false);
-        return;
-    }
-    if (gotowy) gotowy(true);
-    wypiszNaKonsole("Nasluchuje na porcie " + std::to_string(port) + " w petli...\n");
+    Gniazdo nasluch = otworzNasluch(port, gotowy);
+    if (!nasluch.czyOtwarte()) return;
 
     for (;;) {
         if (stop()) break;
@@ -83,13 +87,8 @@ struct Obsluga {
 
 void obslugujPolaczeniaRownolegleWPetli(int port, const FunkcjaStopu& stop, const ObslugaZadania& obsluga,
                                         const FunkcjaGotowosci& gotowy, int maksObslug) {
-    Gniazdo nasluch(utworzGniazdoNasluchujace(port));
-    if (!nasluch.czyOtwarte()) {
-        if (gotowy) gotowy(false);
-        return;
-    }
-    if (gotowy) gotowy(true);
-    wypiszNaKonsole("Nasluchuje na porcie " + std::to_string(port) + " w petli...\n");
+    Gniazdo nasluch = otworzNasluch(port, gotowy);
+    if (!nasluch.czyOtwarte()) return;
 
     Przerwanie przerwanie;
     std::list<std::unique_ptr<Obsluga>> obslugi;

@@ -358,28 +358,15 @@ protected:
                                          const std::string& wezly = "") {
         EXPECT_TRUE(zapiszLancuchDoPliku(wlasny, f.plik("blockchain.dat")));
         if (!wezly.empty()) zapiszPlik(f.plik("wezly.dat"), wezly);
-        UstawieniaWezla ustawienia;
-        ustawienia.sciezkaLancucha = f.plik("blockchain.dat");
-        ustawienia.sciezkaWezlow = f.plik("wezly.dat");
-        ustawienia.sciezkaSeedow = f.plik("seedy.dat");
-        ustawienia.sciezkaRozwidlenia = f.plik("rozwidlenie.dat");
+        UstawieniaWezla ustawienia = ustawieniaWFolderze(f);
         ustawienia.adres = adresJa;
         ustawienia.nazwa = "Ala";
-        ustawienia.wykrywanie = false;
-        auto gotowy = std::make_shared<std::promise<bool>>();
-        auto czyGotowy = gotowy->get_future();
         ZdarzeniaWezla zdarzenia;
-        zdarzenia.nasluchGotowy = [gotowy](bool sukces, int) { gotowy->set_value(sukces); };
         zdarzenia.rozgloszono = [this](int sukcesy, int wszystkie, int kontekst) {
             std::lock_guard<std::mutex> blokada(mutex);
             rundy.push_back({sukcesy, wszystkie, kontekst});
         };
-        auto silnik = std::make_unique<SilnikWezla>(std::move(ustawienia), std::move(zdarzenia));
-        port = wolnyPort(SOCK_STREAM);
-        silnik->uruchomNasluch(port);
-        EXPECT_EQ(czyGotowy.wait_for(5s), std::future_status::ready);
-        EXPECT_TRUE(czyGotowy.get());
-        return silnik;
+        return uruchomSilnik(std::move(ustawienia), std::move(zdarzenia), port);
     }
 
     std::string wlasnyWpis() const { return "127.0.0.1 " + std::to_string(port) + " " + adresJa + " Ala"; }

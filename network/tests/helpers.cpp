@@ -1,5 +1,8 @@
 #include "helpers.h"
 
+#include <future>
+#include <memory>
+
 #include <arpa/inet.h>
 #include <cstdlib>
 #include <netinet/in.h>
@@ -146,4 +149,26 @@ const LancuchyTestowe& lancuchyTestowe() {
         return l;
     }();
     return lancuchy;
+}
+
+UstawieniaWezla ustawieniaWFolderze(const FolderTymczasowy& f) {
+    UstawieniaWezla ustawienia;
+    ustawienia.sciezkaLancucha = f.plik("blockchain.dat");
+    ustawienia.sciezkaWezlow = f.plik("wezly.dat");
+    ustawienia.sciezkaSeedow = f.plik("seedy.dat");
+    ustawienia.sciezkaRozwidlenia = f.plik("rozwidlenie.dat");
+    ustawienia.wykrywanie = false;
+    return ustawienia;
+}
+
+std::unique_ptr<SilnikWezla> uruchomSilnik(UstawieniaWezla ustawienia, ZdarzeniaWezla zdarzenia, int& port) {
+    auto gotowy = std::make_shared<std::promise<bool>>();
+    auto czyGotowy = gotowy->get_future();
+    zdarzenia.nasluchGotowy = [gotowy](bool sukces, int) { gotowy->set_value(sukces); };
+    auto silnik = std::make_unique<SilnikWezla>(std::move(ustawienia), std::move(zdarzenia));
+    port = wolnyPort(SOCK_STREAM);
+    silnik->uruchomNasluch(port);
+    EXPECT_EQ(czyGotowy.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    EXPECT_TRUE(czyGotowy.get());
+    return silnik;
 }

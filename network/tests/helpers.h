@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "network/node_engine.h"
 #include "test_support/temp_folder.h"
 
 
@@ -98,3 +99,9 @@ struct LancuchyTestowe {
     Blockchain zmieniony; // dluzszy with a block altered after mining: invalid
 };
 const LancuchyTestowe& lancuchyTestowe();
+
+// The engine's files in folder `f`, discovery off.
+UstawieniaWezla ustawieniaWFolderze(const FolderTymczasowy& f);
+
+// An engine listening on a free port (written to `port`), started and ready.
+std::unique_ptr<SilnikWezla> uruchomSilnik(UstawieniaWezla ustawienia, ZdarzeniaWezla zdarzenia, int& port);

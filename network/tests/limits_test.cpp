@@ -306,23 +306,10 @@ protected:
     std::unique_ptr<SilnikWezla> uruchom(const std::string& wezly) {
         EXPECT_TRUE(zapiszLancuchDoPliku(l.wlasny, folder.plik("blockchain.dat")));
         zapiszPlik(sciezkaWezlow, wezly);
-        UstawieniaWezla ustawienia;
-        ustawienia.sciezkaLancucha = folder.plik("blockchain.dat");
+        UstawieniaWezla ustawienia = ustawieniaWFolderze(folder);
         ustawienia.sciezkaWezlow = sciezkaWezlow;
-        ustawienia.sciezkaSeedow = folder.plik("seedy.dat");
-        ustawienia.sciezkaRozwidlenia = folder.plik("rozwidlenie.dat");
         ustawienia.adres = adresJa;
-        ustawienia.wykrywanie = false;
-        auto gotowy = std::make_shared<std::promise<bool>>();
-        auto czyGotowy = gotowy->get_future();
-        ZdarzeniaWezla zdarzenia;
-        zdarzenia.nasluchGotowy = [gotowy](bool sukces, int) { gotowy->set_value(sukces); };
-        auto silnik = std::make_unique<SilnikWezla>(std::move(ustawienia), std::move(zdarzenia));
-        port = wolnyPort(SOCK_STREAM);
-        silnik->uruchomNasluch(port);
-        EXPECT_EQ(czyGotowy.wait_for(5s), std::future_status::ready);
-        EXPECT_TRUE(czyGotowy.get());
-        return silnik;
+        return uruchomSilnik(std::move(ustawienia), ZdarzeniaWezla{}, port);
     }
 
     const LancuchyTestowe& l = lancuchyTestowe();
