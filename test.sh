@@ -19,10 +19,18 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKB_BUILD_TESTS=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs" --timeout 600
 
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKB_SANITIZE=ON -DKB_BUILD_APP=OFF -DKB_BUILD_NODE=OFF -DKB_BUILD_BENCH=OFF
+# The libraries and the node under AddressSanitizer and UndefinedBehaviorSanitizer.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKB_SANITIZE=ON -DKB_BUILD_APP=OFF -DKB_BUILD_BENCH=OFF
 cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 600
+  ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 600 -E node_multihost
+
+# The threads of the network library, the node and the window under
+# ThreadSanitizer (Qt itself is not instrumented: .tsan-suppressions).
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKB_SANITIZE_THREAD=ON -DKB_BUILD_BENCH=OFF
+cmake --build build-tsan -j"$jobs"
+TSAN_OPTIONS="halt_on_error=1:suppressions=$PWD/.tsan-suppressions" \
+  ctest --test-dir build-tsan --output-on-failure -j"$jobs" --timeout 600 -R '^(network|node|app)\.' -E 'Namespace|Przestrzen'
 
 # Every parser that reads peers' or other programs' text, fuzzed briefly
 # (fuzz/README.md says how to run them longer).

@@ -17,6 +17,14 @@
 
 namespace {
 
+// Sanitizers keep shadow memory and their own allocator: neither the peak nor
+// an address-space limit says anything about the node then.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool pamiecPodSanitizerem = true;
+#else
+constexpr bool pamiecPodSanitizerem = false;
+#endif
+
 using namespace std::chrono_literals;
 
 // One line of /proc/self/status in kB, or -1.
@@ -147,6 +155,7 @@ private:
 // The node holds the frame and the chain parsed from it, and nothing else of
 // that size: no copy of the request, of its chain part or of its list part.
 TEST(PamiecRamki, SzczytPonizejTrzyICzterdziesciSetnychRozmiaruRamki) {
+    if (pamiecPodSanitizerem) GTEST_SKIP() << "memory figures are not meaningful under a sanitizer";
     FolderTymczasowy folder;
     ASSERT_TRUE(zapiszLancuchDoPliku(lancuchyTestowe().wlasny, folder.plik("blockchain.dat")));
     WezelWDziecku wezel(folder, 0);
@@ -174,6 +183,7 @@ TEST(PamiecRamki, SzczytPonizejTrzyICzterdziesciSetnychRozmiaruRamki) {
 // Under an address-space limit a frame that cannot be parsed in the memory
 // left ends only its own connection; the next request is served as before.
 TEST(PamiecRamki, WezelZLimitemPamieciPrzezywaDuzaRamke) {
+    if (pamiecPodSanitizerem) GTEST_SKIP() << "memory figures are not meaningful under a sanitizer";
     FolderTymczasowy folder;
     ASSERT_TRUE(zapiszLancuchDoPliku(lancuchyTestowe().wlasny, folder.plik("blockchain.dat")));
     WezelWDziecku wezel(folder, 640u * 1024 * 1024);
