@@ -21,7 +21,9 @@
 #include "ui_mainwindow.h"
 
 namespace {
-QString tekst(const char* zrodlo) { return QCoreApplication::translate("Wlasne", zrodlo); }
+QString tekst(const char* zrodlo) {
+    return QCoreApplication::translate("Wlasne", zrodlo);
+}
 
 bool wczytajPodazanie() {
     QFile plik(QString::fromStdString(plikPodazania));
@@ -54,9 +56,8 @@ void MainWindow::zbudujRozwidlenie() {
     connect(buttonPrzelaczNaRozwidlenie, &QPushButton::clicked, this, &MainWindow::naPrzelaczNaRozwidlenie);
     connect(this, &MainWindow::rozwidlenieWykryte, this, &MainWindow::naRozwidlenieWykryte);
 
-    checkPodazajZaNajdluzszym =
-        new QCheckBox(tekst("Podazaj za najdluzszym lancuchem (oddaj wlasne nagrody z zastapionych blokow)"),
-                      ui->groupNasluch);
+    checkPodazajZaNajdluzszym = new QCheckBox(
+        tekst("Podazaj za najdluzszym lancuchem (oddaj wlasne nagrody z zastapionych blokow)"), ui->groupNasluch);
     checkPodazajZaNajdluzszym->setObjectName(QStringLiteral("checkPodazajZaNajdluzszym"));
     ui->layoutGroupNasluch->addWidget(checkPodazajZaNajdluzszym);
     const bool podazaj = wczytajPodazanie();
@@ -101,15 +102,15 @@ void MainWindow::naPrzelaczNaRozwidlenie() {
     }
     QString komunikat;
     switch (wynik) {
-    case WynikPrzelaczenia::BladZapisu:
-        komunikat = tekst("Nie udalo sie zapisac lancucha - zostaje przy swoim.");
-        break;
-    case WynikPrzelaczenia::NiePoprawne:
-        komunikat = tekst("Zapisany dluzszy lancuch nie jest poprawny - usunieto go.");
-        break;
-    default:
-        komunikat = tekst("Zapisany lancuch nie jest juz dluzszy od Twojego - zostaje przy swoim.");
-        break;
+        case WynikPrzelaczenia::BladZapisu:
+            komunikat = tekst("Nie udalo sie zapisac lancucha - zostaje przy swoim.");
+            break;
+        case WynikPrzelaczenia::NiePoprawne:
+            komunikat = tekst("Zapisany dluzszy lancuch nie jest poprawny - usunieto go.");
+            break;
+        default:
+            komunikat = tekst("Zapisany lancuch nie jest juz dluzszy od Twojego - zostaje przy swoim.");
+            break;
     }
     if (wynik != WynikPrzelaczenia::BladZapisu) labelRozwidlenie->parentWidget()->hide();
     QMessageBox::information(this, tekst("Przelacz lancuch"), komunikat);

@@ -6,7 +6,6 @@
 #include <QScrollBar>
 #include <QTimer>
 
-
 #include "app/window_guard.h"
 #include "files/data_files.h"
 #include "ledger/chain_file.h"
@@ -124,7 +123,9 @@ MainWindow::~MainWindow() {
     ui.reset();
 }
 
-std::string MainWindow::generujIdWezla() { return nowyIdentyfikatorWezla(); }
+std::string MainWindow::generujIdWezla() {
+    return nowyIdentyfikatorWezla();
+}
 
 void MainWindow::wznowObserwacjePliku() {
     if (!timerPliku->isActive()) timerPliku->start(1000);

@@ -84,9 +84,9 @@ private:
     static QString dodajWielokropek(const QString& tekst);
     static QString formatujStatus(const QString& kolor, const QString& tekst);
     // Display forms of keys and amounts shared by the views and the actions.
-    static QString skrocKlucz(const QString& klucz);          // first 8 + "..." + last 8
-    static QString prefiksKlucza(const std::string& klucz);   // first 12 + "..."
-    static QString tekstKwoty(std::int64_t kwota);            // "%1 %2": amount, ticker
+    static QString skrocKlucz(const QString& klucz);         // first 8 + "..." + last 8
+    static QString prefiksKlucza(const std::string& klucz);  // first 12 + "..."
+    static QString tekstKwoty(std::int64_t kwota);           // "%1 %2": amount, ticker
     // The chain and received lists get only the rows of blocks they lack.
     // Every change of lancuch outside the refresh slots is followed by
     // odswiezLancuch and odswiezOdebrane, which compare it with what is shown.

@@ -14,8 +14,9 @@
 namespace {
 QString tekstNieudanegoZapisuBloku() {
     return QCoreApplication::translate(
-        "Wlasne", "Nie udalo sie zapisac bloku w pliku blockchain.dat (pelny dysk albo brak uprawnien?) - blok nie "
-                  "zostal dodany.");
+        "Wlasne",
+        "Nie udalo sie zapisac bloku w pliku blockchain.dat (pelny dysk albo brak uprawnien?) - blok nie "
+        "zostal dodany.");
 }
 }  // namespace
 
@@ -87,8 +88,9 @@ void MainWindow::naKopanieZatrzymane() {
     if (!kopanieWPetliAktywne || !ui->buttonKopWPetli->isEnabled()) return;
     naKopWPetli();
     ui->labelStatusKopania->setText(formatujStatus(
-        "#e74c3c", QCoreApplication::translate("Wlasne", "Kopanie w petli zatrzymane: nie udalo sie zapisac bloku w "
-                                                         "pliku blockchain.dat (pelny dysk albo brak uprawnien?).")));
+        "#e74c3c", QCoreApplication::translate("Wlasne",
+                                               "Kopanie w petli zatrzymane: nie udalo sie zapisac bloku w "
+                                               "pliku blockchain.dat (pelny dysk albo brak uprawnien?).")));
 }
 
 void MainWindow::naRozgloscTeraz() {
@@ -97,39 +99,41 @@ void MainWindow::naRozgloscTeraz() {
     uruchomRozgloszenieWTle(2);
 }
 
-void MainWindow::uruchomRozgloszenieWTle(int kontekst) { silnik->rozglos(lancuch, kontekst, odczytajPort()); }
+void MainWindow::uruchomRozgloszenieWTle(int kontekst) {
+    silnik->rozglos(lancuch, kontekst, odczytajPort());
+}
 
 void MainWindow::naRozgloszonoWTle(int sukcesy, int wszystkie, int kontekst) {
     // While the loop runs it alone writes the chain; its stop enables the buttons.
     switch (kontekst) {
-    case 1:
-        ui->buttonKop->setText(tr("Kop blok"));
-        if (!kopanieWPetliAktywne) ui->buttonKop->setEnabled(true);
-        break;
-    case 2:
-        ui->buttonRozgloscTeraz->setText(wszystkie == 0 ? tr("Brak znanych wezlow!")
-                                                        : tr("Rozgloszono: %1/%2").arg(sukcesy).arg(wszystkie));
-        ui->buttonRozgloscTeraz->setEnabled(true);
-        QTimer::singleShot(2000, this, [this] { ui->buttonRozgloscTeraz->setText(tr("Rozglos teraz")); });
-        break;
-    case 0:
-        if (!kopanieWPetliAktywne) ui->buttonWyslij->setEnabled(true);
-        if (wszystkie == 0) {
-            ui->labelStatusWyslij->setText(
-                tr("Transakcja zapisana lokalnie. Brak znanych wezlow - dodaj wezel w zakladce Siec, "
-                   "zeby odbiorca ja zobaczyl."));
-        } else if (sukcesy == 0) {
-            ui->labelStatusWyslij->setText(
-                tr("Transakcja zapisana lokalnie, ale rozgloszenie NIE powiodlo sie do zadnego z %1 znanych "
-                   "wezlow (offline?). Sprobuj \"Rozglos teraz\" w zakladce Siec.")
-                    .arg(wszystkie));
-        } else {
-            ui->labelStatusWyslij->setText(
-                tr("Transakcja wyslana i zapisana. Rozgloszono do %1/%2 wezlow.").arg(sukcesy).arg(wszystkie));
-        }
-        break;
-    default:
-        break;
+        case 1:
+            ui->buttonKop->setText(tr("Kop blok"));
+            if (!kopanieWPetliAktywne) ui->buttonKop->setEnabled(true);
+            break;
+        case 2:
+            ui->buttonRozgloscTeraz->setText(wszystkie == 0 ? tr("Brak znanych wezlow!")
+                                                            : tr("Rozgloszono: %1/%2").arg(sukcesy).arg(wszystkie));
+            ui->buttonRozgloscTeraz->setEnabled(true);
+            QTimer::singleShot(2000, this, [this] { ui->buttonRozgloscTeraz->setText(tr("Rozglos teraz")); });
+            break;
+        case 0:
+            if (!kopanieWPetliAktywne) ui->buttonWyslij->setEnabled(true);
+            if (wszystkie == 0) {
+                ui->labelStatusWyslij->setText(
+                    tr("Transakcja zapisana lokalnie. Brak znanych wezlow - dodaj wezel w zakladce Siec, "
+                       "zeby odbiorca ja zobaczyl."));
+            } else if (sukcesy == 0) {
+                ui->labelStatusWyslij->setText(
+                    tr("Transakcja zapisana lokalnie, ale rozgloszenie NIE powiodlo sie do zadnego z %1 znanych "
+                       "wezlow (offline?). Sprobuj \"Rozglos teraz\" w zakladce Siec.")
+                        .arg(wszystkie));
+            } else {
+                ui->labelStatusWyslij->setText(
+                    tr("Transakcja wyslana i zapisana. Rozgloszono do %1/%2 wezlow.").arg(sukcesy).arg(wszystkie));
+            }
+            break;
+        default:
+            break;
     }
 }
 

@@ -85,7 +85,8 @@ void MainWindow::naNasluchuj() {
     }
     ui->editPortNasluchu->setEnabled(false);
     ui->buttonNasluchuj->setEnabled(false);
-    ui->labelStatusNasluchu->setText(formatujStatus(pomaranczowy, tr("Uruchamianie nasluchu na porcie %1...").arg(port)));
+    ui->labelStatusNasluchu->setText(
+        formatujStatus(pomaranczowy, tr("Uruchamianie nasluchu na porcie %1...").arg(port)));
 
     silnik->uruchomNasluch(port);
 }
@@ -130,7 +131,9 @@ void MainWindow::naWezelWykryty(QString ip, int port) {
     ui->labelStatusNasluchu->setText(tr("Wykryto nowy wezel w sieci: %1:%2").arg(ip).arg(port));
 }
 
-void MainWindow::naBootstrapZakonczony() { odswiezWezly(); }
+void MainWindow::naBootstrapZakonczony() {
+    odswiezWezly();
+}
 
 void MainWindow::uruchomBootstrapZSeedowWTle() {
     if (!wczytajWezly(plikWezlow).empty()) return;

@@ -43,8 +43,12 @@ QSize KodQR::rozmiarDla(int pikseleNaModul) const {
     return QSize(strona, strona);
 }
 
-QSize KodQR::sizeHint() const { return rozmiarDla(3); }
-QSize KodQR::minimumSizeHint() const { return rozmiarDla(2); }
+QSize KodQR::sizeHint() const {
+    return rozmiarDla(3);
+}
+QSize KodQR::minimumSizeHint() const {
+    return rozmiarDla(2);
+}
 
 void KodQR::paintEvent(QPaintEvent*) {
     if (bok == 0) return;

@@ -67,8 +67,9 @@ void MainWindow::naWyslij() {
     const Transakcja przelew = utworzIPodpiszTransakcje(portfel, odbiorca, kwota, opis);
     if (!wykopBlokIZapisz(lancuch, adres, plikLancucha, {przelew})) {
         ui->labelStatusWyslij->setText(QCoreApplication::translate(
-            "Wlasne", "Nie udalo sie zapisac transakcji w pliku blockchain.dat (pelny dysk albo brak uprawnien?) - "
-                      "nic nie wyslano."));
+            "Wlasne",
+            "Nie udalo sie zapisac transakcji w pliku blockchain.dat (pelny dysk albo brak uprawnien?) - "
+            "nic nie wyslano."));
         odswiezPrzeglad();
         odswiezLancuch();
         odswiezOdebrane();

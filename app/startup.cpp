@@ -37,8 +37,12 @@ const std::array<JezykInterfejsu, 6> jezykiInterfejsu = {{
     {"en_US", "\xF0\x9F\x87\xAC\xF0\x9F\x87\xA7 English"},
     {"de_DE", "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA Deutsch"},
     {"es_ES", "\xF0\x9F\x87\xAA\xF0\x9F\x87\xB8 Espa\xC3\xB1ol"},
-    {"fr_FR", "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7 Fran\xC3\xA7" "ais"},
-    {"uk_UA", "\xF0\x9F\x87\xBA\xF0\x9F\x87\xA6 \xD0\xA3\xD0\xBA\xD1\x80\xD0\xB0\xD1\x97\xD0\xBD\xD1\x81\xD1\x8C\xD0\xBA\xD0\xB0"},
+    {"fr_FR",
+     "\xF0\x9F\x87\xAB\xF0\x9F\x87\xB7 Fran\xC3\xA7"
+     "ais"},
+    {"uk_UA",
+     "\xF0\x9F\x87\xBA\xF0\x9F\x87\xA6 "
+     "\xD0\xA3\xD0\xBA\xD1\x80\xD0\xB0\xD1\x97\xD0\xBD\xD1\x81\xD1\x8C\xD0\xBA\xD0\xB0"},
 }};
 
 QString wczytajMalyPlik(const std::string& sciezka) {
@@ -87,7 +91,9 @@ QString zapytajOJezyk() {
     return kod;
 }
 
-void zarejestrujKatalogi() { Q_INIT_RESOURCE(katalogi); }
+void zarejestrujKatalogi() {
+    Q_INIT_RESOURCE(katalogi);
+}
 
 bool zainstalujTlumacza(QTranslator& tlumacz, const QString& kod) {
     if (kod.isEmpty() || kod == "pl_PL") return false;
@@ -116,7 +122,9 @@ bool zainstalujTlumaczaQt(QTranslator& tlumacz, const QString& kod) {
 }
 
 namespace {
-QString tekstWlasny(const char* zrodlo) { return QCoreApplication::translate("Wlasne", zrodlo); }
+QString tekstWlasny(const char* zrodlo) {
+    return QCoreApplication::translate("Wlasne", zrodlo);
+}
 
 QLabel* etykietaWysrodkowana(const QString& tekst) {
     auto* etykieta = new QLabel(tekst);
@@ -202,9 +210,9 @@ std::unique_ptr<QDialog> zbudujDialogFrazy(const std::vector<std::string>& fraza
     d->setWindowTitle(QObject::tr("Zapisz fraze odzyskiwania"));
     d->setMinimumWidth(440);
     auto* uklad = new QVBoxLayout(d);
-    auto* ostrzezenie = new QLabel(
-        QObject::tr("To jest JEDYNY sposob odzyskania portfela, jesli stracisz ten komputer.\n"
-                    "Zapisz te 12 slow w bezpiecznym miejscu (np. na kartce). Nikomu ich nie pokazuj."));
+    auto* ostrzezenie =
+        new QLabel(QObject::tr("To jest JEDYNY sposob odzyskania portfela, jesli stracisz ten komputer.\n"
+                               "Zapisz te 12 slow w bezpiecznym miejscu (np. na kartce). Nikomu ich nie pokazuj."));
     ostrzezenie->setWordWrap(true);
     uklad->addWidget(ostrzezenie);
     // Numbered: restoring needs the words in exactly this order.
@@ -255,13 +263,14 @@ std::unique_ptr<QDialog> zbudujDialogFrazy(const std::vector<std::string>& fraza
 QString sprawdzFrazeZPola(const QString& tekst, std::vector<std::string>& slowa) {
     const SprawdzenieFrazy wynik = sprawdzWpisanaFraze(tekst.toLower().toUtf8().toStdString());
     switch (wynik.blad) {
-    case SprawdzenieFrazy::Blad::Brak:
-        slowa = wynik.slowa;
-        return QString();
-    case SprawdzenieFrazy::Blad::ZlaLiczbaSlow:
-        return QObject::tr("Fraza musi miec dokladnie 12 slow (masz %1).").arg(QString::fromStdString(wynik.argument));
-    case SprawdzenieFrazy::Blad::SlowoSpozaListy:
-        break;
+        case SprawdzenieFrazy::Blad::Brak:
+            slowa = wynik.slowa;
+            return QString();
+        case SprawdzenieFrazy::Blad::ZlaLiczbaSlow:
+            return QObject::tr("Fraza musi miec dokladnie 12 slow (masz %1).")
+                .arg(QString::fromStdString(wynik.argument));
+        case SprawdzenieFrazy::Blad::SlowoSpozaListy:
+            break;
     }
     return QObject::tr("Slowo \"%1\" nie jest na liscie BIP39 - sprawdz literowki.")
         .arg(QString::fromStdString(wynik.argument));
@@ -361,19 +370,20 @@ const std::vector<std::string> plikiDanych = {plikLancucha, plikPortfela, plikWe
 QString komunikatPlikuDanych(const std::string& plik) {
     const QString nazwa = QString::fromStdString(plik);
     switch (zbadajPlik(plik)) {
-    case StanPliku::Zwykly:
-    case StanPliku::Brak:
-        break;
-    case StanPliku::BrakDostepu:
-        return tekstWlasny("Nie mozna odczytac pliku \"%1\" - brak uprawnien. Zostal pozostawiony bez zmian.")
-            .arg(nazwa);
-    case StanPliku::NieZwykly:
-        return tekstWlasny("Plik \"%1\" nie jest zwyklym plikiem (np. FIFO, urzadzenie albo folder) - Kettlebright "
-                           "go nie odczyta ani nie nadpisze.")
-            .arg(nazwa);
-    case StanPliku::BladOdczytu:
-        return tekstWlasny("Nie udalo sie odczytac pliku \"%1\" (blad odczytu). Zostal pozostawiony bez zmian.")
-            .arg(nazwa);
+        case StanPliku::Zwykly:
+        case StanPliku::Brak:
+            break;
+        case StanPliku::BrakDostepu:
+            return tekstWlasny("Nie mozna odczytac pliku \"%1\" - brak uprawnien. Zostal pozostawiony bez zmian.")
+                .arg(nazwa);
+        case StanPliku::NieZwykly:
+            return tekstWlasny(
+                       "Plik \"%1\" nie jest zwyklym plikiem (np. FIFO, urzadzenie albo folder) - Kettlebright "
+                       "go nie odczyta ani nie nadpisze.")
+                .arg(nazwa);
+        case StanPliku::BladOdczytu:
+            return tekstWlasny("Nie udalo sie odczytac pliku \"%1\" (blad odczytu). Zostal pozostawiony bez zmian.")
+                .arg(nazwa);
     }
     return QString();
 }

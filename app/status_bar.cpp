@@ -17,7 +17,9 @@
 #include "ui_mainwindow.h"
 
 namespace {
-QString tekst(const char* zrodlo) { return QCoreApplication::translate("Wlasne", zrodlo); }
+QString tekst(const char* zrodlo) {
+    return QCoreApplication::translate("Wlasne", zrodlo);
+}
 
 // Reports when a widget is shown or hidden within its parent.
 class ObserwatorWidocznosci : public QObject {
@@ -56,7 +58,8 @@ void MainWindow::zbudujPasekStanu() {
     QStatusBar* pasek = statusBar();
     buttonPasekNasluchu = przyciskPaska(QStringLiteral("buttonPasekNasluchu"), pasek);
     labelPasekWezly = etykietaPaska(QStringLiteral("labelPasekWezly"), tekst("Wezly: -"), pasek);
-    labelPasekWezly->setToolTip(tekst("Wezly, do ktorych dotarlo ostatnie rozgloszenie lancucha, z wszystkich znanych."));
+    labelPasekWezly->setToolTip(
+        tekst("Wezly, do ktorych dotarlo ostatnie rozgloszenie lancucha, z wszystkich znanych."));
     labelPasekWysokosc = etykietaPaska(QStringLiteral("labelPasekWysokosc"), QString(), pasek);
     labelPasekKopanie = etykietaPaska(QStringLiteral("labelPasekKopanie"), QString(), pasek);
     buttonPasekRozwidlenia = przyciskPaska(QStringLiteral("buttonPasekRozwidlenia"), pasek);
@@ -117,8 +120,8 @@ void MainWindow::odswiezPasekNasluchu() {
         buttonPasekNasluchu->setToolTip(wskazowka);
     } else {
         buttonPasekNasluchu->setText(tekst("Nasluch: wylaczony"));
-        buttonPasekNasluchu->setToolTip(
-            tekst("Bez nasluchu inne wezly nie moga przeslac Ci lancucha ani przelewow.") + "\n" + wskazowka);
+        buttonPasekNasluchu->setToolTip(tekst("Bez nasluchu inne wezly nie moga przeslac Ci lancucha ani przelewow.") +
+                                        "\n" + wskazowka);
     }
 }
 
@@ -146,7 +149,6 @@ void MainWindow::naTaktKopania(int, quint64 proby, qint64 mikrosekundy) {
     const double blokowNaMinute = sekundy > 0 ? blokiWPetli * 60.0 / sekundy : 0;
     const qint64 probNaSekunde =
         czasBlokowWPetliUs > 0 ? static_cast<qint64>(probyWPetli * 1e6 / static_cast<double>(czasBlokowWPetliUs)) : 0;
-    labelPasekKopanie->setText(tekst("Kopanie: %1 blokow/min, %2 prob/s")
-                                   .arg(QString::number(blokowNaMinute, 'f', 1))
-                                   .arg(probNaSekunde));
+    labelPasekKopanie->setText(
+        tekst("Kopanie: %1 blokow/min, %2 prob/s").arg(QString::number(blokowNaMinute, 'f', 1)).arg(probNaSekunde));
 }

@@ -38,7 +38,9 @@
 #include "ui_mainwindow.h"
 
 namespace {
-QString q(const std::string& tekst) { return QString::fromStdString(tekst); }
+QString q(const std::string& tekst) {
+    return QString::fromStdString(tekst);
+}
 
 // A translated line format split once at its placeholders, so that many lines
 // are put together without parsing it again. The result is exactly
@@ -54,10 +56,17 @@ public:
         }
         QString wypelniony;
         switch (ile) {
-        case 2: wypelniony = wzor.arg(znaczniki[0], znaczniki[1]); break;
-        case 3: wypelniony = wzor.arg(znaczniki[0], znaczniki[1], znaczniki[2]); break;
-        case 4: wypelniony = wzor.arg(znaczniki[0], znaczniki[1], znaczniki[2], znaczniki[3]); break;
-        default: return;
+            case 2:
+                wypelniony = wzor.arg(znaczniki[0], znaczniki[1]);
+                break;
+            case 3:
+                wypelniony = wzor.arg(znaczniki[0], znaczniki[1], znaczniki[2]);
+                break;
+            case 4:
+                wypelniony = wzor.arg(znaczniki[0], znaczniki[1], znaczniki[2], znaczniki[3]);
+                break;
+            default:
+                return;
         }
         int poczatek = 0;
         for (int i = 0; i < wypelniony.size(); ++i) {
@@ -75,9 +84,12 @@ public:
                      const QString& a4 = QString()) const {
         if (!podzielony) {
             switch (ile) {
-            case 2: return wzor.arg(a1, a2);
-            case 3: return wzor.arg(a1, a2, a3);
-            default: return wzor.arg(a1, a2, a3, a4);
+                case 2:
+                    return wzor.arg(a1, a2);
+                case 3:
+                    return wzor.arg(a1, a2, a3);
+                default:
+                    return wzor.arg(a1, a2, a3, a4);
             }
         }
         const QString* argumenty[4] = {&a1, &a2, &a3, &a4};
@@ -219,8 +231,8 @@ struct StanWidokow {
     std::uint64_t pokolenie = 0;
     bool znany = false;  // `tekst` reads back as lancuch
     std::string tekst;
-    int bloki = 0;            // blocks of lancuch
-    std::int64_t saldo = 0;   // own balance in lancuch
+    int bloki = 0;           // blocks of lancuch
+    std::int64_t saldo = 0;  // own balance in lancuch
     // Blocks of lancuch, from the first, whose rows a list holds; -1: rebuild it.
     int wLancuchu = -1;
     int wOdebranych = -1;
@@ -350,7 +362,8 @@ void pokazWiersze(QListWidget* lista, Lista rodzaj, int& pokazane, const StanWid
     }
     int rzad = 0;
     for (auto& wiersz : nowe) lista->insertItem(rzad++, wiersz.release());
-    if (rodzaj == Lista::Odebrane && lista->count() == 0) lista->addItem(MainWindow::tr("Jeszcze nikt Ci nic nie wyslal."));
+    if (rodzaj == Lista::Odebrane && lista->count() == 0)
+        lista->addItem(MainWindow::tr("Jeszcze nikt Ci nic nie wyslal."));
     // Without a text that reads back, nothing can be added to: rebuilt each time.
     pokazane = stan.znany && stan.bloki == ile ? ile : -1;
 }
@@ -375,7 +388,9 @@ void dopiszBloki(Blockchain& lancuch, StanWidokow& stan, Blockchain& ogon, std::
 }
 
 // Room for the text of a chain file of this size and some blocks more.
-std::size_t miejsceNaTekst(std::size_t rozmiarPliku) { return rozmiarPliku + rozmiarPliku / 8 + 4096; }
+std::size_t miejsceNaTekst(std::size_t rozmiarPliku) {
+    return rozmiarPliku + rozmiarPliku / 8 + 4096;
+}
 
 enum class Odczyt { Blad, Inny, Dalszy };
 
@@ -432,7 +447,9 @@ QString nazwaZnanegoWezla(const std::string& adres) {
     return QString();
 }
 
-QString MainWindow::dodajWielokropek(const QString& tekst) { return tekst + "..."; }
+QString MainWindow::dodajWielokropek(const QString& tekst) {
+    return tekst + "...";
+}
 
 QString MainWindow::formatujStatus(const QString& kolor, const QString& tekst) {
     return QString("<span style='color:%1;'>&#9679;</span> %2").arg(kolor, tekst);
@@ -442,7 +459,9 @@ QString MainWindow::skrocKlucz(const QString& klucz) {
     return dodajWielokropek(klucz.left(8)) + klucz.right(8);
 }
 
-QString MainWindow::prefiksKlucza(const std::string& klucz) { return dodajWielokropek(q(klucz).left(12)); }
+QString MainWindow::prefiksKlucza(const std::string& klucz) {
+    return dodajWielokropek(q(klucz).left(12));
+}
 
 QString MainWindow::tekstKwoty(std::int64_t kwota) {
     return QString("%1 %2").arg(q(formatujKwote(kwota)), q(symbolMonety));
@@ -453,7 +472,9 @@ StanWidokow& MainWindow::stanWidokow() {
     return *widoki;
 }
 
-void MainWindow::odswiezPrzeglad() { pokazPrzeglad(lancuch.obliczSaldo(portfel.kluczPublicznyHex())); }
+void MainWindow::odswiezPrzeglad() {
+    pokazPrzeglad(lancuch.obliczSaldo(portfel.kluczPublicznyHex()));
+}
 
 void MainWindow::pokazPrzeglad(std::int64_t saldo) {
     const std::string adres = portfel.kluczPublicznyHex();
@@ -583,7 +604,8 @@ void MainWindow::odswiezWezly() {
         }
     }
 
-    const int indeks = ui->comboZnaniOdbiorcy->findData(wybrany, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int indeks =
+        ui->comboZnaniOdbiorcy->findData(wybrany, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (indeks > 0) ui->comboZnaniOdbiorcy->setCurrentIndex(indeks);
 }
 
@@ -651,8 +673,8 @@ struct MainWindow::OdswiezenieZTla {
     Rodzaj rodzaj = Rodzaj::BezZmian;
     std::uint64_t pokolenie = 0;  // of the window's state the load started from
     Blockchain lancuch;
-    std::string tekst;            // Nowy: its text
-    std::int64_t saldo = 0;       // own balance in `lancuch`
+    std::string tekst;                           // Nowy: its text
+    std::int64_t saldo = 0;                      // own balance in `lancuch`
     Wiersze wierszeLancucha, wierszeOdebranych;  // Nowy: all rows
 };
 
@@ -723,8 +745,8 @@ void MainWindow::odswiezLancuchWTle() {
         }
         if (wynik->rodzaj != Rodzaj::Nieaktualne) {
             emitujDoOkna(straznik, [&](MainWindow& okno) {
-                QMetaObject::invokeMethod(&okno, [&okno, wynik] { okno.pokazOdswiezenieZTla(*wynik); },
-                                          Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    &okno, [&okno, wynik] { okno.pokazOdswiezenieZTla(*wynik); }, Qt::QueuedConnection);
             });
         }
         // Cleared last: the window joins this thread before it goes away.

@@ -13,7 +13,9 @@
 #include "wallet/wallet_file.h"
 
 namespace {
-QString tekst(const char* zrodlo) { return QCoreApplication::translate("Wlasne", zrodlo); }
+QString tekst(const char* zrodlo) {
+    return QCoreApplication::translate("Wlasne", zrodlo);
+}
 }  // namespace
 
 void MainWindow::zbudujPrzegladPortfela() {

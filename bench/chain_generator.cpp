@@ -42,7 +42,8 @@ void wykopNaDwochRdzeniach(Blok& blok, int trudnosc) {
                     hash[watek] = std::move(h);
                 }
                 std::int64_t obecny = najlepszyPlaster.load();
-                while (p < obecny && !najlepszyPlaster.compare_exchange_weak(obecny, p)) {}
+                while (p < obecny && !najlepszyPlaster.compare_exchange_weak(obecny, p)) {
+                }
                 return;
             }
         }

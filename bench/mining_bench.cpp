@@ -73,8 +73,7 @@ void BM_WykopTrudnosc4(benchmark::State& state) {
         proby += blok.nonce + 1;
     }
     state.counters["proby/s"] = benchmark::Counter(static_cast<double>(proby), benchmark::Counter::kIsRate);
-    state.counters["proby/blok"] =
-        benchmark::Counter(static_cast<double>(proby), benchmark::Counter::kAvgIterations);
+    state.counters["proby/blok"] = benchmark::Counter(static_cast<double>(proby), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_WykopTrudnosc4)->ArgName("opis")->Arg(0)->Arg(30)->Unit(benchmark::kMillisecond)->Iterations(40);
 

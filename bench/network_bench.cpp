@@ -50,15 +50,13 @@ struct Wezel {
     bool uruchom(std::vector<std::string> opcje) {
         opcje.insert(opcje.begin(), {"serve", "--port", port, "--no-discovery"});
         proces = std::make_unique<ProcesWezla>(folder.sciezka, opcje);
-        if (proces->czekajNaLog(gotowy + port + ".", 20s))
-            return true;
+        if (proces->czekajNaLog(gotowy + port + ".", 20s)) return true;
         std::fprintf(stderr, "node on port %s did not start:\n%s", port.c_str(), proces->log().c_str());
         return false;
     }
 
     void zatrzymaj() {
-        if (!proces)
-            return;
+        if (!proces) return;
         proces->sygnal(SIGTERM);
         if (proces->czekajNaKoniec(30s) < 0)
             std::fprintf(stderr, "node on port %s did not end within 30 s after SIGTERM\n", port.c_str());
@@ -72,8 +70,7 @@ struct Przebieg {
     int wysokosc = 0;
 
     void zanotuj(int nowa, Zegar::time_point teraz) {
-        for (int h = wysokosc + 1; h <= nowa; ++h)
-            kiedy[h] = teraz;
+        for (int h = wysokosc + 1; h <= nowa; ++h) kiedy[h] = teraz;
         wysokosc = std::max(wysokosc, nowa);
     }
 };
@@ -95,32 +92,30 @@ struct Wynik {
 };
 
 double kwantyl(std::vector<double> v, double q) {
-    if (v.empty())
-        return 0;
+    if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     const double pozycja = q * static_cast<double>(v.size() - 1);
     const std::size_t i = static_cast<std::size_t>(pozycja);
-    if (i + 1 >= v.size())
-        return v.back();
+    if (i + 1 >= v.size()) return v.back();
     return v[i] + (v[i + 1] - v[i]) * (pozycja - static_cast<double>(i));
 }
 
-double ms(Zegar::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double ms(Zegar::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
 
 // Runs the miner for `czas`, sampling its file and the listeners' files;
 // listeners are sampled first in each pass, so no listener's time for a
 // height comes before the miner's.
 Wynik zmierz(Wezel& gornik, const std::vector<Wezel*>& sluchajace, std::chrono::milliseconds czas) {
     Wynik wynik;
-    if (!gornik.uruchom({"--mine"}))
-        return wynik;
+    if (!gornik.uruchom({"--mine"})) return wynik;
     const auto poczatek = Zegar::now();
     Przebieg gornika;
     gornika.wysokosc = wysokoscPliku(gornik.plik());
     const int wysokoscPoczatkowa = gornika.wysokosc;
     std::vector<Przebieg> sluchajacych(sluchajace.size());
-    for (std::size_t i = 0; i < sluchajace.size(); ++i)
-        sluchajacych[i].wysokosc = wysokoscPliku(sluchajace[i]->plik());
+    for (std::size_t i = 0; i < sluchajace.size(); ++i) sluchajacych[i].wysokosc = wysokoscPliku(sluchajace[i]->plik());
 
     auto ostatnia = poczatek;
     for (;;) {
@@ -129,8 +124,7 @@ Wynik zmierz(Wezel& gornik, const std::vector<Wezel*>& sluchajace, std::chrono::
             sluchajacych[i].zanotuj(wysokoscPliku(sluchajace[i]->plik()), teraz);
         gornika.zanotuj(wysokoscPliku(gornik.plik()), teraz);
         ostatnia = teraz;
-        if (teraz - poczatek >= czas)
-            break;
+        if (teraz - poczatek >= czas) break;
         std::this_thread::sleep_for(okresProbek);
     }
     const int wysokoscKoncowa = gornika.wysokosc;
@@ -150,8 +144,7 @@ Wynik zmierz(Wezel& gornik, const std::vector<Wezel*>& sluchajace, std::chrono::
             sluchajacych[i].zanotuj(wysokoscPliku(sluchajace[i]->plik()), teraz);
             wszystkie = wszystkie && sluchajacych[i].wysokosc >= wysokoscKoncowa;
         }
-        if (wszystkie || teraz >= koniec)
-            break;
+        if (wszystkie || teraz >= koniec) break;
         std::this_thread::sleep_for(okresProbek);
     }
 
@@ -172,8 +165,7 @@ Wynik zmierz(Wezel& gornik, const std::vector<Wezel*>& sluchajace, std::chrono::
 
 Wynik samGornik(std::chrono::milliseconds czas) {
     Wezel gornik;
-    if (!gornik.polecenie({"init"}))
-        return {};
+    if (!gornik.polecenie({"init"})) return {};
     return zmierz(gornik, {}, czas);
 }
 
@@ -184,8 +176,7 @@ Wynik zDwomaSluchajacymi(std::chrono::milliseconds czas) {
                         s1.znaj(gornik.port) && s1.znaj(s2.port) && s2.znaj(gornik.port) && s2.znaj(s1.port) &&
                         s1.uruchom({}) && s2.uruchom({});
     Wynik wynik;
-    if (gotowe)
-        wynik = zmierz(gornik, {&s1, &s2}, czas);
+    if (gotowe) wynik = zmierz(gornik, {&s1, &s2}, czas);
     s1.zatrzymaj();
     s2.zatrzymaj();
     return wynik;
@@ -193,21 +184,20 @@ Wynik zDwomaSluchajacymi(std::chrono::milliseconds czas) {
 
 Wynik zMilczacymi(std::chrono::milliseconds czas, int ile) {
     Wezel gornik;
-    if (!gornik.polecenie({"init"}))
-        return {};
+    if (!gornik.polecenie({"init"})) return {};
     std::vector<std::unique_ptr<MilczacyWezel>> milczace;
     for (int i = 0; i < ile; ++i) {
         milczace.push_back(std::make_unique<MilczacyWezel>());
-        if (milczace.back()->port() <= 0 || !gornik.znaj(std::to_string(milczace.back()->port())))
-            return {};
+        if (milczace.back()->port() <= 0 || !gornik.znaj(std::to_string(milczace.back()->port()))) return {};
     }
     Wynik wynik = zmierz(gornik, {}, czas);
-    for (const auto& m : milczace)
-        wynik.polaczeniaMilczacych += m->ilePolaczen();
+    for (const auto& m : milczace) wynik.polaczeniaMilczacych += m->ilePolaczen();
     return wynik;
 }
 
-const char* takNie(bool b) { return b ? "yes" : "no"; }
+const char* takNie(bool b) {
+    return b ? "yes" : "no";
+}
 
 }  // namespace
 

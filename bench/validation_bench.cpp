@@ -94,8 +94,12 @@ void odrzucanieKopii(benchmark::State& state, bool wykopany) {
     }
     state.counters["signatures_remembered"] = static_cast<double>(rozmiarPamieciPodpisow());
 }
-void BM_MilionKopiiBezPracy(benchmark::State& state) { odrzucanieKopii(state, false); }
-void BM_MilionKopiiZPraca(benchmark::State& state) { odrzucanieKopii(state, true); }
+void BM_MilionKopiiBezPracy(benchmark::State& state) {
+    odrzucanieKopii(state, false);
+}
+void BM_MilionKopiiZPraca(benchmark::State& state) {
+    odrzucanieKopii(state, true);
+}
 BENCHMARK(BM_MilionKopiiBezPracy)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 BENCHMARK(BM_MilionKopiiZPraca)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 

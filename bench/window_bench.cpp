@@ -102,8 +102,7 @@ BENCHMARK(BM_PodlogaWczytania)->Unit(benchmark::kMillisecond)->UseRealTime();
 // lines in one addItems. Dropping the widget is not timed.
 void BM_PodlogaListy(benchmark::State& state) {
     QStringList linie;
-    for (const std::string& linia : przygotowaneLinieLancucha(lancuchTestowy()))
-        linie << QString::fromStdString(linia);
+    for (const std::string& linia : przygotowaneLinieLancucha(lancuchTestowy())) linie << QString::fromStdString(linia);
     for (auto _ : state) {
         auto lista = std::make_unique<QListWidget>();
         lista->setUniformItemSizes(true);
@@ -169,7 +168,9 @@ void przebudowaOkna(benchmark::State& state, const char* slot, const char* lista
     if (auto* widok = okno.findChild<QListWidget*>(lista)) state.counters["linie"] = widok->count();
 }
 
-void BM_OdswiezLancuchOkna(benchmark::State& state) { przebudowaOkna(state, "naOdswiezLancuch", "listaBlokow"); }
+void BM_OdswiezLancuchOkna(benchmark::State& state) {
+    przebudowaOkna(state, "naOdswiezLancuch", "listaBlokow");
+}
 BENCHMARK(BM_OdswiezLancuchOkna)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Reload, received list and overview only: the rest of a full refresh is the chain list.
@@ -200,7 +201,8 @@ void BM_OdswiezPoJednymBloku(benchmark::State& state) {
         QMetaObject::invokeMethod(&okno, "naOdswiezLancuch", Qt::DirectConnection);
         dokonczZdarzenia(state);
     }
-    if (!lista || lista->item(0)->text() != QString("Blok #%1: NAGRODA ZA KOPANIE  +50 KTB").arg(lancuch.wysokosc() - 1))
+    if (!lista ||
+        lista->item(0)->text() != QString("Blok #%1: NAGRODA ZA KOPANIE  +50 KTB").arg(lancuch.wysokosc() - 1))
         state.SkipWithError("the new block is not shown");
     state.counters["linie"] = lista ? lista->count() : 0;
 }
@@ -315,7 +317,8 @@ public:
             if (przebieg.error_occurred) continue;
             const std::string nazwa = przebieg.run_name.function_name;
             const bool mediana = przebieg.run_type == Run::RT_Aggregate && przebieg.aggregate_name == "median";
-            if (przebieg.run_type == Run::RT_Iteration && !mediany.count(nazwa)) czasy[nazwa] = przebieg.GetAdjustedRealTime();
+            if (przebieg.run_type == Run::RT_Iteration && !mediany.count(nazwa))
+                czasy[nazwa] = przebieg.GetAdjustedRealTime();
             if (mediana) {
                 czasy[nazwa] = przebieg.GetAdjustedRealTime();
                 mediany[nazwa] = true;
@@ -334,11 +337,12 @@ public:
         const double odswiezenie = czas("BM_OdswiezLancuchOkna");
         const double poBloku = czas("BM_OdswiezPoJednymBloku");
         if (wczytanie > 0 && lista > 0 && odswiezenie > 0) {
-            std::printf("\nfull refresh %.1f ms; load floor %.1f ms; list floor %.1f ms\n"
-                        "full refresh / (load floor + list floor) = %.2f (goal <= 2)\n"
-                        "full refresh / (2 x load floor + list floor) = %.2f (goal <= 1)\n",
-                        odswiezenie, wczytanie, lista, odswiezenie / (wczytanie + lista),
-                        odswiezenie / (2 * wczytanie + lista));
+            std::printf(
+                "\nfull refresh %.1f ms; load floor %.1f ms; list floor %.1f ms\n"
+                "full refresh / (load floor + list floor) = %.2f (goal <= 2)\n"
+                "full refresh / (2 x load floor + list floor) = %.2f (goal <= 1)\n",
+                odswiezenie, wczytanie, lista, odswiezenie / (wczytanie + lista),
+                odswiezenie / (2 * wczytanie + lista));
         }
         if (wczytanie > 0 && poBloku > 0) {
             std::printf("refresh after one block %.1f ms; / load floor = %.2f (goal <= 1.2)\n", poBloku,

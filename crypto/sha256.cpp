@@ -111,8 +111,8 @@ void naBajty(const std::uint32_t h[8], unsigned char skrot[32]) {
 
 }  // namespace
 
-void sha256Dwoch(const void* a, std::size_t dlugoscA, const void* b, std::size_t dlugoscB,
-                 unsigned char skrotA[32], unsigned char skrotB[32]) {
+void sha256Dwoch(const void* a, std::size_t dlugoscA, const void* b, std::size_t dlugoscB, unsigned char skrotA[32],
+                 unsigned char skrotB[32]) {
     const BlokiWiadomosci wa(a, dlugoscA), wb(b, dlugoscB);
     std::uint32_t ha[8], hb[8];
     std::memcpy(ha, stanPoczatkowySha256, sizeof ha);

@@ -9,8 +9,8 @@ std::string sha256Hex(const std::string& tekst);
 
 // The digests of two texts at once: on the CPU's SHA instructions the two
 // run interleaved, nearly twice the throughput of two separate calls.
-void sha256Dwoch(const void* a, std::size_t dlugoscA, const void* b, std::size_t dlugoscB,
-                 unsigned char skrotA[32], unsigned char skrotB[32]);
+void sha256Dwoch(const void* a, std::size_t dlugoscA, const void* b, std::size_t dlugoscB, unsigned char skrotA[32],
+                 unsigned char skrotB[32]);
 
 // Incremental SHA-256. wynik()/wynikHex() leave the context as it is, so a
 // context that has taken a fixed prefix can be copied and reused per tail.

@@ -18,5 +18,5 @@ void kompresujSha256Przenosnie(std::uint32_t stan[8], const unsigned char* bloki
 // The hardware kernels; call them only when czyProcesorMaSha() is true.
 bool czyProcesorMaSha();
 void kompresujSha256Sprzetowo(std::uint32_t stan[8], const unsigned char* bloki, std::size_t ile);
-void kompresujSha256SprzetowoPodwojnie(std::uint32_t stanA[8], const unsigned char blokA[64],
-                                       std::uint32_t stanB[8], const unsigned char blokB[64]);
+void kompresujSha256SprzetowoPodwojnie(std::uint32_t stanA[8], const unsigned char blokA[64], std::uint32_t stanB[8],
+                                       const unsigned char blokB[64]);

@@ -4,7 +4,9 @@
 
 namespace {
 
-inline std::uint32_t obrot(std::uint32_t x, int n) { return (x >> n) | (x << (32 - n)); }
+inline std::uint32_t obrot(std::uint32_t x, int n) {
+    return (x >> n) | (x << (32 - n));
+}
 
 void kompresujJeden(std::uint32_t h[8], const unsigned char* blok) {
     std::uint32_t w[64];

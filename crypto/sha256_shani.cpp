@@ -115,14 +115,16 @@ KB_SHA_NI void kompresujSha256SprzetowoPodwojnie(std::uint32_t stanA[8], const u
 
 #else
 
-bool czyProcesorMaSha() { return false; }
+bool czyProcesorMaSha() {
+    return false;
+}
 
 void kompresujSha256Sprzetowo(std::uint32_t stan[8], const unsigned char* bloki, std::size_t ile) {
     kompresujSha256Przenosnie(stan, bloki, ile);
 }
 
-void kompresujSha256SprzetowoPodwojnie(std::uint32_t stanA[8], const unsigned char blokA[64],
-                                       std::uint32_t stanB[8], const unsigned char blokB[64]) {
+void kompresujSha256SprzetowoPodwojnie(std::uint32_t stanA[8], const unsigned char blokA[64], std::uint32_t stanB[8],
+                                       const unsigned char blokB[64]) {
     kompresujSha256Przenosnie(stanA, blokA, 1);
     kompresujSha256Przenosnie(stanB, blokB, 1);
 }

@@ -90,8 +90,7 @@ int usunPorzuconeObok(const std::string& folder, const std::string& nazwa) {
     for (const std::string& plik : doUsuniecia) {
         const std::string sciezka = folder + "/" + plik;
         struct stat informacje {};
-        if (::lstat(sciezka.c_str(), &informacje) == 0 && S_ISREG(informacje.st_mode) &&
-            ::unlink(sciezka.c_str()) == 0)
+        if (::lstat(sciezka.c_str(), &informacje) == 0 && S_ISREG(informacje.st_mode) && ::unlink(sciezka.c_str()) == 0)
             ++usuniete;
     }
     return usuniete;

@@ -7,7 +7,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-ZawartoscPliku::~ZawartoscPliku() { zwolnij(); }
+ZawartoscPliku::~ZawartoscPliku() {
+    zwolnij();
+}
 
 void ZawartoscPliku::zwolnij() {
     if (pamiec != nullptr) ::munmap(pamiec, pojemnosc);

@@ -11,30 +11,25 @@
 
 namespace {
 
-bool czyCyfry(const std::string& tekst)
-{
+bool czyCyfry(const std::string& tekst) {
     for (char znak : tekst)
-        if (znak < '0' || znak > '9')
-            return false;
+        if (znak < '0' || znak > '9') return false;
     return true;
 }
 
 // Digits, optionally a separator and up to eight digits: the value, or -1 when
 // the text is not an amount or does not fit.
-__int128 kwotaWzorcowa(const std::string& tekst)
-{
+__int128 kwotaWzorcowa(const std::string& tekst) {
     const std::size_t separator = tekst.find_first_of(".,");
     const std::string calosc = tekst.substr(0, separator);
     std::string ulamek = separator == std::string::npos ? "" : tekst.substr(separator + 1);
-    if (calosc.empty() || !czyCyfry(calosc) || !czyCyfry(ulamek) || ulamek.size() > 8)
-        return -1;
+    if (calosc.empty() || !czyCyfry(calosc) || !czyCyfry(ulamek) || ulamek.size() > 8) return -1;
     ulamek.resize(8, '0');
     const __int128 limit = std::numeric_limits<std::int64_t>::max();
     __int128 wartosc = 0;
     for (char znak : calosc) {
         wartosc = wartosc * 10 + (znak - '0');
-        if (wartosc > limit)
-            return -1;
+        if (wartosc > limit) return -1;
     }
     wartosc = wartosc * 100000000 + std::stoll(ulamek);
     return wartosc > limit ? -1 : wartosc;
@@ -42,8 +37,7 @@ __int128 kwotaWzorcowa(const std::string& tekst)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t ile)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t ile) {
     const std::string tekst(reinterpret_cast<const char*>(dane), ile);
 
     bool ok = true;

@@ -27,13 +27,10 @@ const Blockchain* uzywany = nullptr;
 class Linie {
 public:
     explicit Linie(const std::string& tekst) : tekst(tekst) {}
-    bool nastepna(std::string& linia)
-    {
-        if (pozycja >= tekst.size())
-            return false;
+    bool nastepna(std::string& linia) {
+        if (pozycja >= tekst.size()) return false;
         std::size_t koniec = tekst.find('\n', pozycja);
-        if (koniec == std::string::npos)
-            koniec = tekst.size();
+        if (koniec == std::string::npos) koniec = tekst.size();
         linia = tekst.substr(pozycja, koniec - pozycja);
         pozycja = koniec + 1;
         return true;
@@ -46,23 +43,18 @@ private:
 
 // Records up to the end of the text, a record cut short dropped; false on any
 // bad number or when no record was read.
-bool wczytajWzorcowo(const std::string& tekst, std::vector<Blok>& bloki)
-{
+bool wczytajWzorcowo(const std::string& tekst, std::vector<Blok>& bloki) {
     Linie linie(tekst);
     std::string linia;
     try {
         for (;;) {
             bool znacznik = false;
-            while (!znacznik && linie.nastepna(linia))
-                znacznik = linia == "=== BLOK ===";
-            if (!znacznik)
-                break;
+            while (!znacznik && linie.nastepna(linia)) znacznik = linia == "=== BLOK ===";
+            if (!znacznik) break;
             std::string pola[6];
             bool calyNaglowek = true;
-            for (std::string& pole : pola)
-                calyNaglowek = calyNaglowek && linie.nastepna(pole);
-            if (!calyNaglowek)
-                break;
+            for (std::string& pole : pola) calyNaglowek = calyNaglowek && linie.nastepna(pole);
+            if (!calyNaglowek) break;
             const int liczba = std::stoi(pola[5]);
             std::vector<Transakcja> transakcje;
             bool calyRekord = true;
@@ -70,14 +62,12 @@ bool wczytajWzorcowo(const std::string& tekst, std::vector<Blok>& bloki)
                 Transakcja t;
                 std::string kwota;
                 calyRekord = linie.nastepna(t.nadawca) && linie.nastepna(t.odbiorca) && linie.nastepna(kwota);
-                if (!calyRekord)
-                    break;
+                if (!calyRekord) break;
                 t.kwota = std::stoll(kwota);
                 calyRekord = linie.nastepna(t.opis) && linie.nastepna(t.podpis);
                 transakcje.push_back(t);
             }
-            if (!calyRekord)
-                break;
+            if (!calyRekord) break;
             Blok blok(std::stoi(pola[0]), transakcje, pola[1]);
             blok.hash = pola[2];
             blok.nonce = std::stoll(pola[3]);
@@ -93,10 +83,8 @@ bool wczytajWzorcowo(const std::string& tekst, std::vector<Blok>& bloki)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    if (sodium_init() < 0)
-        std::abort();
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    if (sodium_init() < 0) std::abort();
     // A chain with long fields, so a parse into it reuses storage.
     Blockchain* lancuch = new Blockchain();
     const Portfel portfel;
@@ -110,8 +98,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t ile)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t ile) {
     const std::string tekst(reinterpret_cast<const char*>(dane), ile);
     wyczyscPamiecPodpisow();
 
@@ -127,8 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t ile)
     Blockchain ponowny = *uzywany;
     KB_SPRAWDZ(wczytajLancuchZTekstu(ponowny, tekst) == ok);
     KB_SPRAWDZ(ponowny.pobierzBloki() == (ok ? wzorcowe : uzywany->pobierzBloki()));
-    if (!ok)
-        return 0;
+    if (!ok) return 0;
 
     const bool poprawny = lancuch.czyPoprawny();
     KB_SPRAWDZ(sprawdzLancuch(lancuch.pobierzBloki(), lancuch.trudnosc, false) == poprawny);
@@ -142,8 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t ile)
                 adresy.insert(t.nadawca);
                 adresy.insert(t.odbiorca);
             }
-        for (const std::string& adres : adresy)
-            lancuch.obliczSaldo(adres);
+        for (const std::string& adres : adresy) lancuch.obliczSaldo(adres);
     }
 
     const std::string zapisany = lancuchNaTekst(lancuch);

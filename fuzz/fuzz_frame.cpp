@@ -18,18 +18,14 @@
 
 namespace {
 
-bool czyDziesiecCyfr(const std::string& tekst)
-{
-    if (tekst.size() < 10)
-        return false;
+bool czyDziesiecCyfr(const std::string& tekst) {
+    if (tekst.size() < 10) return false;
     for (std::size_t i = 0; i < 10; ++i)
-        if (!std::isdigit(static_cast<unsigned char>(tekst[i])))
-            return false;
+        if (!std::isdigit(static_cast<unsigned char>(tekst[i]))) return false;
     return true;
 }
 
-void sprawdzPodzial(const std::string& zadanie)
-{
+void sprawdzPodzial(const std::string& zadanie) {
     const CzesciZadania czesci = podzielZadanie(zadanie);
     const bool calosc = czesci.lancuch == zadanie && czesci.lista.empty();
     const bool podzielone = zadanie.size() >= 10 && czesci.lancuch + czesci.lista == zadanie.substr(10);
@@ -41,8 +37,7 @@ void sprawdzPodzial(const std::string& zadanie)
     }
 
     // Any two parts survive being built into a request and split again.
-    const std::size_t ciecie =
-        zadanie.empty() ? 0 : static_cast<unsigned char>(zadanie[0]) % (zadanie.size() + 1);
+    const std::size_t ciecie = zadanie.empty() ? 0 : static_cast<unsigned char>(zadanie[0]) % (zadanie.size() + 1);
     const std::string lancuch = zadanie.substr(0, ciecie);
     const std::string lista = zadanie.substr(ciecie);
     const CzesciZadania zbudowane = podzielZadanie(zbudujZadanieWymiany(lancuch, lista));
@@ -55,24 +50,20 @@ void sprawdzPodzial(const std::string& zadanie)
     KB_SPRAWDZ(wMiejscu == czesci.lancuch);
     std::vector<WpisWezla> oczekiwane;
     for (const WpisWezla& w : parsujListeWezlow(czesci.lista))
-        if (czyWpisOsiagalny(w) && oczekiwane.size() < maksWezlow)
-            oczekiwane.push_back(w);
+        if (czyWpisOsiagalny(w) && oczekiwane.size() < maksWezlow) oczekiwane.push_back(w);
     KB_SPRAWDZ(wpisy == oczekiwane);
 }
 
-std::string odbierzPrzezGniazdo(const std::string& bajty)
-{
+std::string odbierzPrzezGniazdo(const std::string& bajty) {
     int para[2];
-    if (socketpair(AF_UNIX, SOCK_STREAM, 0, para) != 0)
-        std::abort();
+    if (socketpair(AF_UNIX, SOCK_STREAM, 0, para) != 0) std::abort();
     // The writer runs beside the reader so no input size can fill the buffer
     // and block; closing the reader first ends a writer the reader abandoned.
     std::thread pisarz([&] {
         std::size_t wyslano = 0;
         while (wyslano < bajty.size()) {
             const ssize_t n = send(para[1], bajty.data() + wyslano, bajty.size() - wyslano, MSG_NOSIGNAL);
-            if (n <= 0)
-                break;
+            if (n <= 0) break;
             wyslano += static_cast<std::size_t>(n);
         }
         shutdown(para[1], SHUT_WR);
@@ -86,8 +77,7 @@ std::string odbierzPrzezGniazdo(const std::string& bajty)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t ile)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t ile) {
     const std::string wejscie(reinterpret_cast<const char*>(dane), ile);
     sprawdzPodzial(wejscie);
 
@@ -95,10 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t ile)
     KB_SPRAWDZ(ramka.empty() || (ile >= 10 + ramka.size() && wejscie.compare(10, ramka.size(), ramka) == 0));
     if (czyDziesiecCyfr(wejscie)) {
         const long long dlugosc = std::stoll(wejscie.substr(0, 10));
-        if (dlugosc <= static_cast<long long>(ile) - 10)
-            KB_SPRAWDZ(ramka.size() == static_cast<std::size_t>(dlugosc));
+        if (dlugosc <= static_cast<long long>(ile) - 10) KB_SPRAWDZ(ramka.size() == static_cast<std::size_t>(dlugosc));
     }
-    if (!ramka.empty())
-        sprawdzPodzial(ramka);
+    if (!ramka.empty()) sprawdzPodzial(ramka);
     return 0;
 }

@@ -16,17 +16,14 @@ namespace {
 
 enum class Wynik { Sukces, ZlyArgument, PozaZakresem };
 
-Wynik dekodujWzorcowo(const std::string& hex, std::size_t ile, std::vector<unsigned char>& bajty)
-{
+Wynik dekodujWzorcowo(const std::string& hex, std::size_t ile, std::vector<unsigned char>& bajty) {
     for (std::size_t i = 0; i < ile; ++i) {
-        if (2 * i > hex.size())
-            return Wynik::PozaZakresem;
+        if (2 * i > hex.size()) return Wynik::PozaZakresem;
         const std::string kawalek = hex.substr(2 * i, 2);
         char* koniec = nullptr;
         errno = 0;
         const long wartosc = std::strtol(kawalek.c_str(), &koniec, 16);
-        if (koniec == kawalek.c_str())
-            return Wynik::ZlyArgument;
+        if (koniec == kawalek.c_str()) return Wynik::ZlyArgument;
         bajty.push_back(static_cast<unsigned char>(wartosc & 0xff));
     }
     return Wynik::Sukces;
@@ -34,10 +31,8 @@ Wynik dekodujWzorcowo(const std::string& hex, std::size_t ile, std::vector<unsig
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t ile)
-{
-    if (ile == 0)
-        return 0;
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t ile) {
+    if (ile == 0) return 0;
     const std::size_t liczbaBajtow = dane[0] % 72;
     const std::string hex(reinterpret_cast<const char*>(dane) + 1, ile - 1);
 
@@ -54,15 +49,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t ile)
 
     std::vector<unsigned char> wzorzec;
     KB_SPRAWDZ(dekodujWzorcowo(hex, liczbaBajtow, wzorzec) == wynik);
-    for (std::size_t i = 0; i < wzorzec.size(); ++i)
-        KB_SPRAWDZ(bufor[i] == wzorzec[i]);
+    for (std::size_t i = 0; i < wzorzec.size(); ++i) KB_SPRAWDZ(bufor[i] == wzorzec[i]);
 
     // Bytes written as hex come back unchanged.
     const std::string zapis = bajtyNaHex(dane, ile);
     KB_SPRAWDZ(zapis.size() == 2 * ile);
     std::unique_ptr<unsigned char[]> odczyt(new unsigned char[ile]);
     hexNaBajty(zapis, odczyt.get(), ile);
-    for (std::size_t i = 0; i < ile; ++i)
-        KB_SPRAWDZ(odczyt[i] == dane[i]);
+    for (std::size_t i = 0; i < ile; ++i) KB_SPRAWDZ(odczyt[i] == dane[i]);
     return 0;
 }

@@ -26,16 +26,13 @@ constexpr int wlasnyPort = 1700;
 // The file after dodajWezel of each entry in turn (rewrite after a fill,
 // append of a new pair, a missing last line end supplied before an append),
 // leaving out the entries a merge skips.
-std::string jedenPoDrugim(std::string plik, const std::vector<WpisWezla>& nowe, int& dopisano)
-{
+std::string jedenPoDrugim(std::string plik, const std::vector<WpisWezla>& nowe, int& dopisano) {
     dopisano = 0;
     for (const WpisWezla& wpis : nowe) {
-        if (!czyWpisOsiagalny(wpis) || czyToMojWezel(wpis.ip, wpis.port, wlasnyPort))
-            continue;
+        if (!czyWpisOsiagalny(wpis) || czyToMojWezel(wpis.ip, wpis.port, wlasnyPort)) continue;
         std::vector<WpisWezla> lista = parsujListeWezlow(plik);
         std::size_t i = 0;
-        while (i < lista.size() && !(lista[i].ip == wpis.ip && lista[i].port == wpis.port))
-            ++i;
+        while (i < lista.size() && !(lista[i].ip == wpis.ip && lista[i].port == wpis.port)) ++i;
         if (i < lista.size()) {
             bool zmiana = false;
             if (lista[i].adres.empty() && !wpis.adres.empty()) {
@@ -46,22 +43,18 @@ std::string jedenPoDrugim(std::string plik, const std::vector<WpisWezla>& nowe, 
                 lista[i].nazwa = wpis.nazwa;
                 zmiana = true;
             }
-            if (zmiana)
-                plik = formatujListeWezlow(lista);
+            if (zmiana) plik = formatujListeWezlow(lista);
             continue;
         }
-        if (lista.size() >= maksWezlow)
-            continue;
-        if (!plik.empty() && plik.back() != '\n')
-            plik += '\n';
+        if (lista.size() >= maksWezlow) continue;
+        if (!plik.empty() && plik.back() != '\n') plik += '\n';
         plik += formatujLinieWezla(wpis) + "\n";
         ++dopisano;
     }
     return plik;
 }
 
-void sprawdzScalanie(const std::string& wejscie)
-{
+void sprawdzScalanie(const std::string& wejscie) {
     const std::size_t zero = wejscie.find('\0');
     const bool jestPlik = zero != std::string::npos;
     const std::string poczatkowy = jestPlik ? wejscie.substr(0, zero) : std::string();
@@ -90,18 +83,15 @@ void sprawdzScalanie(const std::string& wejscie)
     else
         unlink(sciezka.c_str());
     std::vector<AdresWezla> odpowiedzialy;
-    for (const WpisWezla& w : nowe)
-        odpowiedzialy.push_back({w.ip, w.port});
+    for (const WpisWezla& w : nowe) odpowiedzialy.push_back({w.ip, w.port});
     dodajWezlyIUporzadkuj(sciezka, nowe, wlasnyPort, odpowiedzialy);
     const std::vector<WpisWezla> scalone = parsujListeWezlow(oczekiwany);
     const std::vector<WpisWezla> uporzadkowane = wczytajWezly(sciezka);
-    KB_SPRAWDZ(uporzadkowane.size() == std::min(scalone.size(), maksWezlow) ||
-               wczytajCalyPlik(sciezka) == oczekiwany);
+    KB_SPRAWDZ(uporzadkowane.size() == std::min(scalone.size(), maksWezlow) || wczytajCalyPlik(sciezka) == oczekiwany);
     std::vector<char> uzyty(scalone.size(), 0);
     for (const WpisWezla& w : uporzadkowane) {
         std::size_t i = 0;
-        while (i < scalone.size() && (uzyty[i] || !(scalone[i] == w)))
-            ++i;
+        while (i < scalone.size() && (uzyty[i] || !(scalone[i] == w))) ++i;
         KB_SPRAWDZ(i < scalone.size());
         uzyty[i] = 1;
     }
@@ -109,8 +99,7 @@ void sprawdzScalanie(const std::string& wejscie)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t ile)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t ile) {
     const std::string tekst(reinterpret_cast<const char*>(dane), ile);
 
     WpisWezla wpis;
@@ -123,8 +112,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t ile)
     const std::vector<WpisWezla> lista = parsujListeWezlow(tekst);
     std::vector<WpisWezla> osiagalne;
     for (const WpisWezla& w : lista)
-        if (czyWpisOsiagalny(w) && osiagalne.size() < maksWezlow)
-            osiagalne.push_back(w);
+        if (czyWpisOsiagalny(w) && osiagalne.size() < maksWezlow) osiagalne.push_back(w);
     KB_SPRAWDZ(parsujOsiagalneWezly(tekst) == osiagalne);
     const std::string zapisana = formatujListeWezlow(lista);
     KB_SPRAWDZ(parsujListeWezlow(zapisana) == lista);

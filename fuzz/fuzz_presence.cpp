@@ -20,8 +20,7 @@ const std::string listaPoczatkowa =
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t ile)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t ile) {
     // The receive loop hands over at most 511 bytes, up to the first zero byte.
     std::string wiadomosc(reinterpret_cast<const char*>(dane), ile < 511 ? ile : 511);
     wiadomosc = wiadomosc.substr(0, wiadomosc.find('\0'));
@@ -33,17 +32,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t ile)
 
     int zgloszenia = 0;
     WpisWezla zgloszony;
-    obsluzDatagramObecnosci(wiadomosc, ipNadawcy, wlasnyIdentyfikator, sciezka,
-                            [&](const std::string& ip, int port) {
-                                ++zgloszenia;
-                                zgloszony.ip = ip;
-                                zgloszony.port = port;
-                            });
+    obsluzDatagramObecnosci(wiadomosc, ipNadawcy, wlasnyIdentyfikator, sciezka, [&](const std::string& ip, int port) {
+        ++zgloszenia;
+        zgloszony.ip = ip;
+        zgloszony.port = port;
+    });
 
     const std::string tresc = wczytajCalyPlik(sciezka);
     const std::vector<WpisWezla> po = wczytajWezly(sciezka);
-    if (wiadomosc.compare(0, 5, "KTB1 ") != 0)
-        KB_SPRAWDZ(tresc == listaPoczatkowa);
+    if (wiadomosc.compare(0, 5, "KTB1 ") != 0) KB_SPRAWDZ(tresc == listaPoczatkowa);
 
     KB_SPRAWDZ(zgloszenia <= 1);
     KB_SPRAWDZ(po.size() == przed.size() + static_cast<std::size_t>(zgloszenia));
@@ -57,8 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t ile)
         KB_SPRAWDZ(zgloszony.ip == ipNadawcy);
         KB_SPRAWDZ(czyWpisOsiagalny(po.back()));
         KB_SPRAWDZ(po.back().ip == zgloszony.ip && po.back().port == zgloszony.port);
-        for (const WpisWezla& znany : przed)
-            KB_SPRAWDZ(znany.ip != zgloszony.ip || znany.port != zgloszony.port);
+        for (const WpisWezla& znany : przed) KB_SPRAWDZ(znany.ip != zgloszony.ip || znany.port != zgloszony.port);
     }
     return 0;
 }

@@ -18,51 +18,40 @@ namespace {
 const Portfel* wzorzec = nullptr;
 
 // Line `numer` (from 0) without its LF and one CR before it; false when absent.
-bool linia(const std::string& tekst, int numer, std::string& wynik)
-{
+bool linia(const std::string& tekst, int numer, std::string& wynik) {
     std::size_t poczatek = 0;
     for (int i = 0; i < numer; ++i) {
         const std::size_t koniec = tekst.find('\n', poczatek);
-        if (koniec == std::string::npos)
-            return false;
+        if (koniec == std::string::npos) return false;
         poczatek = koniec + 1;
     }
-    if (poczatek >= tekst.size())
-        return false;
+    if (poczatek >= tekst.size()) return false;
     const std::size_t koniec = tekst.find('\n', poczatek);
     wynik = tekst.substr(poczatek, koniec == std::string::npos ? std::string::npos : koniec - poczatek);
-    if (!wynik.empty() && wynik.back() == '\r')
-        wynik.pop_back();
+    if (!wynik.empty() && wynik.back() == '\r') wynik.pop_back();
     return true;
 }
 
-bool czyHex(const std::string& tekst)
-{
+bool czyHex(const std::string& tekst) {
     for (char znak : tekst)
-        if (!std::isxdigit(static_cast<unsigned char>(znak)))
-            return false;
+        if (!std::isxdigit(static_cast<unsigned char>(znak))) return false;
     return true;
 }
 
-std::string malymi(std::string tekst)
-{
-    for (char& znak : tekst)
-        znak = static_cast<char>(std::tolower(static_cast<unsigned char>(znak)));
+std::string malymi(std::string tekst) {
+    for (char& znak : tekst) znak = static_cast<char>(std::tolower(static_cast<unsigned char>(znak)));
     return tekst;
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
-    if (sodium_init() < 0)
-        std::abort();
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    if (sodium_init() < 0) std::abort();
     wzorzec = new Portfel();
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t ile)
-{
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t ile) {
     const std::string tresc(reinterpret_cast<const char*>(dane), ile);
     const std::string sciezka = folderTymczasowy() + "/moj_portfel.dat";
     zapiszCalyPlik(sciezka, tresc);
@@ -83,7 +72,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dane, std::size_t ile)
     }
     const bool zleDlugosci = !saLinie || (publiczny.find('\r') == std::string::npos && publiczny.size() != 64) ||
                              (prywatny.find('\r') == std::string::npos && prywatny.size() != 128);
-    if (zleDlugosci)
-        KB_SPRAWDZ(!ok);
+    if (zleDlugosci) KB_SPRAWDZ(!ok);
     return 0;
 }

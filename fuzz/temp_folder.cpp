@@ -9,8 +9,7 @@ namespace {
 
 struct Folder {
     std::string sciezka;
-    Folder()
-    {
+    Folder() {
         // Memory-backed when there is one: a target writes a file per input.
         char wPamieci[] = "/dev/shm/kb_fuzz_XXXXXX";
         char naDysku[] = "/tmp/kb_fuzz_XXXXXX";
@@ -21,8 +20,7 @@ struct Folder {
         else
             std::abort();
     }
-    ~Folder()
-    {
+    ~Folder() {
         std::error_code blad;
         std::filesystem::remove_all(sciezka, blad);
     }
@@ -30,22 +28,18 @@ struct Folder {
 
 }  // namespace
 
-const std::string& folderTymczasowy()
-{
+const std::string& folderTymczasowy() {
     static const Folder folder;
     return folder.sciezka;
 }
 
-void zapiszCalyPlik(const std::string& sciezka, const std::string& tresc)
-{
+void zapiszCalyPlik(const std::string& sciezka, const std::string& tresc) {
     std::ofstream plik(sciezka, std::ios::binary | std::ios::trunc);
     plik.write(tresc.data(), static_cast<std::streamsize>(tresc.size()));
-    if (!plik)
-        std::abort();
+    if (!plik) std::abort();
 }
 
-std::string wczytajCalyPlik(const std::string& sciezka)
-{
+std::string wczytajCalyPlik(const std::string& sciezka) {
     std::ifstream plik(sciezka, std::ios::binary);
     std::ostringstream tresc;
     tresc << plik.rdbuf();

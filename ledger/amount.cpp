@@ -48,7 +48,8 @@ std::int64_t parsujKwote(const std::string& tekst, bool& ok) {
 
 std::size_t zapiszKwote(std::int64_t kwota, char* cel) {
     // Unsigned magnitude, so the smallest value shows as -92233720368.54775808.
-    const std::uint64_t wielkosc = kwota < 0 ? 0 - static_cast<std::uint64_t>(kwota) : static_cast<std::uint64_t>(kwota);
+    const std::uint64_t wielkosc =
+        kwota < 0 ? 0 - static_cast<std::uint64_t>(kwota) : static_cast<std::uint64_t>(kwota);
     const std::uint64_t jednostki = static_cast<std::uint64_t>(jednostekNaMonete);
     char* p = cel;
     if (kwota < 0) *p++ = '-';

@@ -11,9 +11,8 @@
 
 Blok::Blok(std::int32_t indeks_, std::vector<Transakcja> transakcje_, std::string poprzedniHash_)
     : indeks(indeks_), poprzedniHash(std::move(poprzedniHash_)), transakcje(std::move(transakcje_)) {
-    znacznikCzasu = std::chrono::duration_cast<std::chrono::seconds>(
-                        std::chrono::system_clock::now().time_since_epoch())
-                        .count();
+    znacznikCzasu =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     hash = obliczHash();
 }
 

@@ -62,13 +62,13 @@ void wypiszTransakcje(const Blok& blok) {
     for (const auto& t : blok.transakcje) {
         std::string linia;
         if (!t.nadawca.empty()) {
-            linia = "    " + poczatek(t.nadawca) + "... -> " + poczatek(t.odbiorca) + "... : " +
-                    std::to_string(t.kwota) + " " + symbolMonety;
+            linia = "    " + poczatek(t.nadawca) + "... -> " + poczatek(t.odbiorca) +
+                    "... : " + std::to_string(t.kwota) + " " + symbolMonety;
             if (!t.opis.empty()) linia += " (" + t.opis + ")";
             linia += "\n";
         } else if (!t.odbiorca.empty()) {
-            linia = "    [Nagroda za kopanie] -> " + poczatek(t.odbiorca) + "... : " + std::to_string(t.kwota) +
-                    " " + symbolMonety + "\n";
+            linia = "    [Nagroda za kopanie] -> " + poczatek(t.odbiorca) + "... : " + std::to_string(t.kwota) + " " +
+                    symbolMonety + "\n";
         } else {
             linia = "    " + t.opis + "\n";
         }

@@ -174,7 +174,9 @@ private:
     std::size_t dlugosc;
 };
 
-std::size_t dlugoscLiczby(std::int64_t wartosc) { return Liczba(wartosc).widok().size(); }
+std::size_t dlugoscLiczby(std::int64_t wartosc) {
+    return Liczba(wartosc).widok().size();
+}
 
 void dopiszLinie(std::string& tekst, std::string_view linia) {
     tekst.append(linia.data(), linia.size());
@@ -183,8 +185,7 @@ void dopiszLinie(std::string& tekst, std::string_view linia) {
 
 std::size_t dlugoscRekordu(const Blok& blok) {
     std::size_t rozmiar = znacznikBloku.size() + blok.poprzedniHash.size() + blok.hash.size() + 7 +
-                          dlugoscLiczby(blok.indeks) + dlugoscLiczby(blok.nonce) +
-                          dlugoscLiczby(blok.znacznikCzasu) +
+                          dlugoscLiczby(blok.indeks) + dlugoscLiczby(blok.nonce) + dlugoscLiczby(blok.znacznikCzasu) +
                           dlugoscLiczby(static_cast<std::int64_t>(blok.transakcje.size()));
     for (const auto& t : blok.transakcje)
         rozmiar += t.nadawca.size() + t.odbiorca.size() + dlugoscLiczby(t.kwota) + t.opis.size() + t.podpis.size() + 5;
@@ -263,15 +264,15 @@ OdczytLancucha odczytajLancuchZPliku(Blockchain& lancuch, const std::string& sci
         std::lock_guard<std::mutex> blokada(mutexPlikuLancucha);
         if (!plik.wczytaj(sciezka)) {
             switch (plik.stan()) {
-            case StanPliku::Brak:
-                return OdczytLancucha::Brak;
-            case StanPliku::BrakDostepu:
-                return OdczytLancucha::BrakDostepu;
-            case StanPliku::NieZwykly:
-                return OdczytLancucha::NieZwyklyPlik;
-            case StanPliku::Zwykly:
-            case StanPliku::BladOdczytu:
-                break;
+                case StanPliku::Brak:
+                    return OdczytLancucha::Brak;
+                case StanPliku::BrakDostepu:
+                    return OdczytLancucha::BrakDostepu;
+                case StanPliku::NieZwykly:
+                    return OdczytLancucha::NieZwyklyPlik;
+                case StanPliku::Zwykly:
+                case StanPliku::BladOdczytu:
+                    break;
             }
             return OdczytLancucha::BladOdczytu;
         }

@@ -48,5 +48,5 @@ private:
 // the block was saved. On false the chain holds what was loaded, without the
 // block; a file that exists but cannot be read (permission, not a regular
 // file) is neither mined on nor replaced.
-bool wykopBlokIZapisz(Blockchain& lancuch, const std::string& adresGornika,
-                      const std::string& sciezka, const std::vector<Transakcja>& transakcje);
+bool wykopBlokIZapisz(Blockchain& lancuch, const std::string& adresGornika, const std::string& sciezka,
+                      const std::vector<Transakcja>& transakcje);

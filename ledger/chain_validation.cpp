@@ -29,8 +29,7 @@ const char* const kHash = " ma dane niezgodne z jego hashem (ktos je zmienil po 
 const char* const kPraca = " nie spelnia wymaganej trudnosci (brak dowodu pracy)!\n";
 const char* const kLacze = " nie jest poprawnie polaczony z poprzednim blokiem!\n";
 const char* const kPodpis = " ma transakcje z NIEPRAWIDLOWYM podpisem (ktos podszywa sie pod nadawce)!\n";
-const char* const kPowtorka =
-    " zawiera powtorzona transakcje (ten sam podpis byl juz wczesniej w lancuchu)!\n";
+const char* const kPowtorka = " zawiera powtorzona transakcje (ten sam podpis byl juz wczesniej w lancuchu)!\n";
 const char* const kUjemna = " zawiera transakcje z ujemna kwota!\n";
 const char* const kSaldo =
     " zawiera transakcje wydajaca wiecej niz nadawca faktycznie mial (falszywe saldo / podwojne wydanie)!\n";
@@ -84,8 +83,8 @@ std::int64_t dodaj(Salda& salda, const std::string& adres, std::int64_t kwota) {
 // `powtorka` is the flat position of the first transfer whose signature
 // appeared before.
 template <typename HashZgodny, typename PodpisDobry>
-std::optional<Usterka> przejdzReguly(const std::vector<Blok>& bloki, std::int32_t trudnosc,
-                                     HashZgodny&& hashZgodny, PodpisDobry&& podpisDobry, std::size_t powtorka) {
+std::optional<Usterka> przejdzReguly(const std::vector<Blok>& bloki, std::int32_t trudnosc, HashZgodny&& hashZgodny,
+                                     PodpisDobry&& podpisDobry, std::size_t powtorka) {
     const std::size_t zera = trudnosc > 0 ? static_cast<std::size_t>(trudnosc) : 0;
     const std::string cel(zera, '0');
     Salda salda;
@@ -155,7 +154,8 @@ void wPlastrach(std::size_t plastrow, bool rownolegle, Praca&& praca) {
 // Lowers `pierwszy` to `p` unless it already is lower.
 void obniz(std::atomic<std::size_t>& pierwszy, std::size_t p) {
     std::size_t obecny = pierwszy.load();
-    while (p < obecny && !pierwszy.compare_exchange_weak(obecny, p)) {}
+    while (p < obecny && !pierwszy.compare_exchange_weak(obecny, p)) {
+    }
 }
 
 using BajtyPodpisu = std::array<unsigned char, 64>;
@@ -268,8 +268,7 @@ void skrotyParami(std::size_t ile, Wejscie&& wejscie, std::string bufor[2], std:
             bufor[1].clear();
         }
         KluczPodpisu drugi;
-        sha256Dwoch(bufor[0].data(), bufor[0].size(), bufor[1].data(), bufor[1].size(), skroty[i].data(),
-                    drugi.data());
+        sha256Dwoch(bufor[0].data(), bufor[0].size(), bufor[1].data(), bufor[1].size(), skroty[i].data(), drugi.data());
         if (i + 1 < ile) skroty[i + 1] = drugi;
     }
 }

@@ -41,23 +41,23 @@ struct WzoryLinii {
 // format, and `teksty` makes the fields, `opis(note)`, `prefiks(key)` and
 // `kwota(units)`, as each front end shows them.
 template <typename Wzor, typename Numer, typename Teksty>
-auto liniaLancucha(const WzoryLinii<Wzor>& wzory, const Transakcja& t, const std::string& wlasnyAdres,
-                   const Numer& nr, Teksty& teksty) {
+auto liniaLancucha(const WzoryLinii<Wzor>& wzory, const Transakcja& t, const std::string& wlasnyAdres, const Numer& nr,
+                   Teksty& teksty) {
     switch (rodzajWpisu(t, wlasnyAdres)) {
-    case RodzajWpisu::Notatka:
-        return wzory.notatka.wypelnij(nr, teksty.opis(t.opis));
-    case RodzajWpisu::MojaNagroda:
-        return wzory.mojaNagroda.wypelnij(nr, teksty.kwota(t.kwota));
-    case RodzajWpisu::CudzaNagroda:
-        return wzory.cudzaNagroda.wypelnij(nr, teksty.prefiks(t.odbiorca), teksty.kwota(t.kwota));
-    case RodzajWpisu::DoSiebie:
-        return wzory.doSiebie.wypelnij(nr, teksty.kwota(t.kwota));
-    case RodzajWpisu::Wyslano:
-        return wzory.wyslano.wypelnij(nr, teksty.prefiks(t.odbiorca), teksty.kwota(t.kwota));
-    case RodzajWpisu::Otrzymano:
-        return wzory.otrzymano.wypelnij(nr, teksty.prefiks(t.nadawca), teksty.kwota(t.kwota));
-    case RodzajWpisu::MiedzyInnymi:
-        break;
+        case RodzajWpisu::Notatka:
+            return wzory.notatka.wypelnij(nr, teksty.opis(t.opis));
+        case RodzajWpisu::MojaNagroda:
+            return wzory.mojaNagroda.wypelnij(nr, teksty.kwota(t.kwota));
+        case RodzajWpisu::CudzaNagroda:
+            return wzory.cudzaNagroda.wypelnij(nr, teksty.prefiks(t.odbiorca), teksty.kwota(t.kwota));
+        case RodzajWpisu::DoSiebie:
+            return wzory.doSiebie.wypelnij(nr, teksty.kwota(t.kwota));
+        case RodzajWpisu::Wyslano:
+            return wzory.wyslano.wypelnij(nr, teksty.prefiks(t.odbiorca), teksty.kwota(t.kwota));
+        case RodzajWpisu::Otrzymano:
+            return wzory.otrzymano.wypelnij(nr, teksty.prefiks(t.nadawca), teksty.kwota(t.kwota));
+        case RodzajWpisu::MiedzyInnymi:
+            break;
     }
     // A copy: making the recipient's prefix may reuse the sender's storage.
     const auto nadawca = teksty.prefiks(t.nadawca);

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 // What stays fixed while one block is mined: the state after the whole
 // 64-byte blocks of the text before the nonce, the rest of that text, and the
 // time stamp's digits.
@@ -63,8 +62,7 @@ struct Ogon {
         const std::uint64_t bity = 8 * (s.bajtowPrzed + dl);
         bufor[dl++] = 0x80;
         std::memset(bufor + dl, 0, 64 * blokow - dl);
-        for (int i = 0; i < 8; ++i)
-            bufor[64 * blokow - 1 - i] = static_cast<unsigned char>(bity >> (8 * i));
+        for (int i = 0; i < 8; ++i) bufor[64 * blokow - 1 - i] = static_cast<unsigned char>(bity >> (8 * i));
     }
 
     // nonce += krok (1 or 2), wrapping; the digits are counted up in place
@@ -118,8 +116,8 @@ std::string naHex(const std::uint32_t h[8]) {
 
 }  // namespace
 
-bool szukajNonceWZakresie(const Blok& blok, int trudnosc, std::int64_t od, std::uint64_t ile,
-                          std::int64_t& nonce, std::string& hash) {
+bool szukajNonceWZakresie(const Blok& blok, int trudnosc, std::int64_t od, std::uint64_t ile, std::int64_t& nonce,
+                          std::string& hash) {
     const int zera = trudnosc > 0 ? trudnosc : 0;
     if (zera > 64) return false;  // 64 digits can never start with more zeros
     if (ile == 0) return false;
@@ -134,7 +132,8 @@ bool szukajNonceWZakresie(const Blok& blok, int trudnosc, std::int64_t od, std::
         std::memcpy(ha, s.stan, sizeof ha);
         std::memcpy(hb, s.stan, sizeof hb);
         if (a.blokow == b.blokow) {
-            for (std::size_t k = 0; k < a.blokow; ++k) kompresujSha256Podwojnie(ha, a.bufor + 64 * k, hb, b.bufor + 64 * k);
+            for (std::size_t k = 0; k < a.blokow; ++k)
+                kompresujSha256Podwojnie(ha, a.bufor + 64 * k, hb, b.bufor + 64 * k);
         } else {
             kompresujSha256(ha, a.bufor, a.blokow);
             kompresujSha256(hb, b.bufor, b.blokow);

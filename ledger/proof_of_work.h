@@ -12,5 +12,5 @@ void szukajDowoduPracy(Blok& blok, int trudnosc);
 // Tests the nonces od, od+1, ... (wrapping), at most `ile` of them, in order,
 // with the block's other fields as they are. True with the first nonce that
 // qualifies and its hash; the block is not changed.
-bool szukajNonceWZakresie(const Blok& blok, int trudnosc, std::int64_t od, std::uint64_t ile,
-                          std::int64_t& nonce, std::string& hash);
+bool szukajNonceWZakresie(const Blok& blok, int trudnosc, std::int64_t od, std::uint64_t ile, std::int64_t& nonce,
+                          std::string& hash);

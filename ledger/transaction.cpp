@@ -3,8 +3,8 @@
 #include "wallet/wallet.h"
 
 bool operator==(const Transakcja& a, const Transakcja& b) {
-    return a.nadawca == b.nadawca && a.odbiorca == b.odbiorca && a.kwota == b.kwota &&
-           a.opis == b.opis && a.podpis == b.podpis;
+    return a.nadawca == b.nadawca && a.odbiorca == b.odbiorca && a.kwota == b.kwota && a.opis == b.opis &&
+           a.podpis == b.podpis;
 }
 
 Transakcja utworzNagrode(const std::string& odbiorca, std::int64_t kwota) {
@@ -23,8 +23,8 @@ std::string tekstDoHasha(const Transakcja& t) {
     return tekstDoPodpisu(t) + "|" + t.podpis;
 }
 
-Transakcja utworzIPodpiszTransakcje(const Portfel& portfel, const std::string& odbiorca,
-                                     std::int64_t kwota, const std::string& opis) {
+Transakcja utworzIPodpiszTransakcje(const Portfel& portfel, const std::string& odbiorca, std::int64_t kwota,
+                                    const std::string& opis) {
     Transakcja t;
     t.nadawca = portfel.kluczPublicznyHex();
     t.odbiorca = odbiorca;

@@ -26,8 +26,8 @@ std::string tekstDoPodpisu(const Transakcja& t);
 // tekstDoPodpisu|podpis: what enters the block hash.
 std::string tekstDoHasha(const Transakcja& t);
 
-Transakcja utworzIPodpiszTransakcje(const Portfel& portfel, const std::string& odbiorca,
-                                     std::int64_t kwota, const std::string& opis);
+Transakcja utworzIPodpiszTransakcje(const Portfel& portfel, const std::string& odbiorca, std::int64_t kwota,
+                                    const std::string& opis);
 
 // True for entries without a sender; otherwise the Ed25519 check of podpis.
 bool sprawdzPodpis(const Transakcja& t);

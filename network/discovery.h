@@ -14,9 +14,8 @@ bool wyslijDatagramRozgloszeniowy(int port, const std::string& dane,
                                   const std::string& adresDocelowy = adresRozgloszeniowy);
 
 // "KTB1 <id> <port> <adres|-> <nazwa|->" to the destination (broadcast by default).
-bool ogloszObecnosc(int port, const std::string& identyfikator, const std::string& adres,
-                    const std::string& nazwa, const std::string& adresDocelowy = adresRozgloszeniowy,
-                    int portDocelowy = portWykrywania);
+bool ogloszObecnosc(int port, const std::string& identyfikator, const std::string& adres, const std::string& nazwa,
+                    const std::string& adresDocelowy = adresRozgloszeniowy, int portDocelowy = portWykrywania);
 
 using ObslugaDatagramu = std::function<void(const std::string& wiadomosc, const std::string& ipNadawcy)>;
 void odbierajDatagramyWPetli(int port, const std::function<bool()>& stop, const ObslugaDatagramu& obsluga);

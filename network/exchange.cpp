@@ -32,7 +32,7 @@ CzesciZadania podzielZadanie(const std::string& zadanie) {
 }
 
 BrakWlasnychMonet znajdzBrakWlasnychMonet(const Blockchain& wlasny, const Blockchain& otrzymany,
-                                         const std::string& adres) {
+                                          const std::string& adres) {
     const std::vector<Blok>& nasze = wlasny.pobierzBloki();
     const std::vector<Blok>& ich = otrzymany.pobierzBloki();
     BrakWlasnychMonet brak;
@@ -59,8 +59,8 @@ BrakWlasnychMonet znajdzBrakWlasnychMonet(const Blockchain& wlasny, const Blockc
             }
             // A transfer to oneself leaves the balance as it is.
             if (t.nadawca == adres) continue;
-            const auto znaleziony = std::find_if(ichPrzelewy.begin(), ichPrzelewy.end(),
-                                                 [&](const Transakcja* u) { return *u == t; });
+            const auto znaleziony =
+                std::find_if(ichPrzelewy.begin(), ichPrzelewy.end(), [&](const Transakcja* u) { return *u == t; });
             if (znaleziony == ichPrzelewy.end())
                 brak.brakujacePrzelewy.push_back(t);
             else

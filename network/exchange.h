@@ -27,10 +27,10 @@ struct OpcjePrzyjecia {
 
 struct PrzyjecieLancucha {
     WynikPrzyjecia wynik = WynikPrzyjecia::BrakDanych;
-    std::int32_t wysokoscOtrzymanego = 0;  // blocks of the received chain (0 when it did not parse)
-    std::int32_t wysokoscWlasnego = 0;     // blocks of the own chain at the decision (0 when not reached)
-    std::int64_t saldoWlasne = 0;          // own address's balance on the own chain, when computed
-    std::int64_t saldoOtrzymane = 0;       // ... on the received chain, when computed
+    std::int32_t wysokoscOtrzymanego = 0;         // blocks of the received chain (0 when it did not parse)
+    std::int32_t wysokoscWlasnego = 0;            // blocks of the own chain at the decision (0 when not reached)
+    std::int64_t saldoWlasne = 0;                 // own address's balance on the own chain, when computed
+    std::int64_t saldoOtrzymane = 0;              // ... on the received chain, when computed
     std::shared_ptr<const Blockchain> otrzymany;  // the received chain, set for ZmniejszaSaldo (a fork)
 };
 
@@ -41,8 +41,8 @@ PrzyjecieLancucha przyjmijLancuch(Blockchain& lancuch, const std::string& tekst,
                                   const std::string& wlasnyAdres, const OpcjePrzyjecia& opcje = {});
 
 // przyjmijLancuch with the default options; true when adopted.
-bool przyjmijLancuchJesliLepszy(Blockchain& lancuch, const std::string& tekst,
-                                const std::string& sciezkaLancucha, const std::string& wlasnyAdres);
+bool przyjmijLancuchJesliLepszy(Blockchain& lancuch, const std::string& tekst, const std::string& sciezkaLancucha,
+                                const std::string& wlasnyAdres);
 
 // What `otrzymany` lacks of the coins `adres` holds on `wlasny`. The own blocks
 // from the first position whose hashes differ are the ones it would replace.
@@ -54,4 +54,4 @@ struct BrakWlasnychMonet {
     std::vector<Transakcja> brakujacePrzelewy;
 };
 BrakWlasnychMonet znajdzBrakWlasnychMonet(const Blockchain& wlasny, const Blockchain& otrzymany,
-                                         const std::string& adres);
+                                          const std::string& adres);

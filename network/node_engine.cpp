@@ -13,7 +13,8 @@ namespace {
 // A thread whose exception ends only that thread, with a console line;
 // `poBledzie` then runs on it.
 template <typename Cialo, typename PoBledzie = void (*)()>
-std::thread watekZLinia(std::string co, Cialo cialo, PoBledzie poBledzie = [] {}) {
+std::thread watekZLinia(
+    std::string co, Cialo cialo, PoBledzie poBledzie = [] {}) {
     return std::thread([co = std::move(co), cialo = std::move(cialo), poBledzie]() mutable {
         try {
             cialo();
@@ -74,7 +75,8 @@ void SilnikWezla::uruchomNasluch(int port) {
                 try {
                     if (sukces) poGotowosci(port);
                 } catch (const std::exception& e) {
-                    wypiszNaKonsole(std::string("BLAD: start obecnosci i rozgloszenia przerwany (") + e.what() + ").\n");
+                    wypiszNaKonsole(std::string("BLAD: start obecnosci i rozgloszenia przerwany (") + e.what() +
+                                    ").\n");
                 }
                 if (zdarzenia.nasluchGotowy) zdarzenia.nasluchGotowy(sukces, port);
             },
@@ -148,15 +150,17 @@ void SilnikWezla::zatrzymajNasluch() {
     }
 }
 
-bool SilnikWezla::czyNasluchuje() const { return nasluchuje.load(); }
+bool SilnikWezla::czyNasluchuje() const {
+    return nasluchuje.load();
+}
 
 std::string SilnikWezla::obsluzZadanie(std::string&& zadanie, const std::string& ipNadawcy, int port) {
     Blockchain lancuch;
     OpcjePrzyjecia opcje;
     opcje.podazajZaNajdluzszym = podazajZaNajdluzszym.load();
     return obsluzZadanieWymiany(
-        lancuch, std::move(zadanie), port, ustawienia.sciezkaLancucha, ustawienia.sciezkaWezlow, ustawienia.adres, opcje,
-        [&](const PrzyjecieLancucha& przyjecie, Blockchain& wlasny, const std::vector<WpisWezla>& lista) {
+        lancuch, std::move(zadanie), port, ustawienia.sciezkaLancucha, ustawienia.sciezkaWezlow, ustawienia.adres,
+        opcje, [&](const PrzyjecieLancucha& przyjecie, Blockchain& wlasny, const std::vector<WpisWezla>& lista) {
             // A listening sender names itself first: it is alive, whatever
             // failed pushes to it said before.
             for (const WpisWezla& wpis : lista) {
@@ -165,31 +169,34 @@ std::string SilnikWezla::obsluzZadanie(std::string&& zadanie, const std::string&
                 break;
             }
             switch (przyjecie.wynik) {
-            case WynikPrzyjecia::Przyjety: {
-                const int wysokosc = wlasny.wysokosc();
-                rozglaszacz.rozglos(std::make_shared<const Blockchain>(std::move(wlasny)), zglaszajRunde(zdarzenia));
-                if (zdarzenia.lancuchPrzyjety) zdarzenia.lancuchPrzyjety(wysokosc);
-                break;
-            }
-            case WynikPrzyjecia::NieDluzszy:
-                // The sender is behind: answer with the own chain once, only
-                // when it is strictly longer, so two nodes never ping-pong.
-                if (wlasny.wysokosc() > przyjecie.wysokoscOtrzymanego) {
-                    for (const WpisWezla& wpis : lista) {
-                        if (wpis.ip != ipNadawcy || czyToMojWezel(wpis.ip, wpis.port, port)) continue;
-                        rozglaszacz.rozglosDo(std::make_shared<const Blockchain>(std::move(wlasny)), {wpis});
-                        break;
+                case WynikPrzyjecia::Przyjety: {
+                    const int wysokosc = wlasny.wysokosc();
+                    rozglaszacz.rozglos(std::make_shared<const Blockchain>(std::move(wlasny)),
+                                        zglaszajRunde(zdarzenia));
+                    if (zdarzenia.lancuchPrzyjety) zdarzenia.lancuchPrzyjety(wysokosc);
+                    break;
+                }
+                case WynikPrzyjecia::NieDluzszy:
+                    // The sender is behind: answer with the own chain once, only
+                    // when it is strictly longer, so two nodes never ping-pong.
+                    if (wlasny.wysokosc() > przyjecie.wysokoscOtrzymanego) {
+                        for (const WpisWezla& wpis : lista) {
+                            if (wpis.ip != ipNadawcy || czyToMojWezel(wpis.ip, wpis.port, port)) continue;
+                            rozglaszacz.rozglosDo(std::make_shared<const Blockchain>(std::move(wlasny)), {wpis});
+                            break;
+                        }
                     }
-                }
-                break;
-            case WynikPrzyjecia::ZmniejszaSaldo:
-                if (przyjecie.otrzymany && zachowajRozwidlenie(*przyjecie.otrzymany, ustawienia.sciezkaRozwidlenia)) {
-                    const InformacjaORozwidleniu info = opiszRozwidlenie(*przyjecie.otrzymany, wlasny, ustawienia.adres);
-                    if (zdarzenia.rozwidlenie) zdarzenia.rozwidlenie(info);
-                }
-                break;
-            default:
-                break;
+                    break;
+                case WynikPrzyjecia::ZmniejszaSaldo:
+                    if (przyjecie.otrzymany &&
+                        zachowajRozwidlenie(*przyjecie.otrzymany, ustawienia.sciezkaRozwidlenia)) {
+                        const InformacjaORozwidleniu info =
+                            opiszRozwidlenie(*przyjecie.otrzymany, wlasny, ustawienia.adres);
+                        if (zdarzenia.rozwidlenie) zdarzenia.rozwidlenie(info);
+                    }
+                    break;
+                default:
+                    break;
             }
         });
 }
@@ -197,29 +204,32 @@ std::string SilnikWezla::obsluzZadanie(std::string&& zadanie, const std::string&
 void SilnikWezla::uruchomKopanie() {
     zatrzymajKopanie();
     zatrzymajKopanieFlaga.store(false);
-    watekKopania = watekZLinia("kopanie", [this] {
-        while (!zatrzymajKopanieFlaga.load()) {
-            auto lancuch = std::make_shared<Blockchain>();
-            const auto poczatek = std::chrono::steady_clock::now();
-            // Mining on would only burn blocks that nobody keeps.
-            if (!wykopBlokIZapisz(*lancuch, ustawienia.adres, ustawienia.sciezkaLancucha, {})) {
-                zatrzymajKopanieFlaga.store(true);
-                const std::string powod = "Kopanie zatrzymane: nie udalo sie zapisac bloku do pliku " +
-                                          ustawienia.sciezkaLancucha + ".";
-                if (zdarzenia.kopanieZatrzymane) zdarzenia.kopanieZatrzymane(powod);
-                return;
+    watekKopania = watekZLinia(
+        "kopanie",
+        [this] {
+            while (!zatrzymajKopanieFlaga.load()) {
+                auto lancuch = std::make_shared<Blockchain>();
+                const auto poczatek = std::chrono::steady_clock::now();
+                // Mining on would only burn blocks that nobody keeps.
+                if (!wykopBlokIZapisz(*lancuch, ustawienia.adres, ustawienia.sciezkaLancucha, {})) {
+                    zatrzymajKopanieFlaga.store(true);
+                    const std::string powod =
+                        "Kopanie zatrzymane: nie udalo sie zapisac bloku do pliku " + ustawienia.sciezkaLancucha + ".";
+                    if (zdarzenia.kopanieZatrzymane) zdarzenia.kopanieZatrzymane(powod);
+                    return;
+                }
+                const auto czas = std::chrono::steady_clock::now() - poczatek;
+                const int wysokosc = lancuch->wysokosc();
+                // The search starts at nonce 0, so the found nonce tells the tries.
+                const std::uint64_t proby = static_cast<std::uint64_t>(lancuch->pobierzBloki().back().nonce) + 1;
+                rozglaszacz.rozglos(std::move(lancuch), zglaszajRunde(zdarzenia));
+                if (zdarzenia.blokWykopany) zdarzenia.blokWykopany(wysokosc);
+                if (zdarzenia.taktKopania)
+                    zdarzenia.taktKopania(wysokosc, proby,
+                                          std::chrono::duration_cast<std::chrono::microseconds>(czas).count());
             }
-            const auto czas = std::chrono::steady_clock::now() - poczatek;
-            const int wysokosc = lancuch->wysokosc();
-            // The search starts at nonce 0, so the found nonce tells the tries.
-            const std::uint64_t proby = static_cast<std::uint64_t>(lancuch->pobierzBloki().back().nonce) + 1;
-            rozglaszacz.rozglos(std::move(lancuch), zglaszajRunde(zdarzenia));
-            if (zdarzenia.blokWykopany) zdarzenia.blokWykopany(wysokosc);
-            if (zdarzenia.taktKopania)
-                zdarzenia.taktKopania(wysokosc, proby,
-                                      std::chrono::duration_cast<std::chrono::microseconds>(czas).count());
-        }
-    }, [this] { zatrzymajKopanieFlaga.store(true); });
+        },
+        [this] { zatrzymajKopanieFlaga.store(true); });
 }
 
 void SilnikWezla::zatrzymajKopanie() {
@@ -227,7 +237,9 @@ void SilnikWezla::zatrzymajKopanie() {
     if (watekKopania.joinable()) watekKopania.join();
 }
 
-bool SilnikWezla::czyKopie() const { return watekKopania.joinable() && !zatrzymajKopanieFlaga.load(); }
+bool SilnikWezla::czyKopie() const {
+    return watekKopania.joinable() && !zatrzymajKopanieFlaga.load();
+}
 
 void SilnikWezla::rozglos(const Blockchain& lancuch, int kontekst, int wlasnyPort) {
     ustawWlasnyPort(wlasnyPort);
@@ -244,4 +256,6 @@ void SilnikWezla::uruchomBootstrap(const Blockchain& lancuch, std::vector<WpisWe
     });
 }
 
-void SilnikWezla::ustawPodazanieZaNajdluzszym(bool wlaczone) { podazajZaNajdluzszym.store(wlaczone); }
+void SilnikWezla::ustawPodazanieZaNajdluzszym(bool wlaczone) {
+    podazajZaNajdluzszym.store(wlaczone);
+}

@@ -55,7 +55,8 @@ bool parsujLinie(std::string_view linia, WpisWezla& wpis) {
 // The entry's line followed by "\n".
 void dopiszLinie(std::string& tekst, const WpisWezla& wpis) {
     char port[16];
-    const std::size_t dlugoscPortu = static_cast<std::size_t>(std::to_chars(port, port + sizeof port, wpis.port).ptr - port);
+    const std::size_t dlugoscPortu =
+        static_cast<std::size_t>(std::to_chars(port, port + sizeof port, wpis.port).ptr - port);
     const std::string_view adres = wpis.adres.empty() ? std::string_view("-") : std::string_view(wpis.adres);
     const std::string_view nazwa = wpis.nazwa.empty() ? std::string_view("-") : std::string_view(wpis.nazwa);
     const std::size_t poczatek = tekst.size();
@@ -83,7 +84,8 @@ bool czyWracaBezZmian(const WpisWezla& wpis) {
         const unsigned char* p = reinterpret_cast<const unsigned char*>(t.data());
         unsigned bialy = 0;
         for (std::size_t i = 0; i < t.size(); ++i)
-            bialy |= static_cast<unsigned>(p[i] == ' ') | static_cast<unsigned>(static_cast<unsigned char>(p[i] - '\t') < 5);
+            bialy |=
+                static_cast<unsigned>(p[i] == ' ') | static_cast<unsigned>(static_cast<unsigned char>(p[i] - '\t') < 5);
         return bialy != 0;
     };
     auto brzegBialy = [](char z) { return z == ' ' || z == '\t' || z == '\r' || z == '\n'; };
@@ -156,7 +158,8 @@ public:
 
 private:
     std::size_t kubelek(const std::string& ip, int port) const {
-        const std::size_t h = std::hash<std::string_view>()(ip) ^ (static_cast<std::size_t>(static_cast<unsigned>(port)) * 0x9e3779b97f4a7c15ULL);
+        const std::size_t h = std::hash<std::string_view>()(ip) ^
+                              (static_cast<std::size_t>(static_cast<unsigned>(port)) * 0x9e3779b97f4a7c15ULL);
         return (h ^ (h >> 29)) & maska;
     }
 
@@ -235,7 +238,8 @@ int scalWezlyBezBlokady(const std::string& sciezka, const std::vector<WpisWezla>
             lista.push_back(wpis);
         } else {
             WpisWezla odczytany;
-            if (!parsujLinie(formatujLinieWezla(wpis), odczytany)) continue;  // in the file, but no entry when read back
+            if (!parsujLinie(formatujLinieWezla(wpis), odczytany))
+                continue;  // in the file, but no entry when read back
             lista.push_back(std::move(odczytany));
         }
         indeksy.dodaj(lista.size() - 1);
@@ -259,7 +263,8 @@ int scalWezlyBezBlokady(const std::string& sciezka, const std::vector<WpisWezla>
         for (std::size_t k = 0; k < kolejnosc.size() && !inna; ++k) inna = kolejnosc[k] != k;
         if (inna) {
             std::string tekst;
-            for (std::size_t k = 0; k < kolejnosc.size() && k < maksWezlow; ++k) dopiszLinie(tekst, lista[kolejnosc[k]]);
+            for (std::size_t k = 0; k < kolejnosc.size() && k < maksWezlow; ++k)
+                dopiszLinie(tekst, lista[kolejnosc[k]]);
             zapiszPlikAtomowo(sciezka, tekst);
             return ileDopisano;
         }
@@ -308,7 +313,8 @@ bool parsujLinieWezla(const std::string& linia, WpisWezla& wpis) {
 std::vector<WpisWezla> parsujListeWezlow(const std::string& tekst) {
     std::vector<WpisWezla> lista;
     // Capped: a text of empty lines must not reserve room for entries it lacks.
-    lista.reserve(std::min<std::size_t>(static_cast<std::size_t>(std::count(tekst.begin(), tekst.end(), '\n')) + 1, 4096));
+    lista.reserve(
+        std::min<std::size_t>(static_cast<std::size_t>(std::count(tekst.begin(), tekst.end(), '\n')) + 1, 4096));
     const std::string_view widok(tekst);
     std::size_t poczatek = 0;
     while (poczatek <= widok.size()) {

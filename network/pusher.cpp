@@ -22,7 +22,9 @@ namespace {
 
 using Zegar = std::chrono::steady_clock;
 
-std::string kluczWezla(const std::string& ip, int port) { return ip + ":" + std::to_string(port); }
+std::string kluczWezla(const std::string& ip, int port) {
+    return ip + ":" + std::to_string(port);
+}
 
 }  // namespace
 
@@ -207,7 +209,9 @@ Rozglaszacz::Rozglaszacz(std::string sciezkaWezlow, int maksPolaczen) : stan(std
     for (int i = 0; i < stan->maksPolaczen; ++i) stan->robotnicy.emplace_back([this] { pracuj(); });
 }
 
-Rozglaszacz::~Rozglaszacz() { zatrzymaj(); }
+Rozglaszacz::~Rozglaszacz() {
+    zatrzymaj();
+}
 
 void Rozglaszacz::ustawPrzerwyPoPorazce(std::chrono::milliseconds pierwsza, std::chrono::milliseconds najdluzsza) {
     std::lock_guard<std::mutex> blokada(stan->mutex);
@@ -369,8 +373,9 @@ void Rozglaszacz::pracuj() {
                     if (stan->odpowiedzialy.size() < 2 * maksWezlow) stan->odpowiedzialy.push_back({ip, port});
                     const std::size_t miejsce = 2 * maksWezlow - std::min(2 * maksWezlow, stan->doScalenia.size());
                     const std::size_t ile = std::min(miejsce, odpowiedz.size());
-                    stan->doScalenia.insert(stan->doScalenia.end(), std::make_move_iterator(odpowiedz.begin()),
-                                            std::make_move_iterator(odpowiedz.begin() + static_cast<std::ptrdiff_t>(ile)));
+                    stan->doScalenia.insert(
+                        stan->doScalenia.end(), std::make_move_iterator(odpowiedz.begin()),
+                        std::make_move_iterator(odpowiedz.begin() + static_cast<std::ptrdiff_t>(ile)));
                 }
                 for (auto it = stan->rundy.begin(); it != stan->rundy.end();) {
                     auto pozostaly = it->pozostale.find(klucz);
@@ -454,12 +459,13 @@ bool Rozglaszacz::wyslijDoWezla(const std::shared_ptr<const Blockchain>& lancuch
         std::string wlasnaLinia;
         if (wlasny.nasluchuje) {
             const std::string lokalny = lokalnyAdresGniazda(gniazdo.uchwyt());
-            if (!lokalny.empty()) wlasnaLinia = formatujLinieWezla({lokalny, wlasny.port, wlasny.adres, wlasny.nazwa}) + "\n";
+            if (!lokalny.empty())
+                wlasnaLinia = formatujLinieWezla({lokalny, wlasny.port, wlasny.adres, wlasny.nazwa}) + "\n";
         }
         char prefiks[16];
         std::snprintf(prefiks, sizeof prefiks, "%010zu", tekst->size());
-        dostarczono = wyslijWiadomoscWCzesciach(gniazdo.uchwyt(), {prefiks, *tekst, wlasnaLinia, *tekstListy},
-                                                &stan->przerwanie);
+        dostarczono =
+            wyslijWiadomoscWCzesciach(gniazdo.uchwyt(), {prefiks, *tekst, wlasnaLinia, *tekstListy}, &stan->przerwanie);
         if (dostarczono) {
             OpcjeOdbioru opcje;
             opcje.przerwanie = &stan->przerwanie;
@@ -470,6 +476,7 @@ bool Rozglaszacz::wyslijDoWezla(const std::shared_ptr<const Blockchain>& lancuch
         gniazdo.zamknij();
     }
     if (stan->przerwanie.czyPrzerwane()) return false;
-    wypiszNaKonsole(dostarczono ? "Rozgloszono do " + cel + "\n" : "Nie udalo sie rozglosic do " + cel + " (offline?)\n");
+    wypiszNaKonsole(dostarczono ? "Rozgloszono do " + cel + "\n"
+                                : "Nie udalo sie rozglosic do " + cel + " (offline?)\n");
     return dostarczono;
 }

@@ -11,8 +11,8 @@
 
 // What a node says of itself in the requests it sends.
 struct WlasnyWpis {
-    int port = -1;           // own port for the self test; -1: none
-    bool nasluchuje = false; // listening: the own entry goes first in every request's list
+    int port = -1;            // own port for the self test; -1: none
+    bool nasluchuje = false;  // listening: the own entry goes first in every request's list
     std::string adres;
     std::string nazwa;
 };
@@ -68,8 +68,8 @@ public:
 private:
     struct Stan;
     void pracuj();
-    bool wyslijDoWezla(const std::shared_ptr<const Blockchain>& lancuch, std::uint64_t generacja,
-                       const std::string& ip, int port, std::vector<WpisWezla>& odpowiedz);
+    bool wyslijDoWezla(const std::shared_ptr<const Blockchain>& lancuch, std::uint64_t generacja, const std::string& ip,
+                       int port, std::vector<WpisWezla>& odpowiedz);
 
     std::unique_ptr<Stan> stan;
 };

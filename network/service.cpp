@@ -70,8 +70,9 @@ void obslugujPolaczeniaWPetli(int port, const FunkcjaStopu& stop, const ObslugaW
         socklen_t dlugosc = sizeof zrodlo;
         Gniazdo polaczenie(accept4(nasluch.uchwyt(), reinterpret_cast<sockaddr*>(&zrodlo), &dlugosc, SOCK_CLOEXEC));
         if (!polaczenie.czyOtwarte()) continue;
-        obsluzJednoPolaczenie(std::move(polaczenie), adresTekstowo(zrodlo),
-                              [&](std::string&& wiadomosc) { return obsluga(std::move(wiadomosc)); }, nullptr);
+        obsluzJednoPolaczenie(
+            std::move(polaczenie), adresTekstowo(zrodlo),
+            [&](std::string&& wiadomosc) { return obsluga(std::move(wiadomosc)); }, nullptr);
     }
 }
 
@@ -113,8 +114,7 @@ void obslugujPolaczeniaRownolegleWPetli(int port, const FunkcjaStopu& stop, cons
             if (poll(&pfd, 1, krokPrzerwaniaMs) <= 0) continue;
             sockaddr_in zrodlo{};
             socklen_t dlugosc = sizeof zrodlo;
-            Gniazdo polaczenie(
-                accept4(nasluch.uchwyt(), reinterpret_cast<sockaddr*>(&zrodlo), &dlugosc, SOCK_CLOEXEC));
+            Gniazdo polaczenie(accept4(nasluch.uchwyt(), reinterpret_cast<sockaddr*>(&zrodlo), &dlugosc, SOCK_CLOEXEC));
             if (!polaczenie.czyOtwarte()) continue;
             sprzatnijZakonczone();
             const std::string ip = adresTekstowo(zrodlo);
@@ -127,9 +127,9 @@ void obslugujPolaczeniaRownolegleWPetli(int port, const FunkcjaStopu& stop, cons
             Obsluga* wpis = nowa.get();
             auto gniazdo = std::make_shared<Gniazdo>(std::move(polaczenie));
             wpis->watek = std::thread([gniazdo, &obsluga, &przerwanie, wpis] {
-                obsluzJednoPolaczenie(std::move(*gniazdo), wpis->ip,
-                                      [&](std::string&& wiadomosc) { return obsluga(std::move(wiadomosc), wpis->ip); },
-                                      &przerwanie);
+                obsluzJednoPolaczenie(
+                    std::move(*gniazdo), wpis->ip,
+                    [&](std::string&& wiadomosc) { return obsluga(std::move(wiadomosc), wpis->ip); }, &przerwanie);
                 wpis->zakonczona.store(true);
             });
             obslugi.push_back(std::move(nowa));
@@ -172,8 +172,8 @@ std::string obsluzZadanieWymiany(Blockchain& lancuch, const std::string& zadanie
                                  const std::string& sciezkaLancucha, const std::string& sciezkaWezlow,
                                  const std::string& wlasnyAdres, const OpcjePrzyjecia& opcje,
                                  const PoDecyzji& poDecyzji) {
-    return obsluzZadanieWymiany(lancuch, std::string(zadanie), port, sciezkaLancucha, sciezkaWezlow, wlasnyAdres,
-                                opcje, poDecyzji);
+    return obsluzZadanieWymiany(lancuch, std::string(zadanie), port, sciezkaLancucha, sciezkaWezlow, wlasnyAdres, opcje,
+                                poDecyzji);
 }
 
 std::string obsluzZadanieWymiany(Blockchain& lancuch, std::string&& zadanie, int port,

@@ -195,8 +195,7 @@ int utworzGniazdoNasluchujace(int port) {
     adres.sin_addr.s_addr = htonl(INADDR_ANY);
     adres.sin_port = htons(static_cast<uint16_t>(port));
     if (bind(gniazdo.uchwyt(), reinterpret_cast<sockaddr*>(&adres), sizeof adres) != 0) {
-        wypiszNaKonsole("BLAD: nie udalo sie zbindowac portu " + std::to_string(port) +
-                        " (moze jest juz zajety?).\n");
+        wypiszNaKonsole("BLAD: nie udalo sie zbindowac portu " + std::to_string(port) + " (moze jest juz zajety?).\n");
         return -1;
     }
     // Peers that connect while every handler is busy wait in the queue
@@ -208,7 +207,9 @@ int utworzGniazdoNasluchujace(int port) {
     return gniazdo.oddaj();
 }
 
-int polaczZWezlem(const std::string& ip, int port) { return polaczZWezlem(ip, port, nullptr); }
+int polaczZWezlem(const std::string& ip, int port) {
+    return polaczZWezlem(ip, port, nullptr);
+}
 
 int polaczZWezlem(const std::string& ip, int port, const Przerwanie* przerwanie) {
     Gniazdo gniazdo(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
@@ -266,7 +267,9 @@ int polaczZWezlem(const std::string& ip, int port, const Przerwanie* przerwanie)
     return gniazdo.oddaj();
 }
 
-bool wyslijWiadomosc(int gniazdo, const std::string& tresc) { return wyslijWiadomosc(gniazdo, tresc, nullptr); }
+bool wyslijWiadomosc(int gniazdo, const std::string& tresc) {
+    return wyslijWiadomosc(gniazdo, tresc, nullptr);
+}
 
 bool wyslijWiadomosc(int gniazdo, const std::string& tresc, const Przerwanie* przerwanie) {
     return wyslijWiadomoscWCzesciach(gniazdo, {tresc}, przerwanie);
@@ -290,7 +293,9 @@ bool odbierzDokladnie(int gniazdo, std::string& wyjscie, int n) {
     return odbierzDokladnieDo(gniazdo, wyjscie, n, terminRamki(), nullptr);
 }
 
-std::string odbierzWiadomosc(int gniazdo) { return odbierzWiadomosc(gniazdo, OpcjeOdbioru{}); }
+std::string odbierzWiadomosc(int gniazdo) {
+    return odbierzWiadomosc(gniazdo, OpcjeOdbioru{});
+}
 
 std::string odbierzWiadomosc(int gniazdo, const Przerwanie* przerwanie) {
     OpcjeOdbioru opcje;
@@ -306,8 +311,8 @@ std::string odbierzWiadomosc(int gniazdo, const OpcjeOdbioru& opcje) {
     if (!parsujNaglowekDlugosci(naglowek, dlugosc)) return "";
     if (dlugosc <= 0 || dlugosc > maksymalnaDlugoscRamki || dlugosc > opcje.maksDlugosc) return "";
 
-    BudzetPamieci::Rezerwacja rezerwacja = budzetRamek().zarezerwuj(
-        dlugosc, std::chrono::seconds(limitCzekaniaNaPamiecSekundy), opcje.przerwanie);
+    BudzetPamieci::Rezerwacja rezerwacja =
+        budzetRamek().zarezerwuj(dlugosc, std::chrono::seconds(limitCzekaniaNaPamiecSekundy), opcje.przerwanie);
     if (!rezerwacja.czyPrzyznana()) {
         if (!(opcje.przerwanie && opcje.przerwanie->czyPrzerwane())) {
             wypiszNaKonsole("BLAD: brak pamieci na ramke " + std::to_string(dlugosc) + " bajtow od " +

@@ -11,8 +11,7 @@ namespace {
 
 // %1 to %9 of a format filled in one pass, as the window fills its translated
 // formats: a field that holds "%2" itself stays as it is.
-std::string wypelnijWzor(std::string_view wzor, std::initializer_list<std::string_view> pola)
-{
+std::string wypelnijWzor(std::string_view wzor, std::initializer_list<std::string_view> pola) {
     std::string wynik;
     for (std::size_t i = 0; i < wzor.size(); ++i) {
         const char nastepny = i + 1 < wzor.size() ? wzor[i + 1] : '\0';
@@ -33,8 +32,7 @@ struct WzorPolski {
     std::string_view tekst;
 
     template <typename... Pola>
-    std::string wypelnij(const Pola&... pola) const
-    {
+    std::string wypelnij(const Pola&... pola) const {
         return wypelnijWzor(tekst, {std::string_view(pola)...});
     }
 };
@@ -55,30 +53,25 @@ struct TekstyKonsoli {
     std::string kwota(std::int64_t kwota) const { return tekstKwoty(kwota); }
 };
 
-} // namespace
+}  // namespace
 
-std::string prefiksKlucza(const std::string& klucz)
-{
+std::string prefiksKlucza(const std::string& klucz) {
     return klucz.substr(0, 12) + "...";
 }
 
-std::string tekstKwoty(std::int64_t kwota)
-{
+std::string tekstKwoty(std::int64_t kwota) {
     return formatujKwote(kwota) + " " + symbolMonety;
 }
 
-std::string liniaWpisu(const Transakcja& t, std::int32_t indeksBloku, const std::string& wlasnyAdres)
-{
+std::string liniaWpisu(const Transakcja& t, std::int32_t indeksBloku, const std::string& wlasnyAdres) {
     TekstyKonsoli teksty;
     return liniaLancucha(wzoryPolskie, t, wlasnyAdres, std::to_string(indeksBloku), teksty);
 }
 
-std::vector<std::string> linieLancucha(const Blockchain& lancuch, const std::string& wlasnyAdres)
-{
+std::vector<std::string> linieLancucha(const Blockchain& lancuch, const std::string& wlasnyAdres) {
     std::vector<std::string> linie;
     const std::vector<Blok>& bloki = lancuch.pobierzBloki();
     for (auto blok = bloki.rbegin(); blok != bloki.rend(); ++blok)
-        for (const Transakcja& t : blok->transakcje)
-            linie.push_back(liniaWpisu(t, blok->indeks, wlasnyAdres));
+        for (const Transakcja& t : blok->transakcje) linie.push_back(liniaWpisu(t, blok->indeks, wlasnyAdres));
     return linie;
 }

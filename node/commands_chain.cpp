@@ -10,29 +10,23 @@
 
 namespace {
 
-void rozglosIWypisz(const Blockchain& lancuch, int wlasnyPort)
-{
+void rozglosIWypisz(const Blockchain& lancuch, int wlasnyPort) {
     const auto [sukcesy, wszystkie] = rozglosDoWszystkichWezlow(lancuch, plikWezlow, wlasnyPort);
     wypiszLinie("Rozgloszono: " + std::to_string(sukcesy) + "/" + std::to_string(wszystkie));
 }
 
-} // namespace
+}  // namespace
 
-int polecenieHeight(const Argumenty& argumenty)
-{
-    if (!argumenty.empty())
-        return bladUzycia("Polecenie height nie przyjmuje argumentow.");
+int polecenieHeight(const Argumenty& argumenty) {
+    if (!argumenty.empty()) return bladUzycia("Polecenie height nie przyjmuje argumentow.");
     Blockchain lancuch;
-    if (!wczytajLancuchLubZglos(lancuch))
-        return kodBledu;
+    if (!wczytajLancuchLubZglos(lancuch)) return kodBledu;
     wypiszLinie(std::to_string(lancuch.wysokosc()));
     return kodSukcesu;
 }
 
-int polecenieChain(const Argumenty& argumenty)
-{
-    if (!argumenty.empty())
-        return bladUzycia("Polecenie chain nie przyjmuje argumentow.");
+int polecenieChain(const Argumenty& argumenty) {
+    if (!argumenty.empty()) return bladUzycia("Polecenie chain nie przyjmuje argumentow.");
     // Without a wallet every entry is someone else's.
     std::string wlasnyAdres;
     Portfel portfel;
@@ -41,31 +35,24 @@ int polecenieChain(const Argumenty& argumenty)
         wypiszBlad(komunikatPortfela(stan));
         return kodBledu;
     }
-    if (stan == StanPortfela::Wczytany)
-        wlasnyAdres = portfel.kluczPublicznyHex();
+    if (stan == StanPortfela::Wczytany) wlasnyAdres = portfel.kluczPublicznyHex();
     Blockchain lancuch;
-    if (!wczytajLancuchLubZglos(lancuch))
-        return kodBledu;
+    if (!wczytajLancuchLubZglos(lancuch)) return kodBledu;
     std::string tekst;
-    for (const std::string& linia : linieLancucha(lancuch, wlasnyAdres))
-        tekst += linia + "\n";
-    if (!tekst.empty())
-        tekst.pop_back();
+    for (const std::string& linia : linieLancucha(lancuch, wlasnyAdres)) tekst += linia + "\n";
+    if (!tekst.empty()) tekst.pop_back();
     wypiszLinie(tekst);
     return kodSukcesu;
 }
 
-int polecenieValidate(const Argumenty& argumenty)
-{
-    if (!argumenty.empty())
-        return bladUzycia("Polecenie validate nie przyjmuje argumentow.");
+int polecenieValidate(const Argumenty& argumenty) {
+    if (!argumenty.empty()) return bladUzycia("Polecenie validate nie przyjmuje argumentow.");
     if (!czyPlikIstnieje(plikLancucha)) {
         wypiszBlad("Nie znaleziono pliku " + plikLancucha + ".");
         return kodBledu;
     }
     Blockchain lancuch;
-    if (!wczytajLancuchLubZglos(lancuch))
-        return kodBledu;
+    if (!wczytajLancuchLubZglos(lancuch)) return kodBledu;
     if (!lancuch.czyPoprawny()) {
         wypiszBlad("Lancuch w " + plikLancucha + " NIE jest poprawny.");
         return kodBledu;
@@ -74,14 +61,11 @@ int polecenieValidate(const Argumenty& argumenty)
     return kodSukcesu;
 }
 
-int polecenieMine(const Argumenty& argumentyPolecenia)
-{
+int polecenieMine(const Argumenty& argumentyPolecenia) {
     Argumenty argumenty = argumentyPolecenia;
     int wlasnyPort = domyslnyPort;
-    if (const auto kod = wyjmijWlasnyPort(argumenty, wlasnyPort))
-        return *kod;
-    if (argumenty.size() > 1)
-        return bladUzycia("Polecenie mine przyjmuje najwyzej jedna liczbe blokow.");
+    if (const auto kod = wyjmijWlasnyPort(argumenty, wlasnyPort)) return *kod;
+    if (argumenty.size() > 1) return bladUzycia("Polecenie mine przyjmuje najwyzej jedna liczbe blokow.");
     int ile = 1;
     if (!argumenty.empty() && (!parsujLiczbe(argumenty[0], ile) || ile < 1)) {
         wypiszBlad("Niepoprawna liczba blokow: " + argumenty[0]);
@@ -90,8 +74,7 @@ int polecenieMine(const Argumenty& argumentyPolecenia)
     // wykopBlokIZapisz would save over a chain file it cannot read.
     Portfel portfel;
     Blockchain lancuch;
-    if (!wczytajPortfelILancuchLubZglos(portfel, lancuch))
-        return kodBledu;
+    if (!wczytajPortfelILancuchLubZglos(portfel, lancuch)) return kodBledu;
     const std::string adres = portfel.kluczPublicznyHex();
     for (int i = 0; i < ile; ++i) {
         if (!wykopBlokIZapisz(lancuch, adres, plikLancucha, {})) {
@@ -103,17 +86,13 @@ int polecenieMine(const Argumenty& argumentyPolecenia)
     return kodSukcesu;
 }
 
-int polecenieBroadcast(const Argumenty& argumentyPolecenia)
-{
+int polecenieBroadcast(const Argumenty& argumentyPolecenia) {
     Argumenty argumenty = argumentyPolecenia;
     int wlasnyPort = domyslnyPort;
-    if (const auto kod = wyjmijWlasnyPort(argumenty, wlasnyPort))
-        return *kod;
-    if (!argumenty.empty())
-        return bladUzycia("Polecenie broadcast nie przyjmuje argumentow.");
+    if (const auto kod = wyjmijWlasnyPort(argumenty, wlasnyPort)) return *kod;
+    if (!argumenty.empty()) return bladUzycia("Polecenie broadcast nie przyjmuje argumentow.");
     Blockchain lancuch;
-    if (!wczytajLancuchLubZglos(lancuch))
-        return kodBledu;
+    if (!wczytajLancuchLubZglos(lancuch)) return kodBledu;
     rozglosIWypisz(lancuch, wlasnyPort);
     return kodSukcesu;
 }

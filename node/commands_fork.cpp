@@ -11,12 +11,10 @@
 
 namespace {
 
-int pokazRozwidlenie()
-{
+int pokazRozwidlenie() {
     Portfel portfel;
     Blockchain wlasny;
-    if (!wczytajPortfelILancuchLubZglos(portfel, wlasny))
-        return kodBledu;
+    if (!wczytajPortfelILancuchLubZglos(portfel, wlasny)) return kodBledu;
     // A fork file that does not read is no fork to switch to either.
     InformacjaORozwidleniu informacja;
     Blockchain rozwidlenie;
@@ -34,28 +32,26 @@ int pokazRozwidlenie()
     return kodSukcesu;
 }
 
-int przelaczRozwidlenie(int wlasnyPort)
-{
+int przelaczRozwidlenie(int wlasnyPort) {
     // The switch would save over a chain file it cannot read.
     Blockchain lancuch;
-    if (!wczytajLancuchLubZglos(lancuch))
-        return kodBledu;
+    if (!wczytajLancuchLubZglos(lancuch)) return kodBledu;
     switch (przelaczNaRozwidlenie(lancuch, plikLancucha, plikRozwidlenia)) {
-    case WynikPrzelaczenia::Przelaczono:
-        break;
-    case WynikPrzelaczenia::BrakRozwidlenia:
-        wypiszBlad("Brak zachowanego rozwidlenia.");
-        return kodBledu;
-    case WynikPrzelaczenia::NiePoprawne:
-        wypiszBlad("Zachowane rozwidlenie nie jest poprawnym lancuchem - usunieto je.");
-        return kodBledu;
-    case WynikPrzelaczenia::NieDluzsze:
-        wypiszBlad("Zachowane rozwidlenie nie jest juz dluzsze niz wlasny lancuch (" +
-                   std::to_string(lancuch.wysokosc()) + " blokow) - usunieto je.");
-        return kodBledu;
-    case WynikPrzelaczenia::BladZapisu:
-        wypiszBlad(komunikatNieudanegoZapisuLancucha);
-        return kodBledu;
+        case WynikPrzelaczenia::Przelaczono:
+            break;
+        case WynikPrzelaczenia::BrakRozwidlenia:
+            wypiszBlad("Brak zachowanego rozwidlenia.");
+            return kodBledu;
+        case WynikPrzelaczenia::NiePoprawne:
+            wypiszBlad("Zachowane rozwidlenie nie jest poprawnym lancuchem - usunieto je.");
+            return kodBledu;
+        case WynikPrzelaczenia::NieDluzsze:
+            wypiszBlad("Zachowane rozwidlenie nie jest juz dluzsze niz wlasny lancuch (" +
+                       std::to_string(lancuch.wysokosc()) + " blokow) - usunieto je.");
+            return kodBledu;
+        case WynikPrzelaczenia::BladZapisu:
+            wypiszBlad(komunikatNieudanegoZapisuLancucha);
+            return kodBledu;
     }
     wypiszLinie("Przelaczono na rozwidlenie (" + std::to_string(lancuch.wysokosc()) + " blokow).");
     const auto [sukcesy, wszystkie] = rozglosDoWszystkichWezlow(lancuch, plikWezlow, wlasnyPort);
@@ -63,18 +59,14 @@ int przelaczRozwidlenie(int wlasnyPort)
     return kodSukcesu;
 }
 
-} // namespace
+}  // namespace
 
-int polecenieFork(const Argumenty& argumentyPolecenia)
-{
+int polecenieFork(const Argumenty& argumentyPolecenia) {
     Argumenty argumenty = argumentyPolecenia;
     int wlasnyPort = domyslnyPort;
-    if (const auto kod = wyjmijWlasnyPort(argumenty, wlasnyPort))
-        return *kod;
+    if (const auto kod = wyjmijWlasnyPort(argumenty, wlasnyPort)) return *kod;
     const bool podanoPort = argumenty.size() != argumentyPolecenia.size();
-    if (argumenty.empty() && !podanoPort)
-        return pokazRozwidlenie();
-    if (argumenty.size() == 1 && argumenty[0] == "switch")
-        return przelaczRozwidlenie(wlasnyPort);
+    if (argumenty.empty() && !podanoPort) return pokazRozwidlenie();
+    if (argumenty.size() == 1 && argumenty[0] == "switch") return przelaczRozwidlenie(wlasnyPort);
     return bladUzycia("Polecenie fork przyjmuje tylko switch [--port P].");
 }

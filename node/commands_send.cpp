@@ -13,33 +13,27 @@
 
 namespace {
 
-std::string wynikRozgloszenia(int sukcesy, int wszystkie)
-{
+std::string wynikRozgloszenia(int sukcesy, int wszystkie) {
     if (wszystkie == 0)
         return "Transakcja zapisana lokalnie. Brak znanych wezlow - dodaj wezel (kettlebright-node nodes add IP "
                "PORT), zeby odbiorca ja zobaczyl.";
     if (sukcesy == 0)
         return "Transakcja zapisana lokalnie, ale rozgloszenie NIE powiodlo sie do zadnego z " +
-               std::to_string(wszystkie) +
-               " znanych wezlow (offline?). Sprobuj \"kettlebright-node broadcast\".";
+               std::to_string(wszystkie) + " znanych wezlow (offline?). Sprobuj \"kettlebright-node broadcast\".";
     return "Transakcja wyslana i zapisana. Rozgloszono do " + std::to_string(sukcesy) + "/" +
            std::to_string(wszystkie) + " wezlow.";
 }
 
-} // namespace
+}  // namespace
 
-int polecenieSend(const Argumenty& argumentyPolecenia)
-{
+int polecenieSend(const Argumenty& argumentyPolecenia) {
     Argumenty argumenty = argumentyPolecenia;
     int wlasnyPort = domyslnyPort;
-    if (const auto kod = wyjmijWlasnyPort(argumenty, wlasnyPort))
-        return *kod;
-    if (argumenty.size() != 2)
-        return bladUzycia("Polecenie send potrzebuje adresu odbiorcy i kwoty.");
+    if (const auto kod = wyjmijWlasnyPort(argumenty, wlasnyPort)) return *kod;
+    if (argumenty.size() != 2) return bladUzycia("Polecenie send potrzebuje adresu odbiorcy i kwoty.");
     Portfel portfel;
     Blockchain lancuch;
-    if (!wczytajPortfelILancuchLubZglos(portfel, lancuch))
-        return kodBledu;
+    if (!wczytajPortfelILancuchLubZglos(portfel, lancuch)) return kodBledu;
 
     if (!czyPoprawnyKlucz(argumenty[0])) {
         wypiszBlad("Niepoprawny format klucza publicznego odbiorcy.");

@@ -14,9 +14,8 @@ inline const std::string komunikatZajetegoFolderu =
 inline const std::string komunikatUszkodzonegoLancucha =
     "Nie udalo sie odczytac pliku " + plikLancucha + " - jest uszkodzony. Zostawiono go bez zmian.";
 inline const std::string komunikatNieudanegoZapisuLancucha = "Nie udalo sie zapisac pliku " + plikLancucha + ".";
-inline const std::string komunikatBrakuPlikuBlokady =
-    "Nie mozna utworzyc pliku blokady " + plikBlokadyFolderu +
-    " w tym folderze (folder tylko do odczytu albo brak uprawnien).";
+inline const std::string komunikatBrakuPlikuBlokady = "Nie mozna utworzyc pliku blokady " + plikBlokadyFolderu +
+                                                      " w tym folderze (folder tylko do odczytu albo brak uprawnien).";
 
 // True when the lock is held; otherwise says the folder is in use, or that
 // its lock file cannot be created.

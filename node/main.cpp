@@ -14,8 +14,7 @@ namespace {
 
 using Polecenie = int (*)(const Argumenty&);
 
-const std::map<std::string, Polecenie>& polecenia()
-{
+const std::map<std::string, Polecenie>& polecenia() {
     static const std::map<std::string, Polecenie> mapa = {
         {"init", polecenieInit},         {"restore", polecenieRestore}, {"address", polecenieAddress},
         {"balance", polecenieBalance},   {"height", polecenieHeight},   {"chain", polecenieChain},
@@ -26,10 +25,9 @@ const std::map<std::string, Polecenie>& polecenia()
     return mapa;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     const Argumenty argumenty(argv + 1, argv + argc);
     for (const std::string& a : argumenty)
         if (a == "--help" || a == "-h") {
@@ -41,17 +39,14 @@ int main(int argc, char** argv)
     bool podanoFolder = false;
     std::size_t i = 0;
     if (i < argumenty.size() && argumenty[i] == "--datadir") {
-        if (i + 1 >= argumenty.size())
-            return bladUzycia("Brak folderu po --datadir.");
+        if (i + 1 >= argumenty.size()) return bladUzycia("Brak folderu po --datadir.");
         folder = argumenty[i + 1];
         podanoFolder = true;
         i += 2;
     }
-    if (i >= argumenty.size())
-        return bladUzycia("Brak polecenia.");
+    if (i >= argumenty.size()) return bladUzycia("Brak polecenia.");
     const auto polecenie = polecenia().find(argumenty[i]);
-    if (polecenie == polecenia().end())
-        return bladUzycia("Nieznane polecenie: " + argumenty[i]);
+    if (polecenie == polecenia().end()) return bladUzycia("Nieznane polecenie: " + argumenty[i]);
 
     if (podanoFolder && ::chdir(folder.c_str()) != 0) {
         wypiszBlad("Nie mozna otworzyc folderu danych: " + folder);

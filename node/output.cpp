@@ -5,21 +5,17 @@
 #include <cerrno>
 #include <unistd.h>
 
-void wypiszBlad(const std::string& tekst)
-{
+void wypiszBlad(const std::string& tekst) {
     const std::string linia = tekst + "\n";
     std::size_t wyslano = 0;
     while (wyslano < linia.size()) {
         const ssize_t n = ::write(STDERR_FILENO, linia.data() + wyslano, linia.size() - wyslano);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return;
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
         wyslano += static_cast<std::size_t>(n);
     }
 }
 
-void wypiszLinie(const std::string& tekst)
-{
+void wypiszLinie(const std::string& tekst) {
     wypiszNaKonsole(tekst + "\n");
 }

@@ -38,8 +38,7 @@ struct OpcjeSerwera {
 };
 
 // -1: usage error, 0: a bad value (message written), 1: parsed.
-int parsujOpcje(const Argumenty& argumenty, OpcjeSerwera& opcje)
-{
+int parsujOpcje(const Argumenty& argumenty, OpcjeSerwera& opcje) {
     for (std::size_t i = 0; i < argumenty.size(); ++i) {
         const std::string& a = argumenty[i];
         if (a == "--mine") {
@@ -49,8 +48,7 @@ int parsujOpcje(const Argumenty& argumenty, OpcjeSerwera& opcje)
         } else if (a == "--no-discovery") {
             opcje.wykrywanie = false;
         } else if (a == "--port" || a == "--announce-to" || a == "--discovery-port") {
-            if (i + 1 >= argumenty.size())
-                return -1;
+            if (i + 1 >= argumenty.size()) return -1;
             const std::string& wartosc = argumenty[++i];
             if (a == "--announce-to") {
                 if (!czyAdresIPv4(wartosc)) {
@@ -69,36 +67,31 @@ int parsujOpcje(const Argumenty& argumenty, OpcjeSerwera& opcje)
     return 1;
 }
 
-std::string opisRozwidlenia(const InformacjaORozwidleniu& info)
-{
+std::string opisRozwidlenia(const InformacjaORozwidleniu& info) {
     return "Rozwidlenie: znany jest poprawny lancuch dluzszy o " + std::to_string(info.oIleDluzszy) +
            " blokow, ale brakuje w nim " + formatujKwote(info.brakujaceSaldo) + " " + symbolMonety +
            " Twojego salda. Przelaczenie: kettlebright-node fork switch.";
 }
 
-} // namespace
+}  // namespace
 
-int polecenieServe(const Argumenty& argumenty)
-{
+int polecenieServe(const Argumenty& argumenty) {
     OpcjeSerwera opcje;
     const int wynikOpcji = parsujOpcje(argumenty, opcje);
     if (wynikOpcji < 0)
-        return bladUzycia("Polecenie serve: [--port P] [--mine] [--follow-longest] [--no-discovery] [--announce-to IP] "
-                          "[--discovery-port U].");
-    if (wynikOpcji == 0)
-        return kodBledu;
+        return bladUzycia(
+            "Polecenie serve: [--port P] [--mine] [--follow-longest] [--no-discovery] [--announce-to IP] "
+            "[--discovery-port U].");
+    if (wynikOpcji == 0) return kodBledu;
 
     BlokadaFolderu blokada(".");
-    if (!sprawdzBlokade(blokada))
-        return kodBledu;
+    if (!sprawdzBlokade(blokada)) return kodBledu;
     // Saves killed half-way leave their temporary files; only a program that
     // holds the folder removes them.
-    const int porzucone = usunPorzuconePlikiTymczasowe(
-        ".", {plikLancucha, plikWezlow, plikSeedow, plikPortfela, plikRozwidlenia});
-    if (porzucone > 0)
-        wypiszLinie("Usunieto porzucone pliki tymczasowe: " + std::to_string(porzucone) + ".");
-    if (!sprawdzPlikDanychLubZglos(plikWezlow) || !sprawdzPlikDanychLubZglos(plikSeedow))
-        return kodBledu;
+    const int porzucone =
+        usunPorzuconePlikiTymczasowe(".", {plikLancucha, plikWezlow, plikSeedow, plikPortfela, plikRozwidlenia});
+    if (porzucone > 0) wypiszLinie("Usunieto porzucone pliki tymczasowe: " + std::to_string(porzucone) + ".");
+    if (!sprawdzPlikDanychLubZglos(plikWezlow) || !sprawdzPlikDanychLubZglos(plikSeedow)) return kodBledu;
 
     UstawieniaWezla ustawienia;
     ustawienia.sciezkaLancucha = plikLancucha;
@@ -114,18 +107,14 @@ int polecenieServe(const Argumenty& argumenty)
         wypiszBlad(komunikatPortfela(stan));
         return kodBledu;
     }
-    if (stan == StanPortfela::Wczytany)
-        ustawienia.adres = portfel.kluczPublicznyHex();
+    if (stan == StanPortfela::Wczytany) ustawienia.adres = portfel.kluczPublicznyHex();
     Blockchain lancuch;
-    if (!wczytajLancuchLubZglos(lancuch))
-        return kodBledu;
+    if (!wczytajLancuchLubZglos(lancuch)) return kodBledu;
     ustawienia.nazwa = wczytajNazweUzytkownika();
     ustawienia.identyfikator = nowyIdentyfikatorWezla();
 
-    const InformacjaORozwidleniu zapisane =
-        opiszRozwidlenie(plikRozwidlenia, plikLancucha, ustawienia.adres);
-    if (zapisane.istnieje)
-        wypiszLinie(opisRozwidlenia(zapisane));
+    const InformacjaORozwidleniu zapisane = opiszRozwidlenie(plikRozwidlenia, plikLancucha, ustawienia.adres);
+    if (zapisane.istnieje) wypiszLinie(opisRozwidlenia(zapisane));
 
     // Blocked before any thread starts, so only the wait below receives them.
     sigset_t sygnaly;
@@ -134,7 +123,7 @@ int polecenieServe(const Argumenty& argumenty)
     sigaddset(&sygnaly, SIGTERM);
     pthread_sigmask(SIG_BLOCK, &sygnaly, nullptr);
 
-    std::atomic<int> gotowosc{0}; // 1 listening, -1 failed
+    std::atomic<int> gotowosc{0};  // 1 listening, -1 failed
     ZdarzeniaWezla zdarzenia;
     zdarzenia.nasluchGotowy = [&gotowosc](bool sukces, int) { gotowosc = sukces ? 1 : -1; };
     zdarzenia.wezelWykryty = [](const std::string& ip, int port) {
@@ -151,8 +140,7 @@ int polecenieServe(const Argumenty& argumenty)
     for (;;) {
         const timespec krok{0, 100 * 1000 * 1000};
         const int sygnal = sigtimedwait(&sygnaly, nullptr, &krok);
-        if (sygnal == SIGINT || sygnal == SIGTERM)
-            break;
+        if (sygnal == SIGINT || sygnal == SIGTERM) break;
         const int stanNasluchu = gotowosc.load();
         if (stanNasluchu < 0) {
             wypiszBlad("BLAD: nie udalo sie nasluchiwac na porcie " + std::to_string(opcje.port) +
@@ -162,16 +150,13 @@ int polecenieServe(const Argumenty& argumenty)
         }
         if (stanNasluchu > 0 && !uruchomiono) {
             wypiszLinie("Nasluch aktywny na porcie " + std::to_string(opcje.port) + ".");
-            if (opcje.kopanie)
-                silnik.uruchomKopanie();
+            if (opcje.kopanie) silnik.uruchomKopanie();
             uruchomiono = true;
         }
     }
-    if (kod == kodSukcesu)
-        wypiszLinie("Zatrzymywanie...");
+    if (kod == kodSukcesu) wypiszLinie("Zatrzymywanie...");
     silnik.zatrzymajKopanie();
     silnik.zatrzymajNasluch();
-    if (kod == kodSukcesu)
-        wypiszLinie("Nieaktywny.");
+    if (kod == kodSukcesu) wypiszLinie("Nieaktywny.");
     return kod;
 }

@@ -3,8 +3,7 @@
 #include "node/exit_codes.h"
 #include "node/output.h"
 
-std::string tekstUzycia()
-{
+std::string tekstUzycia() {
     return "Uzycie: kettlebright-node [--datadir FOLDER] POLECENIE [ARGUMENTY]\n"
            "\n"
            "Pracuje w FOLDERZE (domyslnie biezacy) na tych samych plikach co program okienkowy.\n"
@@ -43,10 +42,9 @@ std::string tekstUzycia()
            "Kody wyjscia: 0 sukces, 1 blad, 2 bledne uzycie.\n";
 }
 
-int bladUzycia(const std::string& komunikat)
-{
+int bladUzycia(const std::string& komunikat) {
     std::string uzycie = tekstUzycia();
-    uzycie.pop_back(); // wypiszBlad ends the line itself
+    uzycie.pop_back();  // wypiszBlad ends the line itself
     wypiszBlad(komunikat + "\n\n" + uzycie);
     return kodUzycia;
 }

@@ -22,24 +22,19 @@ namespace {
 
 constexpr auto limitPolecenia = std::chrono::seconds(240);
 
-std::vector<char*> argv(std::vector<std::string>& argumenty)
-{
+std::vector<char*> argv(std::vector<std::string>& argumenty) {
     std::vector<char*> wynik;
-    for (std::string& a : argumenty)
-        wynik.push_back(a.data());
+    for (std::string& a : argumenty) wynik.push_back(a.data());
     wynik.push_back(nullptr);
     return wynik;
 }
 
-int kodWyjscia(int status)
-{
-    if (WIFEXITED(status))
-        return WEXITSTATUS(status);
+int kodWyjscia(int status) {
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
     return 128 + WTERMSIG(status);
 }
 
-WynikProcesu uruchom(std::vector<std::string> argumenty, const std::string& wejscie)
-{
+WynikProcesu uruchom(std::vector<std::string> argumenty, const std::string& wejscie) {
     argumenty.insert(argumenty.begin(), KB_NODE_EXE);
     int doDziecka[2], zDziecka[2], bledyDziecka[2];
     if (pipe2(doDziecka, O_CLOEXEC) != 0 || pipe2(zDziecka, O_CLOEXEC) != 0 || pipe2(bledyDziecka, O_CLOEXEC) != 0)
@@ -57,8 +52,8 @@ WynikProcesu uruchom(std::vector<std::string> argumenty, const std::string& wejs
     close(zDziecka[1]);
     close(bledyDziecka[1]);
     // Small inputs fit in the pipe, so writing first cannot dead-lock.
-    if (!wejscie.empty())
-        [[maybe_unused]] auto n = write(doDziecka[1], wejscie.data(), wejscie.size());
+    if (!wejscie.empty()) [[maybe_unused]]
+        auto n = write(doDziecka[1], wejscie.data(), wejscie.size());
     close(doDziecka[1]);
 
     WynikProcesu wynik;
@@ -67,11 +62,9 @@ WynikProcesu uruchom(std::vector<std::string> argumenty, const std::string& wejs
     int otwarte = 2;
     const auto koniec = std::chrono::steady_clock::now() + limitPolecenia;
     while (otwarte > 0 && std::chrono::steady_clock::now() < koniec) {
-        if (poll(deskryptory, 2, 200) <= 0)
-            continue;
+        if (poll(deskryptory, 2, 200) <= 0) continue;
         for (int i = 0; i < 2; ++i) {
-            if (deskryptory[i].fd < 0 || deskryptory[i].revents == 0)
-                continue;
+            if (deskryptory[i].fd < 0 || deskryptory[i].revents == 0) continue;
             char bufor[4096];
             const ssize_t n = read(deskryptory[i].fd, bufor, sizeof bufor);
             if (n > 0) {
@@ -83,60 +76,50 @@ WynikProcesu uruchom(std::vector<std::string> argumenty, const std::string& wejs
             }
         }
     }
-    if (otwarte > 0)
-        kill(pid, SIGKILL);
+    if (otwarte > 0) kill(pid, SIGKILL);
     for (pollfd& d : deskryptory)
-        if (d.fd >= 0)
-            close(d.fd);
+        if (d.fd >= 0) close(d.fd);
     int status = 0;
     waitpid(pid, &status, 0);
     wynik.kod = kodWyjscia(status);
     return wynik;
 }
 
-} // namespace
+}  // namespace
 
-bool czyIstnieje(const std::string& sciezka)
-{
+bool czyIstnieje(const std::string& sciezka) {
     struct stat informacje {};
     return stat(sciezka.c_str(), &informacje) == 0;
 }
 
 WynikProcesu uruchomWezel(const std::string& folder, const std::vector<std::string>& argumenty,
-                          const std::string& wejscie)
-{
+                          const std::string& wejscie) {
     std::vector<std::string> wszystkie = {"--datadir", folder};
     wszystkie.insert(wszystkie.end(), argumenty.begin(), argumenty.end());
     return uruchom(wszystkie, wejscie);
 }
 
-WynikProcesu uruchomWezelBezFolderu(const std::vector<std::string>& argumenty)
-{
+WynikProcesu uruchomWezelBezFolderu(const std::vector<std::string>& argumenty) {
     return uruchom(argumenty, "");
 }
 
-std::vector<std::string> linie(const std::string& tekst)
-{
+std::vector<std::string> linie(const std::string& tekst) {
     std::vector<std::string> wynik;
     std::istringstream strumien(tekst);
-    for (std::string linia; std::getline(strumien, linia);)
-        wynik.push_back(linia);
+    for (std::string linia; std::getline(strumien, linia);) wynik.push_back(linia);
     return wynik;
 }
 
-int wolnyPortTcp()
-{
+int wolnyPortTcp() {
     return wolnyPort(SOCK_STREAM);
 }
 
-int wolnyPortUdp()
-{
+int wolnyPortUdp() {
     return wolnyPort(SOCK_DGRAM);
 }
 
 ProcesWezla::ProcesWezla(const std::string& folder, const std::vector<std::string>& argumenty)
-    : sciezkaLogu(folder + ".log")
-{
+    : sciezkaLogu(folder + ".log") {
     std::vector<std::string> wszystkie = {KB_NODE_EXE, "--datadir", folder};
     wszystkie.insert(wszystkie.end(), argumenty.begin(), argumenty.end());
     std::vector<char*> args = argv(wszystkie);
@@ -153,8 +136,7 @@ ProcesWezla::ProcesWezla(const std::string& folder, const std::vector<std::strin
     close(log);
 }
 
-ProcesWezla::~ProcesWezla()
-{
+ProcesWezla::~ProcesWezla() {
     if (pid > 0) {
         kill(pid, SIGKILL);
         waitpid(pid, nullptr, 0);
@@ -162,37 +144,29 @@ ProcesWezla::~ProcesWezla()
     unlink(sciezkaLogu.c_str());
 }
 
-std::string ProcesWezla::log() const
-{
+std::string ProcesWezla::log() const {
     return czytajPlik(sciezkaLogu);
 }
 
-bool ProcesWezla::czekajNaLog(const std::string& tekst, std::chrono::milliseconds limit) const
-{
+bool ProcesWezla::czekajNaLog(const std::string& tekst, std::chrono::milliseconds limit) const {
     return czekajAz([&] { return log().find(tekst) != std::string::npos; }, limit);
 }
 
-void ProcesWezla::sygnal(int numer) const
-{
-    if (pid > 0)
-        kill(pid, numer);
+void ProcesWezla::sygnal(int numer) const {
+    if (pid > 0) kill(pid, numer);
 }
 
-int ProcesWezla::czekajNaKoniec(std::chrono::milliseconds limit)
-{
+int ProcesWezla::czekajNaKoniec(std::chrono::milliseconds limit) {
     int status = 0;
     const bool skonczyl = czekajAz([&] { return pid > 0 && waitpid(pid, &status, WNOHANG) == pid; }, limit);
-    if (!skonczyl)
-        return -1;
+    if (!skonczyl) return -1;
     pid = -1;
     return kodWyjscia(status);
 }
 
-int wysokoscPliku(const std::string& sciezka)
-{
+int wysokoscPliku(const std::string& sciezka) {
     const int fd = open(sciezka.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return 0;
+    if (fd < 0) return 0;
     struct stat informacje {};
     fstat(fd, &informacje);
     const off_t rozmiar = informacje.st_size;
@@ -202,8 +176,7 @@ int wysokoscPliku(const std::string& sciezka)
     for (off_t ogon = 4096;; ogon *= 4) {
         const off_t poczatek = rozmiar > ogon ? rozmiar - ogon : 0;
         std::string tekst(static_cast<std::size_t>(rozmiar - poczatek), '\0');
-        if (pread(fd, tekst.data(), tekst.size(), poczatek) != static_cast<ssize_t>(tekst.size()))
-            break;
+        if (pread(fd, tekst.data(), tekst.size(), poczatek) != static_cast<ssize_t>(tekst.size())) break;
         std::size_t pozycja = tekst.rfind(znacznik);
         while (pozycja != std::string::npos && pozycja > 0 && tekst[pozycja - 1] != '\n')
             pozycja = tekst.rfind(znacznik, pozycja - 1);
@@ -211,15 +184,13 @@ int wysokoscPliku(const std::string& sciezka)
             wynik = std::atoi(tekst.c_str() + pozycja + znacznik.size()) + 1;
             break;
         }
-        if (poczatek == 0)
-            break;
+        if (poczatek == 0) break;
     }
     close(fd);
     return wynik;
 }
 
-MilczacyWezel::MilczacyWezel()
-{
+MilczacyWezel::MilczacyWezel() {
     gniazdo = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in adres{};
     adres.sin_family = AF_INET;
@@ -232,24 +203,18 @@ MilczacyWezel::MilczacyWezel()
     watek = std::thread([this] {
         while (!koniec) {
             pollfd czekanie{gniazdo, POLLIN, 0};
-            if (poll(&czekanie, 1, 50) <= 0)
-                continue;
+            if (poll(&czekanie, 1, 50) <= 0) continue;
             const int polaczenie = accept4(gniazdo, nullptr, nullptr, SOCK_CLOEXEC);
-            if (polaczenie < 0)
-                continue;
+            if (polaczenie < 0) continue;
             przyjete.push_back(polaczenie);
             ++polaczenia;
         }
     });
 }
 
-MilczacyWezel::~MilczacyWezel()
-{
+MilczacyWezel::~MilczacyWezel() {
     koniec = true;
-    if (watek.joinable())
-        watek.join();
-    for (const int polaczenie : przyjete)
-        close(polaczenie);
-    if (gniazdo >= 0)
-        close(gniazdo);
+    if (watek.joinable()) watek.join();
+    for (const int polaczenie : przyjete) close(polaczenie);
+    if (gniazdo >= 0) close(gniazdo);
 }

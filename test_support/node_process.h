@@ -12,8 +12,8 @@ bool czyIstnieje(const std::string& sciezka);
 
 struct WynikProcesu {
     int kod = -1;
-    std::string wyjscie; // standard output
-    std::string bledy;   // standard error
+    std::string wyjscie;  // standard output
+    std::string bledy;    // standard error
 };
 
 // Runs kettlebright-node --datadir folder args..., feeding `wejscie` on its
@@ -35,7 +35,7 @@ int wolnyPortUdp();
 class ProcesWezla {
 public:
     ProcesWezla(const std::string& folder, const std::vector<std::string>& argumenty);
-    ~ProcesWezla(); // kills a process still running
+    ~ProcesWezla();  // kills a process still running
     ProcesWezla(const ProcesWezla&) = delete;
     ProcesWezla& operator=(const ProcesWezla&) = delete;
 
@@ -52,13 +52,13 @@ private:
 
 // Polls a condition until it holds or the limit passes.
 template <typename Warunek>
-bool czekajAz(Warunek warunek, std::chrono::milliseconds limit)
-{
+bool czekajAz(Warunek warunek, std::chrono::milliseconds limit) {
     const auto koniec = std::chrono::steady_clock::now() + limit;
     while (!warunek()) {
-        if (std::chrono::steady_clock::now() >= koniec)
-            return false;
-        struct timespec t {0, 50 * 1000 * 1000};
+        if (std::chrono::steady_clock::now() >= koniec) return false;
+        struct timespec t {
+            0, 50 * 1000 * 1000
+        };
         nanosleep(&t, nullptr);
     }
     return true;

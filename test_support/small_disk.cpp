@@ -43,4 +43,6 @@ void MalyDysk::zapelnij() {
     ::close(fd);
 }
 
-void MalyDysk::zwolnij() { ::unlink(plik(nazwaWypelniacza).c_str()); }
+void MalyDysk::zwolnij() {
+    ::unlink(plik(nazwaWypelniacza).c_str());
+}

@@ -16,4 +16,6 @@ FolderRoboczy::~FolderRoboczy() {
     std::filesystem::current_path(poprzedni, blad);
 }
 
-const std::string& FolderRoboczy::sciezka() const { return folder->sciezka; }
+const std::string& FolderRoboczy::sciezka() const {
+    return folder->sciezka;
+}

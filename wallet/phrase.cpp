@@ -11,15 +11,13 @@ constexpr std::size_t slowWeFrazie = 12;
 
 // The white space of the classic locale, fixed here so the split does not
 // depend on a global locale set elsewhere.
-bool czyBialyZnak(char c)
-{
+bool czyBialyZnak(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
 }
 
-} // namespace
+}  // namespace
 
-std::vector<std::string> generujFraze()
-{
+std::vector<std::string> generujFraze() {
     std::vector<std::string> fraza;
     fraza.reserve(slowWeFrazie);
     for (std::size_t i = 0; i < slowWeFrazie; ++i)
@@ -27,43 +25,34 @@ std::vector<std::string> generujFraze()
     return fraza;
 }
 
-std::string polaczSlowa(const std::vector<std::string>& fraza)
-{
+std::string polaczSlowa(const std::vector<std::string>& fraza) {
     std::string tekst;
     for (std::size_t i = 0; i < fraza.size(); ++i) {
-        if (i > 0)
-            tekst += ' ';
+        if (i > 0) tekst += ' ';
         tekst += fraza[i];
     }
     return tekst;
 }
 
-std::vector<std::string> podzielNaSlowa(const std::string& tekst)
-{
+std::vector<std::string> podzielNaSlowa(const std::string& tekst) {
     std::vector<std::string> slowa;
     std::size_t i = 0;
     while (i < tekst.size()) {
-        while (i < tekst.size() && czyBialyZnak(tekst[i]))
-            ++i;
+        while (i < tekst.size() && czyBialyZnak(tekst[i])) ++i;
         const std::size_t poczatek = i;
-        while (i < tekst.size() && !czyBialyZnak(tekst[i]))
-            ++i;
-        if (i > poczatek)
-            slowa.emplace_back(tekst, poczatek, i - poczatek);
+        while (i < tekst.size() && !czyBialyZnak(tekst[i])) ++i;
+        if (i > poczatek) slowa.emplace_back(tekst, poczatek, i - poczatek);
     }
     return slowa;
 }
 
-bool czySlowoBip39(const std::string& slowo)
-{
+bool czySlowoBip39(const std::string& slowo) {
     for (const char* wzor : listaSlowBip39)
-        if (slowo == wzor)
-            return true;
+        if (slowo == wzor) return true;
     return false;
 }
 
-void ziarnoZFrazy(const std::vector<std::string>& fraza, unsigned char ziarno[32])
-{
+void ziarnoZFrazy(const std::vector<std::string>& fraza, unsigned char ziarno[32]) {
     std::string tekst = polaczSlowa(fraza);
     std::string skrot = sha256Hex(tekst);
     hexNaBajty(skrot, ziarno, 32);
@@ -71,8 +60,7 @@ void ziarnoZFrazy(const std::vector<std::string>& fraza, unsigned char ziarno[32
     sodium_memzero(skrot.data(), skrot.size());
 }
 
-SprawdzenieFrazy sprawdzWpisanaFraze(const std::string& tekstMalymiLiterami)
-{
+SprawdzenieFrazy sprawdzWpisanaFraze(const std::string& tekstMalymiLiterami) {
     SprawdzenieFrazy wynik;
     std::vector<std::string> slowa = podzielNaSlowa(tekstMalymiLiterami);
     if (slowa.size() != slowWeFrazie) {

@@ -25,7 +25,7 @@ void ziarnoZFrazy(const std::vector<std::string>& fraza, unsigned char ziarno[32
 struct SprawdzenieFrazy {
     enum class Blad { Brak, ZlaLiczbaSlow, SlowoSpozaListy };
     Blad blad = Blad::Brak;
-    std::string argument;           // the word count, or the offending word
-    std::vector<std::string> slowa; // the 12 words when blad is Brak
+    std::string argument;            // the word count, or the offending word
+    std::vector<std::string> slowa;  // the 12 words when blad is Brak
 };
 SprawdzenieFrazy sprawdzWpisanaFraze(const std::string& tekstMalymiLiterami);

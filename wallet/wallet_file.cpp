@@ -5,8 +5,7 @@
 
 #include <sodium.h>
 
-bool utworzPortfelZFrazy(const std::vector<std::string>& fraza)
-{
+bool utworzPortfelZFrazy(const std::vector<std::string>& fraza) {
     unsigned char ziarno[32];
     ziarnoZFrazy(fraza, ziarno);
     Portfel portfel;

@@ -49,7 +49,9 @@ bool wejdzDoWlasnejSieci() {
     return ok;
 }
 
-bool czySiecIzolowana() { return izolowana; }
+bool czySiecIzolowana() {
+    return izolowana;
+}
 
 int uruchomTestyOkna(int argc, char** argv, const std::function<int(int, char**)>& testy) {
     izolowana = wejdzDoWlasnejSieci();
@@ -62,8 +64,12 @@ int uruchomTestyOkna(int argc, char** argv, const std::function<int(int, char**)
     return wynik;
 }
 
-bool czyPortTcpWolny(int port) { return czyPortWolny(SOCK_STREAM, port); }
-bool czyPortUdpWolny(int port) { return czyPortWolny(SOCK_DGRAM, port); }
+bool czyPortTcpWolny(int port) {
+    return czyPortWolny(SOCK_STREAM, port);
+}
+bool czyPortUdpWolny(int port) {
+    return czyPortWolny(SOCK_DGRAM, port);
+}
 
 Blockchain lancuchZPliku(const QString& sciezka) {
     Blockchain lancuch;

@@ -33,9 +33,12 @@ bool czySiecIzolowana();
 // Must run before any thread is started: the namespace is per thread.
 int uruchomTestyOkna(int argc, char** argv, const std::function<int(int, char**)>& testy);
 
-#define KB_TEST_OKNA(Klasa)                                                                          \
-    int main(int argc, char** argv) {                                                                \
-        return uruchomTestyOkna(argc, argv, [](int n, char** a) { Klasa t; return QTest::qExec(&t, n, a); }); \
+#define KB_TEST_OKNA(Klasa)                                       \
+    int main(int argc, char** argv) {                             \
+        return uruchomTestyOkna(argc, argv, [](int n, char** a) { \
+            Klasa t;                                              \
+            return QTest::qExec(&t, n, a);                        \
+        });                                                       \
     }
 
 // True when something can listen on the port again (the previous owner closed it).

@@ -85,7 +85,8 @@ private slots:
         QVERIFY(!kop->isEnabled());
 
         QCOMPARE(lancuchZPliku("blockchain.dat").wysokosc(), 2);
-        QCOMPARE(element<QLabel>(&okno, "labelWysokoscLancucha")->text(), QString("Wysokosc lancucha: 2 blokow (lokalnie)"));
+        QCOMPARE(element<QLabel>(&okno, "labelWysokoscLancucha")->text(),
+                 QString("Wysokosc lancucha: 2 blokow (lokalnie)"));
         QCOMPARE(element<QLabel>(&okno, "labelSaldo")->text(), QString("Saldo: 50 KTB"));
         QVERIFY(element<QListWidget>(&okno, "listaBlokow")->item(0)->text().startsWith("Blok #1: NAGRODA ZA KOPANIE"));
 
@@ -162,8 +163,8 @@ private slots:
         QVERIFY(rozglos->isEnabled());
         QTRY_COMPARE_WITH_TIMEOUT(rozglos->text(), QString("Rozglos teraz"), 5000);
 
-        zapiszPlik("wezly.dat", QByteArray::fromStdString(wezel.linia() + "\n127.0.0.1 " +
-                                                          std::to_string(nieczynny) + " - -\n"));
+        zapiszPlik("wezly.dat",
+                   QByteArray::fromStdString(wezel.linia() + "\n127.0.0.1 " + std::to_string(nieczynny) + " - -\n"));
         rozglos->click();
         QTRY_COMPARE_WITH_TIMEOUT(rozglos->text(), QString("Rozgloszono: 1/2"), 15000);
         QVERIFY(rozglos->isEnabled());

@@ -92,7 +92,9 @@ bool czyZamkniete(int gniazdo, int limitMs) {
     return ::recv(gniazdo, &bajt, 1, 0) <= 0;
 }
 
-int wysokoscPliku() { return lancuchZPliku("blockchain.dat").wysokosc(); }
+int wysokoscPliku() {
+    return lancuchZPliku("blockchain.dat").wysokosc();
+}
 }  // namespace
 
 class TestSilnikaOkna : public QObject {

@@ -46,7 +46,8 @@ private slots:
     // "Kop blok", a send and the mining loop on a disk that has filled up.
     void pelnyDyskJestPokazanyAPetlaStaje() {
         MalyDysk dysk(256 * 1024);
-        if (!dysk.czyZamontowany()) QSKIP(qPrintable("no small disk for this test: " + QString::fromStdString(dysk.powod())));
+        if (!dysk.czyZamontowany())
+            QSKIP(qPrintable("no small disk for this test: " + QString::fromStdString(dysk.powod())));
         WFolderze wFolderze(QString::fromStdString(dysk.sciezka));
         {
             MainWindow okno("");
@@ -61,8 +62,9 @@ private slots:
 
             kop->click();
             QCOMPARE(element<QLabel>(&okno, "labelStatusKopania")->text(),
-                     tekstStatusu(czerwony, "Nie udalo sie zapisac bloku w pliku blockchain.dat (pelny dysk albo brak "
-                                            "uprawnien?) - blok nie zostal dodany."));
+                     tekstStatusu(czerwony,
+                                  "Nie udalo sie zapisac bloku w pliku blockchain.dat (pelny dysk albo brak "
+                                  "uprawnien?) - blok nie zostal dodany."));
             QCOMPARE(kop->text(), QString("Kop blok"));
             QVERIFY(kop->isEnabled());
             QCOMPARE(element<QLabel>(&okno, "labelWysokoscLancucha")->text(),
@@ -83,8 +85,9 @@ private slots:
 
             petla->click();
             QTRY_COMPARE_WITH_TIMEOUT(element<QLabel>(&okno, "labelStatusKopania")->text(),
-                                      tekstStatusu(czerwony, "Kopanie w petli zatrzymane: nie udalo sie zapisac bloku w "
-                                                             "pliku blockchain.dat (pelny dysk albo brak uprawnien?)."),
+                                      tekstStatusu(czerwony,
+                                                   "Kopanie w petli zatrzymane: nie udalo sie zapisac bloku w "
+                                                   "pliku blockchain.dat (pelny dysk albo brak uprawnien?)."),
                                       60000);
             QCOMPARE(petla->text(), QString("Kop w petli"));
             QVERIFY(petla->isEnabled());
@@ -109,7 +112,8 @@ private slots:
              "Plik \"blockchain.dat\" nie jest zwyklym plikiem"},
             {"/dev/zero node list", [] { std::filesystem::create_symlink("/dev/zero", "wezly.dat"); },
              "Plik \"wezly.dat\" nie jest zwyklym plikiem"},
-            {"folder wallet", [] { QDir().mkdir("moj_portfel.dat"); }, "Plik \"moj_portfel.dat\" nie jest zwyklym plikiem"},
+            {"folder wallet", [] { QDir().mkdir("moj_portfel.dat"); },
+             "Plik \"moj_portfel.dat\" nie jest zwyklym plikiem"},
         };
         for (const Przypadek& p : przypadki) {
             FolderRoboczy folder;

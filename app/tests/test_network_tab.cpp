@@ -68,7 +68,8 @@ private slots:
             QCOMPARE(przycisk->text(), QString("Nasluchuj"));
             return;
         }
-        QCOMPARE(status->text(), tekstStatusu(pomaranczowy, QString("Uruchamianie nasluchu na porcie %1...").arg(port)));
+        QCOMPARE(status->text(),
+                 tekstStatusu(pomaranczowy, QString("Uruchamianie nasluchu na porcie %1...").arg(port)));
         QVERIFY(!pole->isEnabled());
         QVERIFY(!przycisk->isEnabled());
         QTRY_COMPARE(status->text(), tekstStatusu(zielony, QString("Nasluch aktywny na porcie %1.").arg(port)));
@@ -85,9 +86,10 @@ private slots:
         pole->setText(QString::number(zajety.port));
         przycisk->click();
 
-        QTRY_COMPARE(element<QLabel>(&okno, "labelStatusNasluchu")->text(),
-                     tekstStatusu(czerwony, QString("BLAD: nie udalo sie nasluchiwac na porcie %1 (port juz zajety?).")
-                                                .arg(zajety.port)));
+        QTRY_COMPARE(
+            element<QLabel>(&okno, "labelStatusNasluchu")->text(),
+            tekstStatusu(czerwony,
+                         QString("BLAD: nie udalo sie nasluchiwac na porcie %1 (port juz zajety?).").arg(zajety.port)));
         QVERIFY(pole->isEnabled());
         QVERIFY(przycisk->isEnabled());
         QCOMPARE(przycisk->text(), QString("Nasluchuj"));
@@ -152,17 +154,28 @@ private slots:
         QTest::addColumn<QString>("ip");
         QTest::addColumn<QString>("port");
         QTest::addColumn<bool>("komunikat");  // refused with the address message, else silently
-        QTest::newRow("pusty adres") << "" << "7000" << false;
-        QTest::newRow("odstep w adresie") << "127.0.0.1 80" << "7000" << true;
-        QTest::newRow("odstep przed adresem") << " 127.0.0.1" << "7000" << true;
-        QTest::newRow("nazwa hosta") << "localhost" << "7000" << true;
-        QTest::newRow("trzy liczby") << "10.0.0" << "7000" << true;
-        QTest::newRow("liczba ponad 255") << "10.0.0.256" << "7000" << true;
-        QTest::newRow("IPv6") << "::1" << "7000" << true;
-        QTest::newRow("port literami") << "127.0.0.1" << "x" << false;
-        QTest::newRow("port 0") << "127.0.0.1" << "0" << false;
-        QTest::newRow("port 65536") << "127.0.0.1" << "65536" << false;
-        QTest::newRow("zly adres i zly port") << "localhost" << "0" << false;
+        QTest::newRow("pusty adres") << ""
+                                     << "7000" << false;
+        QTest::newRow("odstep w adresie") << "127.0.0.1 80"
+                                          << "7000" << true;
+        QTest::newRow("odstep przed adresem") << " 127.0.0.1"
+                                              << "7000" << true;
+        QTest::newRow("nazwa hosta") << "localhost"
+                                     << "7000" << true;
+        QTest::newRow("trzy liczby") << "10.0.0"
+                                     << "7000" << true;
+        QTest::newRow("liczba ponad 255") << "10.0.0.256"
+                                          << "7000" << true;
+        QTest::newRow("IPv6") << "::1"
+                              << "7000" << true;
+        QTest::newRow("port literami") << "127.0.0.1"
+                                       << "x" << false;
+        QTest::newRow("port 0") << "127.0.0.1"
+                                << "0" << false;
+        QTest::newRow("port 65536") << "127.0.0.1"
+                                    << "65536" << false;
+        QTest::newRow("zly adres i zly port") << "localhost"
+                                              << "0" << false;
     }
 
     // Invalid input leaves the fields as typed, an address that is not IPv4
@@ -183,10 +196,9 @@ private slots:
         };
         // Nodes first, so that the seeds added later find a node list and no
         // bootstrap starts.
-        for (const Lista& l : {Lista{"editIpWezla", "editPortWezla", "buttonDodajWezel", "buttonUsunWezel",
-                                     "listaWezlow", "wezly.dat"},
-                               Lista{"editIpSeeda", "editPortSeeda", "buttonDodajSeed", "buttonUsunSeed",
-                                     "listaSeedow", "seedy.dat"}}) {
+        for (const Lista& l :
+             {Lista{"editIpWezla", "editPortWezla", "buttonDodajWezel", "buttonUsunWezel", "listaWezlow", "wezly.dat"},
+              Lista{"editIpSeeda", "editPortSeeda", "buttonDodajSeed", "buttonUsunSeed", "listaSeedow", "seedy.dat"}}) {
             auto* poleIp = element<QLineEdit>(&okno, l.poleIp);
             auto* polePortu = element<QLineEdit>(&okno, l.polePortu);
             auto* lista = element<QListWidget>(&okno, l.lista);

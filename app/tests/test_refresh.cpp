@@ -95,8 +95,9 @@ class TestOdswiezania : public QObject {
             if (!lancuchowa && QString(nazwa) == "listaBlokow") continue;
             const QList<Wiersz> jest = wiersze(element<QListWidget>(&okno, nazwa));
             const QList<Wiersz> oczekiwane = wiersze(element<QListWidget>(&swieze, nazwa));
-            if (!(jest == oczekiwane)) qWarning("%s:\n%s\n--- a oczekiwano:\n%s", nazwa, qPrintable(opisz(jest)),
-                                                qPrintable(opisz(oczekiwane)));
+            if (!(jest == oczekiwane))
+                qWarning("%s:\n%s\n--- a oczekiwano:\n%s", nazwa, qPrintable(opisz(jest)),
+                         qPrintable(opisz(oczekiwane)));
             QVERIFY(jest == oczekiwane);
         }
         for (const char* nazwa : {"labelSaldo", "labelWysokoscLancucha"})
@@ -114,10 +115,11 @@ private slots:
     void odswiezenieJakNoweOkno_data() {
         QTest::addColumn<QString>("zmiana");
         QTest::addColumn<QString>("droga");
-        for (const char* zmiana : {"jeden nowy blok", "kilka nowych blokow", "bez zmian", "pierwszy odebrany",
-                                   "zmieniony wczesniejszy blok", "inny dluzszy lancuch", "krotszy lancuch",
-                                   "nieczytelny plik"})
-            for (const char* droga : {"buttonOdswiezLancuch", "buttonOdswiez", "obserwacja pliku", "odebrane, potem lancuch"})
+        for (const char* zmiana :
+             {"jeden nowy blok", "kilka nowych blokow", "bez zmian", "pierwszy odebrany", "zmieniony wczesniejszy blok",
+              "inny dluzszy lancuch", "krotszy lancuch", "nieczytelny plik"})
+            for (const char* droga :
+                 {"buttonOdswiezLancuch", "buttonOdswiez", "obserwacja pliku", "odebrane, potem lancuch"})
                 QTest::newRow(qPrintable(QString("%1, %2").arg(zmiana, droga))) << QString(zmiana) << QString(droga);
     }
 
@@ -126,7 +128,8 @@ private slots:
         QFETCH(QString, droga);
         FolderRoboczy folder;
         QVERIFY(portfel.zapisz("moj_portfel.dat"));
-        zapiszPlik("wezly.dat", QByteArray::fromStdString("127.0.0.1 7000 " + ala + " Ala\n127.0.0.1 7001 " + bolek + " -\n"));
+        zapiszPlik("wezly.dat",
+                   QByteArray::fromStdString("127.0.0.1 7000 " + ala + " Ala\n127.0.0.1 7001 " + bolek + " -\n"));
 
         const std::vector<std::vector<Transakcja>> bezOdebranych = {
             {utworzNagrode(ala, 50 * KTB), przelew(ala, bolek, 3 * KTB)},
@@ -225,8 +228,8 @@ private slots:
         FolderRoboczy folder;
         QVERIFY(portfel.zapisz("moj_portfel.dat"));
         zapiszPlik("wezly.dat", QByteArray::fromStdString("127.0.0.1 7000 " + ala + " Ala\n"));
-        QVERIFY(zapiszBloki(dopisz(geneza, {{utworzNagrode(bolek, 50 * KTB), przelew(ala, wlasny, 4 * KTB),
-                                             przelew(ala, bolek, 1)}})));
+        QVERIFY(zapiszBloki(
+            dopisz(geneza, {{utworzNagrode(bolek, 50 * KTB), przelew(ala, wlasny, 4 * KTB), przelew(ala, bolek, 1)}})));
         MainWindow okno("");
         auto* bloki = element<QListWidget>(&okno, "listaBlokow");
         const QString a = QString::fromStdString(ala), b = QString::fromStdString(bolek);
@@ -240,7 +243,8 @@ private slots:
         // Only a first line that looks like markup would be taken as such.
         zapiszPlik("wezly.dat", QByteArray::fromStdString("127.0.0.1 7001 " + bolek + " <b>Bolek</b>\n"));
         QCOMPARE(bloki->item(2)->toolTip(), "Od: " + a + "\nDo: " + b + " (<b>Bolek</b>)");
-        QCOMPARE(bloki->item(0)->toolTip(), Qt::convertFromPlainText("Do: " + b + " (<b>Bolek</b>)", Qt::WhiteSpaceNormal));
+        QCOMPARE(bloki->item(0)->toolTip(),
+                 Qt::convertFromPlainText("Do: " + b + " (<b>Bolek</b>)", Qt::WhiteSpaceNormal));
     }
 
     // "Zatrzymaj kopanie" while the file watch is loading: the watch read the
@@ -274,7 +278,7 @@ private slots:
         const QString wysokosc = QString("Wysokosc lancucha: %1 blokow (lokalnie)").arg(koncowy.wysokosc());
         QCOMPARE(element<QLabel>(&okno, "labelWysokoscLancucha")->text(), wysokosc);
         QCOMPARE(bloki->count(), koncowy.wysokosc());  // one reward per block, and the genesis note
-        QTest::qWait(100);  // what the stopped loop had queued is delivered
+        QTest::qWait(100);                             // what the stopped loop had queued is delivered
 
         LicznikWywolan licznik;
         okno.installEventFilter(&licznik);

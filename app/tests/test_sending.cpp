@@ -53,18 +53,22 @@ private slots:
         QTest::addColumn<QString>("odbiorca");
         QTest::addColumn<QString>("kwota");
         QTest::addColumn<QString>("komunikat");
-        QTest::newRow("pusty odbiorca") << "" << "1" << komunikatKlucza;
+        QTest::newRow("pusty odbiorca") << ""
+                                        << "1" << komunikatKlucza;
         QTest::newRow("spacja przed kluczem") << " " + obcyAdres << "1" << komunikatKlucza;
-        QTest::newRow("spacja po kluczu") << obcyAdres + " " << "1" << komunikatKlucza;
+        QTest::newRow("spacja po kluczu") << obcyAdres + " "
+                                          << "1" << komunikatKlucza;
         QTest::newRow("63 cyfry") << obcyAdres.left(63) << "1" << komunikatKlucza;
         QTest::newRow("nie szesnastkowy") << QString(64, 'g') << "1" << komunikatKlucza;
-        QTest::newRow("klucz sprawdzany przed kwota") << "abc" << "abc" << komunikatKlucza;
+        QTest::newRow("klucz sprawdzany przed kwota") << "abc"
+                                                      << "abc" << komunikatKlucza;
         QTest::newRow("zero") << obcyAdres << "0" << komunikatKwoty;
         QTest::newRow("ujemna") << obcyAdres << "-1" << komunikatKwoty;
         QTest::newRow("dziewiec miejsc") << obcyAdres << "1.123456789" << komunikatKwoty;
         QTest::newRow("litery") << obcyAdres << "abc" << komunikatKwoty;
         QTest::newRow("pusta kwota") << obcyAdres << "" << komunikatKwoty;
-        QTest::newRow("jednostka ponad saldo") << obcyAdres << "50.00000001" << "Za malo srodkow - masz 50 KTB.";
+        QTest::newRow("jednostka ponad saldo") << obcyAdres << "50.00000001"
+                                               << "Za malo srodkow - masz 50 KTB.";
     }
 
     void odrzuconeDane() {
@@ -118,12 +122,18 @@ private slots:
         QTest::addColumn<QString>("kwota");
         QTest::addColumn<QString>("saldo");
         QTest::addColumn<QString>("wynik");
-        QTest::newRow("brak wezlow, cale saldo") << "" << "50" << "Saldo: 50 KTB" << wyslanoBezWezlow;
+        QTest::newRow("brak wezlow, cale saldo") << ""
+                                                 << "50"
+                                                 << "Saldo: 50 KTB" << wyslanoBezWezlow;
         QTest::newRow("zaden nieosiagniety")
-            << "nieczynny" << "12.5" << "Saldo: 87.5 KTB"
+            << "nieczynny"
+            << "12.5"
+            << "Saldo: 87.5 KTB"
             << "Transakcja zapisana lokalnie, ale rozgloszenie NIE powiodlo sie do zadnego z 1 znanych wezlow "
                "(offline?). Sprobuj \"Rozglos teraz\" w zakladce Siec.";
-        QTest::newRow("osiagniety") << "czynny" << "12.5" << "Saldo: 87.5 KTB"
+        QTest::newRow("osiagniety") << "czynny"
+                                    << "12.5"
+                                    << "Saldo: 87.5 KTB"
                                     << "Transakcja wyslana i zapisana. Rozgloszono do 1/1 wezlow.";
     }
 
@@ -155,7 +165,10 @@ private slots:
         QCOMPARE(element<QLineEdit>(&okno, "editOdbiorca")->text(), QString());
         QCOMPARE(element<QLineEdit>(&okno, "editKwota")->text(), QString());
         QCOMPARE(element<QLabel>(&okno, "labelSaldo")->text(), saldo);
-        QVERIFY(element<QListWidget>(&okno, "listaBlokow")->item(1)->text().startsWith("Blok #2: WYSLANO do 0123456789ab...  -"));
+        QVERIFY(element<QListWidget>(&okno, "listaBlokow")
+                    ->item(1)
+                    ->text()
+                    .startsWith("Blok #2: WYSLANO do 0123456789ab...  -"));
 
         const Blockchain zapisany = lancuchZPliku("blockchain.dat");
         QCOMPARE(zapisany.wysokosc(), 3);

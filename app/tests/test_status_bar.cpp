@@ -22,7 +22,9 @@ QString tekst(MainWindow& okno, const char* nazwa) {
     return element<QLabel>(&okno, nazwa)->text();
 }
 
-QString aktywny(int port) { return tekstStatusu(zielony, QString("Nasluch aktywny na porcie %1.").arg(port)); }
+QString aktywny(int port) {
+    return tekstStatusu(zielony, QString("Nasluch aktywny na porcie %1.").arg(port));
+}
 }  // namespace
 
 class TestPaskaStanu : public QObject {
@@ -66,8 +68,8 @@ private slots:
         WezelTestowy wezel;
         QVERIFY(wezel.czyGotowy());
         const int martwy = wolnyPort();
-        zapiszPlik("wezly.dat", QByteArray::fromStdString(wezel.linia() + "\n127.0.0.1 " + std::to_string(martwy) +
-                                                          " - -\n"));
+        zapiszPlik("wezly.dat",
+                   QByteArray::fromStdString(wezel.linia() + "\n127.0.0.1 " + std::to_string(martwy) + " - -\n"));
         MainWindow okno("");
         element<QPushButton>(&okno, "buttonRozgloscTeraz")->click();
         QTRY_COMPARE_WITH_TIMEOUT(tekst(okno, "labelPasekWezly"), QString("Wezly: 1/2"), 15000);
@@ -166,9 +168,10 @@ private slots:
         QVERIFY(zajety.zajety);
         zapiszPlik("nasluch.txt", QByteArray::number(zajety.port) + " 1");
         MainWindow okno("");
-        QTRY_COMPARE(element<QLabel>(&okno, "labelStatusNasluchu")->text(),
-                     tekstStatusu(czerwony, QString("BLAD: nie udalo sie nasluchiwac na porcie %1 (port juz zajety?).")
-                                                .arg(zajety.port)));
+        QTRY_COMPARE(
+            element<QLabel>(&okno, "labelStatusNasluchu")->text(),
+            tekstStatusu(czerwony,
+                         QString("BLAD: nie udalo sie nasluchiwac na porcie %1 (port juz zajety?).").arg(zajety.port)));
         QVERIFY(element<QLineEdit>(&okno, "editPortNasluchu")->isEnabled());
         QCOMPARE(tekst(okno, "buttonPasekNasluchu"), QString("Nasluch: wylaczony"));
         // Still on: the next start tries again.

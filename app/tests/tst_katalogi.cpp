@@ -25,7 +25,8 @@ const char* const tekstyQObject[] = {
     "Odtworz portfel",
     "Portfel",
     "Slowo \"%1\" nie jest na liscie BIP39 - sprawdz literowki.",
-    "To jest JEDYNY sposob odzyskania portfela, jesli stracisz ten komputer.\nZapisz te 12 slow w bezpiecznym miejscu (np. na kartce). Nikomu ich nie pokazuj.",
+    "To jest JEDYNY sposob odzyskania portfela, jesli stracisz ten komputer.\nZapisz te 12 slow w bezpiecznym miejscu "
+    "(np. na kartce). Nikomu ich nie pokazuj.",
     "Twoja nazwa:",
     "Utworz nowy portfel",
     "Wersja 0.1",
@@ -93,7 +94,8 @@ const char* const tekstyMainWindow[] = {
     "Skopiowano!",
     "To klucz publiczny - mozna go bezpiecznie udostepniac.",
     "Transakcja wyslana i zapisana. Rozgloszono do %1/%2 wezlow.",
-    "Transakcja zapisana lokalnie, ale rozgloszenie NIE powiodlo sie do zadnego z %1 znanych wezlow (offline?). Sprobuj \"Rozglos teraz\" w zakladce Siec.",
+    "Transakcja zapisana lokalnie, ale rozgloszenie NIE powiodlo sie do zadnego z %1 znanych wezlow (offline?). "
+    "Sprobuj \"Rozglos teraz\" w zakladce Siec.",
     "Transakcja zapisana lokalnie. Brak znanych wezlow - dodaj wezel w zakladce Siec, zeby odbiorca ja zobaczyl.",
     "Transakcja zapisana lokalnie. Rozglaszanie do sieci...",
     "Twoj klucz publiczny:\n",
@@ -102,7 +104,8 @@ const char* const tekstyMainWindow[] = {
     "Usun wybrany seed",
     "Usun wybrany wezel",
     "Wykryto nowy wezel w sieci: %1:%2",
-    "Wylaczone podczas 'Kop w petli' - dwa watki nie moga naraz zapisywac\nlancucha, zeby nic nie zgubic. Zatrzymaj kopanie w petli, zeby odblokowac.",
+    "Wylaczone podczas 'Kop w petli' - dwa watki nie moga naraz zapisywac\nlancucha, zeby nic nie zgubic. Zatrzymaj "
+    "kopanie w petli, zeby odblokowac.",
     "Wyslij",
     "Wysokosc lancucha: %1 blokow (lokalnie)",
     "Wysokosc lancucha: -",
@@ -294,13 +297,19 @@ private slots:
         QTest::addColumn<bool>("zainstalowany");
         QTest::addColumn<QString>("tak");
         QTest::addColumn<QString>("nie");
-        QTest::newRow("de_DE") << "de_DE" << true << "Ja" << "Nein";
+        QTest::newRow("de_DE") << "de_DE" << true << "Ja"
+                               << "Nein";
         QTest::newRow("uk_UA") << "uk_UA" << true << QString::fromUtf8("Так") << QString::fromUtf8("Ні");
-        QTest::newRow("pl_PL") << "pl_PL" << true << "Tak" << "Nie";
-        QTest::newRow("en_US") << "en_US" << false << "Yes" << "No";
-        QTest::newRow("unknown") << "xx_YY" << false << "Yes" << "No";
-        QTest::newRow("path in code") << "../de_DE" << false << "Yes" << "No";
-        QTest::newRow("empty") << "" << false << "Yes" << "No";
+        QTest::newRow("pl_PL") << "pl_PL" << true << "Tak"
+                               << "Nie";
+        QTest::newRow("en_US") << "en_US" << false << "Yes"
+                               << "No";
+        QTest::newRow("unknown") << "xx_YY" << false << "Yes"
+                                 << "No";
+        QTest::newRow("path in code") << "../de_DE" << false << "Yes"
+                                      << "No";
+        QTest::newRow("empty") << "" << false << "Yes"
+                               << "No";
     }
     void przyciskiQt() {
         QFETCH(QString, kod);

@@ -88,12 +88,18 @@ private slots:
         };
         const QList<Uklad> uklady{
             {"verticalLayout", "centralwidget", true, {"tabWidget"}},
-            {"layoutPrzeglad", "zawartoscPrzeglad", true,
+            {"layoutPrzeglad",
+             "zawartoscPrzeglad",
+             true,
              {"ramkaRozwidlenia", "groupPortfel", "groupKopanie", "spacer"}},
-            {"layoutGroupPortfel", "groupPortfel", true,
+            {"layoutGroupPortfel",
+             "groupPortfel",
+             true,
              {"labelKlucz", "buttonKopiujKlucz", "labelSaldo", "labelWysokoscLancucha", "labelBezFrazy",
               "widgetKodQR"}},
-            {"layoutGroupKopanie", "groupKopanie", true,
+            {"layoutGroupKopanie",
+             "groupKopanie",
+             true,
              {"layoutPrzegladPrzyciski", "buttonKopWPetli", "labelStatusKopania"}},
             {"layoutPrzegladPrzyciski", "groupKopanie", false, {"buttonKop", "buttonOdswiez"}},
             {"layoutWyslij", "zawartoscWyslij", true, {"groupWyslij", "spacer"}},
@@ -103,12 +109,18 @@ private slots:
             {"layoutLancuch", "tabLancuch", true, {"groupLancuch"}},
             {"layoutGroupLancuch", "groupLancuch", true, {"buttonOdswiezLancuch", "listaBlokow"}},
             {"layoutSiec", "zawartoscSiec", true, {"groupNasluch", "groupZnaneWezly", "groupDodajWezel", "groupSeedy"}},
-            {"layoutGroupNasluch", "groupNasluch", true,
+            {"layoutGroupNasluch",
+             "groupNasluch",
+             true,
              {"formularzNasluch", "buttonNasluchuj", "labelStatusNasluchu", "checkPodazajZaNajdluzszym"}},
-            {"layoutGroupZnaneWezly", "groupZnaneWezly", true,
+            {"layoutGroupZnaneWezly",
+             "groupZnaneWezly",
+             true,
              {"listaWezlow", "buttonUsunWezel", "buttonRozgloscTeraz"}},
             {"layoutGroupDodajWezel", "groupDodajWezel", true, {"formularzWezel", "buttonDodajWezel"}},
-            {"layoutGroupSeedy", "groupSeedy", true,
+            {"layoutGroupSeedy",
+             "groupSeedy",
+             true,
              {"listaSeedow", "formularzSeed", "buttonDodajSeed", "buttonUsunSeed"}},
         };
         for (const Uklad& u : uklady) {
@@ -152,17 +164,13 @@ private slots:
 
         // Kinds and initial texts of the named widgets.
         const QList<QPair<const char*, const char*>> rodzaje{
-            {"groupPortfel", "QGroupBox"},        {"groupKopanie", "QGroupBox"},
-            {"groupWyslij", "QGroupBox"},         {"groupOdebrane", "QGroupBox"},
-            {"groupLancuch", "QGroupBox"},        {"groupNasluch", "QGroupBox"},
-            {"groupZnaneWezly", "QGroupBox"},     {"groupDodajWezel", "QGroupBox"},
-            {"groupSeedy", "QGroupBox"},          {"comboZnaniOdbiorcy", "QComboBox"},
-            {"editOdbiorca", "QLineEdit"},        {"editKwota", "QLineEdit"},
-            {"editPortNasluchu", "QLineEdit"},    {"editIpWezla", "QLineEdit"},
-            {"editPortWezla", "QLineEdit"},       {"editIpSeeda", "QLineEdit"},
-            {"editPortSeeda", "QLineEdit"},       {"listaOdebranych", "QListWidget"},
-            {"listaBlokow", "QListWidget"},       {"listaWezlow", "QListWidget"},
-            {"listaSeedow", "QListWidget"},
+            {"groupPortfel", "QGroupBox"},       {"groupKopanie", "QGroupBox"},    {"groupWyslij", "QGroupBox"},
+            {"groupOdebrane", "QGroupBox"},      {"groupLancuch", "QGroupBox"},    {"groupNasluch", "QGroupBox"},
+            {"groupZnaneWezly", "QGroupBox"},    {"groupDodajWezel", "QGroupBox"}, {"groupSeedy", "QGroupBox"},
+            {"comboZnaniOdbiorcy", "QComboBox"}, {"editOdbiorca", "QLineEdit"},    {"editKwota", "QLineEdit"},
+            {"editPortNasluchu", "QLineEdit"},   {"editIpWezla", "QLineEdit"},     {"editPortWezla", "QLineEdit"},
+            {"editIpSeeda", "QLineEdit"},        {"editPortSeeda", "QLineEdit"},   {"listaOdebranych", "QListWidget"},
+            {"listaBlokow", "QListWidget"},      {"listaWezlow", "QListWidget"},   {"listaSeedow", "QListWidget"},
         };
         for (const auto& r : rodzaje) {
             QWidget* w = okno.findChild<QWidget*>(r.first);
@@ -182,21 +190,32 @@ private slots:
         };
         for (const auto& t : tytuly) QCOMPARE(znajdz<QGroupBox>(&okno, t.first)->title(), QString(t.second));
         const QList<QPair<const char*, const char*>> przyciski{
-            {"buttonKopiujKlucz", "Kopiuj klucz"},    {"buttonKop", "Kop blok"},
-            {"buttonOdswiez", "Odswiez"},             {"buttonKopWPetli", "Kop w petli"},
-            {"buttonWyslij", "Wyslij"},               {"buttonOdswiezOdebrane", "Odswiez"},
-            {"buttonOdswiezLancuch", "Odswiez"},      {"buttonNasluchuj", "Nasluchuj"},
-            {"buttonUsunWezel", "Usun wybrany wezel"}, {"buttonRozgloscTeraz", "Rozglos teraz"},
-            {"buttonDodajWezel", "Dodaj wezel"},      {"buttonDodajSeed", "Dodaj seed"},
+            {"buttonKopiujKlucz", "Kopiuj klucz"},
+            {"buttonKop", "Kop blok"},
+            {"buttonOdswiez", "Odswiez"},
+            {"buttonKopWPetli", "Kop w petli"},
+            {"buttonWyslij", "Wyslij"},
+            {"buttonOdswiezOdebrane", "Odswiez"},
+            {"buttonOdswiezLancuch", "Odswiez"},
+            {"buttonNasluchuj", "Nasluchuj"},
+            {"buttonUsunWezel", "Usun wybrany wezel"},
+            {"buttonRozgloscTeraz", "Rozglos teraz"},
+            {"buttonDodajWezel", "Dodaj wezel"},
+            {"buttonDodajSeed", "Dodaj seed"},
             {"buttonUsunSeed", "Usun wybrany seed"},
         };
         for (const auto& p : przyciski) QCOMPARE(znajdz<QPushButton>(&okno, p.first)->text(), QString(p.second));
         const QList<QPair<const char*, const char*>> etykiety{
-            {"labelZnanyOdbiorca", "Znany odbiorca:"}, {"labelOdbiorca", "Klucz publiczny odbiorcy:"},
-            {"labelKwota", "Kwota:"},                  {"labelPortNasluchu", "Moj port:"},
-            {"labelIpWezla", "Adres IP:"},             {"labelPortWezla", "Port:"},
-            {"labelIpSeeda", "Adres IP:"},             {"labelPortSeeda", "Port:"},
-            {"labelStatusKopania", "Nieaktywne."},     {"labelStatusWyslij", ""},
+            {"labelZnanyOdbiorca", "Znany odbiorca:"},
+            {"labelOdbiorca", "Klucz publiczny odbiorcy:"},
+            {"labelKwota", "Kwota:"},
+            {"labelPortNasluchu", "Moj port:"},
+            {"labelIpWezla", "Adres IP:"},
+            {"labelPortWezla", "Port:"},
+            {"labelIpSeeda", "Adres IP:"},
+            {"labelPortSeeda", "Port:"},
+            {"labelStatusKopania", "Nieaktywne."},
+            {"labelStatusWyslij", ""},
         };
         for (const auto& e : etykiety) QCOMPARE(znajdz<QLabel>(&okno, e.first)->text(), QString(e.second));
 
@@ -236,8 +255,14 @@ private slots:
     void tytul_data() {
         QTest::addColumn<QString>("nazwa");
         QTest::addColumn<QString>("tytul");
-        QTest::newRow("no name") << "" << "Kettlebright";
-        QTest::newRow("name") << QString::fromUtf8("Ala \xC5\x81\xC3\xB3" "dz") << QString::fromUtf8("Kettlebright - Ala \xC5\x81\xC3\xB3" "dz");
+        QTest::newRow("no name") << ""
+                                 << "Kettlebright";
+        QTest::newRow("name") << QString::fromUtf8(
+                                     "Ala \xC5\x81\xC3\xB3"
+                                     "dz")
+                              << QString::fromUtf8(
+                                     "Kettlebright - Ala \xC5\x81\xC3\xB3"
+                                     "dz");
     }
     void tytul() {
         QFETCH(QString, nazwa);
@@ -267,7 +292,9 @@ private slots:
         QVERIFY(wlasny.zapisz("moj_portfel.dat"));
         const QByteArray przed = czytajPlik("moj_portfel.dat");
         MainWindow okno("");
-        QVERIFY(znajdz<QLabel>(&okno, "labelKlucz")->toolTip().startsWith(QString::fromStdString(wlasny.kluczPublicznyHex())));
+        QVERIFY(znajdz<QLabel>(&okno, "labelKlucz")
+                    ->toolTip()
+                    .startsWith(QString::fromStdString(wlasny.kluczPublicznyHex())));
         QCOMPARE(czytajPlik("moj_portfel.dat"), przed);
     }
 

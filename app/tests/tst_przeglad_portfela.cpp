@@ -32,7 +32,9 @@ bool czyZnacznikPozycji(const KodQR& kod, int x, int y) {
     return true;
 }
 
-QLabel* wskazowka(QWidget* okno) { return okno->findChild<QLabel*>("labelBezFrazy"); }
+QLabel* wskazowka(QWidget* okno) {
+    return okno->findChild<QLabel*>("labelBezFrazy");
+}
 }  // namespace
 
 class TestPrzegladuPortfela : public QObject {

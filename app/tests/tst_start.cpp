@@ -28,9 +28,13 @@ QPushButton* przyciskOTekscie(QWidget* okno, const QString& tekst) {
     return nullptr;
 }
 
-QApplication& aplikacja() { return *static_cast<QApplication*>(QCoreApplication::instance()); }
+QApplication& aplikacja() {
+    return *static_cast<QApplication*>(QCoreApplication::instance());
+}
 
-QString adresZPliku() { return QString::fromUtf8(czytajPlik("moj_portfel.dat")).section('\n', 0, 0); }
+QString adresZPliku() {
+    return QString::fromUtf8(czytajPlik("moj_portfel.dat")).section('\n', 0, 0);
+}
 
 // Closes the name dialog, the wizard and the window without answering them.
 Scenariusz::Krok zamknij() {
@@ -48,7 +52,12 @@ private slots:
         QTest::addColumn<QByteArray>("tresc");
         QTest::addColumn<QString>("wartosc");
         QTest::newRow("trimmed") << QByteArray(" \t Ala ma kota \r\n") << "Ala ma kota";
-        QTest::newRow("utf8") << QByteArray("Zo\xC5\x9B" "ka\n") << QString::fromUtf8("Zo\xC5\x9B" "ka");
+        QTest::newRow("utf8") << QByteArray(
+                                     "Zo\xC5\x9B"
+                                     "ka\n")
+                              << QString::fromUtf8(
+                                     "Zo\xC5\x9B"
+                                     "ka");
         QTest::newRow("up to NUL") << QByteArray("en_US\0garbage", 13) << "en_US";
         QTest::newRow("only spaces") << QByteArray("   \n ") << "";
     }
@@ -59,8 +68,10 @@ private slots:
         QCOMPARE(wczytajMalyPlik("plik.txt"), QString());
         zapiszPlik("plik.txt", tresc);
         QCOMPARE(wczytajMalyPlik("plik.txt"), wartosc);
-        zapiszMalyPlik("plik.txt", QString::fromUtf8("Zo\xC5\x9B" "ka"));
-        QCOMPARE(czytajPlik("plik.txt"), QByteArray("Zo\xC5\x9B" "ka"));
+        zapiszMalyPlik("plik.txt", QString::fromUtf8("Zo\xC5\x9B"
+                                                     "ka"));
+        QCOMPARE(czytajPlik("plik.txt"), QByteArray("Zo\xC5\x9B"
+                                                    "ka"));
     }
 
     void dialogJezyka() {
@@ -70,8 +81,7 @@ private slots:
         QCOMPARE(dialog->windowTitle(), QString("Wybierz jezyk / Choose language"));
         const QList<QPushButton*> przyciski = dialog->findChildren<QPushButton*>();
         QCOMPARE(przyciski.size(), 6);
-        for (int i = 0; i < 6; ++i)
-            QCOMPARE(przyciski[i]->text(), QString::fromUtf8(jezykiInterfejsu[i].przycisk));
+        for (int i = 0; i < 6; ++i) QCOMPARE(przyciski[i]->text(), QString::fromUtf8(jezykiInterfejsu[i].przycisk));
         przyciski[4]->click();
         QCOMPARE(kod, QString("fr_FR"));
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
@@ -90,12 +100,11 @@ private slots:
                                          << "Twoja nazwa:";
         QTest::newRow("blank, English") << true << QByteArray("   \n") << "en_US" << true << QByteArray("en_US")
                                         << "Your name:";
-        QTest::newRow("en_US with line break") << true << QByteArray("en_US\n") << "" << false
-                                               << QByteArray("en_US\n") << "Your name:";
+        QTest::newRow("en_US with line break")
+            << true << QByteArray("en_US\n") << "" << false << QByteArray("en_US\n") << "Your name:";
         QTest::newRow("no catalogue") << true << QByteArray("xx_YY") << "" << false << QByteArray("xx_YY")
                                       << "Twoja nazwa:";
-        QTest::newRow("Polish") << true << QByteArray("pl_PL") << "" << false << QByteArray("pl_PL")
-                                << "Twoja nazwa:";
+        QTest::newRow("Polish") << true << QByteArray("pl_PL") << "" << false << QByteArray("pl_PL") << "Twoja nazwa:";
     }
     void jezykPrzyStarcie() {
         QFETCH(bool, plikIstnieje);
@@ -166,15 +175,18 @@ private slots:
     void komunikatyFrazy_data() {
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<QString>("komunikat");
-        const QString dwanascie = "abandon ability able about above absent absorb abstract absurd abuse access accident";
-        QTest::newRow("empty") << "" << "Fraza musi miec dokladnie 12 slow (masz 0).";
-        QTest::newRow("11 words") << dwanascie.section(' ', 0, 10)
-                                  << "Fraza musi miec dokladnie 12 slow (masz 11).";
-        QTest::newRow("13 words") << dwanascie + " zoo" << "Fraza musi miec dokladnie 12 slow (masz 13).";
+        const QString dwanascie =
+            "abandon ability able about above absent absorb abstract absurd abuse access accident";
+        QTest::newRow("empty") << ""
+                               << "Fraza musi miec dokladnie 12 slow (masz 0).";
+        QTest::newRow("11 words") << dwanascie.section(' ', 0, 10) << "Fraza musi miec dokladnie 12 slow (masz 11).";
+        QTest::newRow("13 words") << dwanascie + " zoo"
+                                  << "Fraza musi miec dokladnie 12 slow (masz 13).";
         QTest::newRow("comma kept in word")
             << "Abandon, ability able about above absent absorb abstract absurd abuse access accident"
             << "Slowo \"abandon,\" nie jest na liscie BIP39 - sprawdz literowki.";
-        QTest::newRow("valid in capitals") << "  " + dwanascie.toUpper() + "\t" << "";
+        QTest::newRow("valid in capitals") << "  " + dwanascie.toUpper() + "\t"
+                                           << "";
     }
     void komunikatyFrazy() {
         QFETCH(QString, tekst);
@@ -345,8 +357,10 @@ private slots:
         QTest::addColumn<QByteArray>("jezyk");
         QTest::addColumn<QString>("jest");
         QTest::addColumn<QString>("brak");
-        QTest::newRow("no language yet") << QByteArray() << "jest juz uzywany" << "already in use";
-        QTest::newRow("English") << QByteArray("en_US") << "already in use" << "jest juz uzywany";
+        QTest::newRow("no language yet") << QByteArray() << "jest juz uzywany"
+                                         << "already in use";
+        QTest::newRow("English") << QByteArray("en_US") << "already in use"
+                                 << "jest juz uzywany";
     }
     void folderZajety() {
         QFETCH(QByteArray, jezyk);

@@ -23,7 +23,9 @@ QStringList teksty(const QListWidget* lista) {
     return wynik;
 }
 
-QString prefiks(const std::string& klucz) { return QString::fromStdString(klucz.substr(0, 12)) + "..."; }
+QString prefiks(const std::string& klucz) {
+    return QString::fromStdString(klucz.substr(0, 12)) + "...";
+}
 
 // The genesis block and blocks built directly on it.
 void zapiszLancuch(const std::vector<std::vector<Transakcja>>& bloki) {
@@ -82,8 +84,9 @@ private slots:
                      "Blok #0: " + geneza,
                  }));
         // Only transfers from others to the exact own address count as received.
-        QCOMPARE(teksty(okno.findChild<QListWidget*>("listaOdebranych")),
-                 QStringList({"Blok #2: od " + prefiks(inny) + "  +3 KTB", "Blok #1: od " + prefiks(drugi) + "  +0.5 KTB"}));
+        QCOMPARE(
+            teksty(okno.findChild<QListWidget*>("listaOdebranych")),
+            QStringList({"Blok #2: od " + prefiks(inny) + "  +3 KTB", "Blok #1: od " + prefiks(drugi) + "  +0.5 KTB"}));
         QCOMPARE(okno.findChild<QLabel*>("labelSaldo")->text(), QString("Saldo: 51 KTB"));
         QCOMPARE(okno.findChild<QLabel*>("labelWysokoscLancucha")->text(),
                  QString("Wysokosc lancucha: 3 blokow (lokalnie)"));
@@ -110,8 +113,8 @@ private slots:
 
     void listyWezlowISeedow() {
         FolderRoboczy folder;
-        zapiszWezly("wezly.dat", {{"10.0.0.5", 7000, "", ""}, {"127.0.0.1", 1701, inny, "Ala"},
-                                  {"192.168.1.2", 1800, drugi, ""}});
+        zapiszWezly("wezly.dat",
+                    {{"10.0.0.5", 7000, "", ""}, {"127.0.0.1", 1701, inny, "Ala"}, {"192.168.1.2", 1800, drugi, ""}});
         zapiszWezly("seedy.dat", {{"10.1.1.1", 1700, trzeci, "Seed"}, {"10.1.1.2", 1800, "", ""}});
         MainWindow okno("");
 

@@ -200,7 +200,9 @@ void startZOdtworzeniem(const QString& folder, const QString& kod) {
     zapiszWezly("seedy.dat", {{"10.0.0.5", 7000, "", ""}});
 
     gdyPokazane([fraza, inny](QWidget* nazwa) {
-        element<QLineEdit>(nazwa, "editNazwa")->setText(QString::fromUtf8("Zo\xC5\x9B" "ka"));
+        element<QLineEdit>(nazwa, "editNazwa")
+            ->setText(QString::fromUtf8("Zo\xC5\x9B"
+                                        "ka"));
         zrzut("dialog_nazwa");
         gdyPokazane([fraza, inny](QWidget* kreator) {
             zrzut("dialog_kreator");

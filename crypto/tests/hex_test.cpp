@@ -21,14 +21,12 @@ TEST(HexNaBajty, StrtolLikeSlices) {
         std::vector<unsigned char> oczekiwane;
     };
     const Przypadek przypadki[] = {
-        {"0A", 1, {0x0A}},
-        {"00abFF", 3, {0x00, 0xAB, 0xFF}},
-        {"abc", 2, {0xAB, 0x0C}},        // one-character last slice
-        {"1g", 1, {0x01}},               // stops at the first non-digit
-        {" f", 1, {0x0F}},               // leading white space skipped
-        {"-1", 1, {0xFF}},               // sign allowed, low 8 bits kept
-        {"+a", 1, {0x0A}},
-        {"abcdef", 1, {0xAB}},           // beyond 2*count ignored
+        {"0A", 1, {0x0A}},        {"00abFF", 3, {0x00, 0xAB, 0xFF}},
+        {"abc", 2, {0xAB, 0x0C}},                         // one-character last slice
+        {"1g", 1, {0x01}},                                // stops at the first non-digit
+        {" f", 1, {0x0F}},                                // leading white space skipped
+        {"-1", 1, {0xFF}},                                // sign allowed, low 8 bits kept
+        {"+a", 1, {0x0A}},        {"abcdef", 1, {0xAB}},  // beyond 2*count ignored
     };
     for (const auto& p : przypadki) {
         std::vector<unsigned char> wynik(p.ile, 0x55);

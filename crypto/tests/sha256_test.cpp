@@ -29,8 +29,7 @@ TEST(Sha256, StandardVectorsAroundBlockBoundaries) {
 }
 
 TEST(Sha256, MillionA) {
-    EXPECT_EQ(sha256Hex(std::string(1000000, 'a')),
-              "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+    EXPECT_EQ(sha256Hex(std::string(1000000, 'a')), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
 }
 
 TEST(Sha256, BytesTakenAsTheyAre) {

@@ -43,9 +43,8 @@ TEST(ZawartoscPliku, OnlyRegularFilesAreReadAndTheReasonIsKept) {
         StanPliku stan;
     };
     const Przypadek przypadki[] = {
-        {"zwykly.dat", StanPliku::Zwykly},   {"link.dat", StanPliku::Zwykly},
-        {"fifo.dat", StanPliku::NieZwykly},  {"zera.dat", StanPliku::NieZwykly},
-        {"folder.dat", StanPliku::NieZwykly}, {"wiszacy.dat", StanPliku::Brak},
+        {"zwykly.dat", StanPliku::Zwykly},  {"link.dat", StanPliku::Zwykly},      {"fifo.dat", StanPliku::NieZwykly},
+        {"zera.dat", StanPliku::NieZwykly}, {"folder.dat", StanPliku::NieZwykly}, {"wiszacy.dat", StanPliku::Brak},
         {"brak.dat", StanPliku::Brak},
     };
     for (const auto& p : przypadki) {

@@ -21,8 +21,8 @@ Blok przykladowy() {
 }
 
 TEST(Blok, ConstructionSetsFieldsAndHash) {
-    const auto przed = std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch()).count();
+    const auto przed =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     const Blok b(3, {utworzNagrode("r", 1)}, "prev");
     EXPECT_EQ(b.indeks, 3);
     EXPECT_EQ(b.poprzedniHash, "prev");
@@ -35,9 +35,13 @@ TEST(Blok, ConstructionSetsFieldsAndHash) {
 TEST(Blok, HashInputIsTheConcatenationWithoutSeparators) {
     const Blok b = przykladowy();
     EXPECT_EQ(b.obliczHash(),
-              sha256Hex("12" "00ff" "|" + std::string(64, 'a') + "|5000000000|Nagroda za kopanie bloku|" +
-                        std::string(64, 'a') + "|" + std::string(64, 'b') + "|250|opis|" +
-                        std::string(128, 'c') + "77" "1700000000"));
+              sha256Hex("12"
+                        "00ff"
+                        "|" +
+                        std::string(64, 'a') + "|5000000000|Nagroda za kopanie bloku|" + std::string(64, 'a') + "|" +
+                        std::string(64, 'b') + "|250|opis|" + std::string(128, 'c') +
+                        "77"
+                        "1700000000"));
 
     // Index 1 + "2..." and index 12 + "..." render the same input.
     Blok x(1, {}, "2ab");
@@ -78,7 +82,8 @@ TEST(Blok, WykopAtDifficultyZeroChangesNothingAndPrintsBothLines) {
 TEST(Blok, QualifyingHashIsTestedBeforeTheFirstIncrement) {
     // Find a time stamp whose nonce-0 hash already starts with "0".
     Blok b(5, {}, "x");
-    for (b.znacznikCzasu = 0; b.obliczHash()[0] != '0'; ++b.znacznikCzasu) {}
+    for (b.znacznikCzasu = 0; b.obliczHash()[0] != '0'; ++b.znacznikCzasu) {
+    }
     b.hash = b.obliczHash();
     const std::string wyjscie = wyjscieZ([&] { b.wykop(1); });
     EXPECT_EQ(b.nonce, 0);

@@ -35,8 +35,8 @@ TEST(Blockchain, WykopBlokMinesAtDifficulty4AndPrintsTwoLines) {
     EXPECT_EQ(b.hash.substr(0, 4), "0000");
     EXPECT_EQ(b.hash, b.obliczHash());
     EXPECT_EQ(b.transakcje, std::vector<Transakcja>{utworzNagrode(A, nagrodaZaBlok)});
-    EXPECT_EQ(wyjscie, "Kopanie bloku 1... SUKCES! Znaleziono Hash: " + b.hash + " (Nonce: " +
-                           std::to_string(b.nonce) + ")\n");
+    EXPECT_EQ(wyjscie,
+              "Kopanie bloku 1... SUKCES! Znaleziono Hash: " + b.hash + " (Nonce: " + std::to_string(b.nonce) + ")\n");
     EXPECT_EQ(c.obliczSaldo(A), nagrodaZaBlok);
 }
 
@@ -81,7 +81,8 @@ Blockchain lancuchDoWydruku() {
     Blockchain c;
     const std::string n = "0123456789abcdefXYZ";
     const std::string o = "fedcba9876543210QRS";
-    Blok b(7, {utworzNagrode(o, nagrodaZaBlok), Transakcja{n, o, 25, "czynsz", "p"}, Transakcja{n, "krotki", -1, "", "p"}},
+    Blok b(7,
+           {utworzNagrode(o, nagrodaZaBlok), Transakcja{n, o, 25, "czynsz", "p"}, Transakcja{n, "krotki", -1, "", "p"}},
            c.pobierzBloki()[0].hash);
     std::vector<Blok> bloki = c.pobierzBloki();
     bloki.push_back(b);
@@ -103,17 +104,22 @@ TEST(Blockchain, PrintOuts) {
               "Blok #0\n"
               "    Blok Genezy - Start sieci Kettlebright (KTB)\n"
               "  Poprzedni Hash: 0\n"
-              "  Aktualny Hash:   " + g.hash + "\n"
-              "---------------------------------\n"
-              "Blok #7\n" + transakcje +
-              "  Poprzedni Hash: " + g.hash + "\n"
-              "  Aktualny Hash:   " + b.hash + "\n"
-              "---------------------------------\n");
+              "  Aktualny Hash:   " +
+                  g.hash +
+                  "\n"
+                  "---------------------------------\n"
+                  "Blok #7\n" +
+                  transakcje + "  Poprzedni Hash: " + g.hash +
+                  "\n"
+                  "  Aktualny Hash:   " +
+                  b.hash +
+                  "\n"
+                  "---------------------------------\n");
 
-    EXPECT_EQ(wyjscieZ([&] { c.wypiszBlok(1); }),
-              "  Blok #7\n" + transakcje +
-              "    Poprzedni Hash: " + g.hash + "\n"
-              "    Aktualny Hash:   " + b.hash + "\n");
+    EXPECT_EQ(wyjscieZ([&] { c.wypiszBlok(1); }), "  Blok #7\n" + transakcje + "    Poprzedni Hash: " + g.hash +
+                                                      "\n"
+                                                      "    Aktualny Hash:   " +
+                                                      b.hash + "\n");
     EXPECT_EQ(wyjscieZ([&] { c.wypiszBlok(2); }), "");
     EXPECT_EQ(wyjscieZ([&] { c.wypiszBlok(-1); }), "");
 }

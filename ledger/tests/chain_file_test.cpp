@@ -117,11 +117,32 @@ TEST(TekstLancucha, ParserRules) {
 }
 
 TEST(TekstLancucha, NumbersReadExactlyAsStoiAndStoll) {
-    const std::string linie[] = {"0", "-0", "7", "+7", " 7", "\t-7", "007", "-", "", "x1", "12abc", "1 2",
-                                 "2147483647", "2147483648", "-2147483648", "-2147483649", "999999999",
-                                 "1000000000", "9223372036854775807", "9223372036854775808",
-                                 "-9223372036854775808", "-9223372036854775809", "999999999999999999",
-                                 "0000000000000000000000001", "--1", "1-"};
+    const std::string linie[] = {"0",
+                                 "-0",
+                                 "7",
+                                 "+7",
+                                 " 7",
+                                 "\t-7",
+                                 "007",
+                                 "-",
+                                 "",
+                                 "x1",
+                                 "12abc",
+                                 "1 2",
+                                 "2147483647",
+                                 "2147483648",
+                                 "-2147483648",
+                                 "-2147483649",
+                                 "999999999",
+                                 "1000000000",
+                                 "9223372036854775807",
+                                 "9223372036854775808",
+                                 "-9223372036854775808",
+                                 "-9223372036854775809",
+                                 "999999999999999999",
+                                 "0000000000000000000000001",
+                                 "--1",
+                                 "1-"};
     for (const std::string& linia : linie) {
         // The line as a nonce (64-bit) and as an index (32-bit).
         for (const bool jakoIndeks : {false, true}) {
@@ -239,9 +260,9 @@ TEST(PlikLancucha, WhatALoadMetIsToldApartAndAFileThatCannotBeReadIsLeftAlone) {
         bool kopie;  // wykopBlokIZapisz mines on it (and saves)
     };
     const Przypadek przypadki[] = {
-        {"dobry.dat", OdczytLancucha::Wczytany, true},       {"brak.dat", OdczytLancucha::Brak, true},
-        {"zepsuty.dat", OdczytLancucha::Uszkodzony, true},   {"fifo.dat", OdczytLancucha::NieZwyklyPlik, false},
-        {"zera.dat", OdczytLancucha::NieZwyklyPlik, false},  {"folder.dat", OdczytLancucha::NieZwyklyPlik, false},
+        {"dobry.dat", OdczytLancucha::Wczytany, true},      {"brak.dat", OdczytLancucha::Brak, true},
+        {"zepsuty.dat", OdczytLancucha::Uszkodzony, true},  {"fifo.dat", OdczytLancucha::NieZwyklyPlik, false},
+        {"zera.dat", OdczytLancucha::NieZwyklyPlik, false}, {"folder.dat", OdczytLancucha::NieZwyklyPlik, false},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.nazwa);
@@ -322,8 +343,9 @@ TEST(PlikLancucha, KilledSaveLeavesOldOrNewChain) {
         Blockchain c;
         std::vector<Blok> bloki = c.pobierzBloki();
         for (int i = 1; i < ile; ++i)
-            bloki.push_back(Blok(i, {utworzNagrode(A, nagrodaZaBlok), Transakcja{A, B, i, std::string(200, 'o'), std::string(128, 'p')}},
-                                 bloki.back().hash));
+            bloki.push_back(Blok(
+                i, {utworzNagrode(A, nagrodaZaBlok), Transakcja{A, B, i, std::string(200, 'o'), std::string(128, 'p')}},
+                bloki.back().hash));
         c.zastapBloki(bloki);
         return c;
     };

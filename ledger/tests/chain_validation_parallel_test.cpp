@@ -14,7 +14,9 @@ const Portfel& portfel(int i) {
     static const Portfel p[3] = {portfelZBajtu(11), portfelZBajtu(12), portfelZBajtu(13)};
     return p[i];
 }
-std::string adres(int i) { return portfel(i).kluczPublicznyHex(); }
+std::string adres(int i) {
+    return portfel(i).kluczPublicznyHex();
+}
 
 // Several slices of blocks at difficulty 1: every block a reward and a transfer
 // from its miner, which the reward in front of it pays for.
@@ -77,70 +79,97 @@ Wynik sprawdz(const std::vector<Blok>& bloki, bool rownolegle) {
 
 TEST_F(WalidacjaRownolegla, SameVerdictAndLineAsTheSequentialWalk) {
     using Zmiana = std::function<void(std::vector<Blok>&)>;
-    auto przelewZ = [](int g, std::int64_t kwota) { return utworzIPodpiszTransakcje(portfel(g), adres((g + 1) % 3), kwota, ""); };
+    auto przelewZ = [](int g, std::int64_t kwota) {
+        return utworzIPodpiszTransakcje(portfel(g), adres((g + 1) % 3), kwota, "");
+    };
     const std::pair<const char*, Zmiana> przypadki[] = {
         {"poprawny", [](std::vector<Blok>&) {}},
-        {"hash, pozniejszy plaster", [](auto& b) { zmien(b, 600, [](Blok& x) { x.transakcje[1].kwota += 1; }, false); }},
-        {"dowod pracy", [](auto& b) {
-             zmien(b, 300, [](Blok& x) {
-                 do {
-                     ++x.nonce;
-                     x.hash = x.obliczHash();
-                 } while (x.hash[0] == '0');
-             }, false);
+        {"hash, pozniejszy plaster",
+         [](auto& b) {
+             zmien(
+                 b, 600, [](Blok& x) { x.transakcje[1].kwota += 1; }, false);
+         }},
+        {"dowod pracy",
+         [](auto& b) {
+             zmien(
+                 b, 300,
+                 [](Blok& x) {
+                     do {
+                         ++x.nonce;
+                         x.hash = x.obliczHash();
+                     } while (x.hash[0] == '0');
+                 },
+                 false);
          }},
         {"lacze", [](auto& b) { zmien(b, 257, [](Blok& x) { x.poprzedniHash = std::string(64, '0'); }); }},
         {"podpis", [](auto& b) { zmien(b, 5, [](Blok& x) { x.transakcje[1].kwota += 1; }); }},
-        {"podpis w genezie", [&](auto& b) {
-             zmien(b, 0, [&](Blok& x) {
-                 x.transakcje.push_back(przelewZ(0, 1));
-                 x.transakcje.back().opis = "zmieniony";
-             }, false);
+        {"podpis w genezie",
+         [&](auto& b) {
+             zmien(
+                 b, 0,
+                 [&](Blok& x) {
+                     x.transakcje.push_back(przelewZ(0, 1));
+                     x.transakcje.back().opis = "zmieniony";
+                 },
+                 false);
          }},
-        {"druga nagroda", [](auto& b) { zmien(b, 400, [](Blok& x) { x.transakcje.push_back(utworzNagrode(adres(0), nagrodaZaBlok)); }); }},
+        {"druga nagroda",
+         [](auto& b) {
+             zmien(b, 400, [](Blok& x) { x.transakcje.push_back(utworzNagrode(adres(0), nagrodaZaBlok)); });
+         }},
         {"ujemna kwota", [&](auto& b) { zmien(b, 450, [&](Blok& x) { x.transakcje[1] = przelewZ(450 % 3, -1); }); }},
-        {"saldo", [&](auto& b) { zmien(b, 699, [&](Blok& x) { x.transakcje[1] = przelewZ(699 % 3, 1000 * nagrodaZaBlok); }); }},
+        {"saldo",
+         [&](auto& b) { zmien(b, 699, [&](Blok& x) { x.transakcje[1] = przelewZ(699 % 3, 1000 * nagrodaZaBlok); }); }},
         // A later block with a bad signature must not hide an earlier balance fault,
         // nor an earlier bad signature a still earlier broken link.
-        {"saldo przed podpisem", [&](auto& b) {
+        {"saldo przed podpisem",
+         [&](auto& b) {
              zmien(b, 100, [&](Blok& x) { x.transakcje[1] = przelewZ(100 % 3, 1000 * nagrodaZaBlok); });
              zmien(b, 500, [](Blok& x) { x.transakcje[1].kwota += 1; });
          }},
-        {"lacze przed podpisem", [](auto& b) {
+        {"lacze przed podpisem",
+         [](auto& b) {
              zmien(b, 520, [](Blok& x) { x.transakcje[1].kwota += 1; });
              zmien(b, 519, [](Blok& x) { x.poprzedniHash = "x"; });
          }},
-        {"podpis przed hashem w tym samym plastrze", [](auto& b) {
-             zmien(b, 11, [](Blok& x) { x.transakcje[1].kwota += 1; }, false);
+        {"podpis przed hashem w tym samym plastrze",
+         [](auto& b) {
+             zmien(
+                 b, 11, [](Blok& x) { x.transakcje[1].kwota += 1; }, false);
              zmien(b, 10, [](Blok& x) { x.transakcje[1].opis = "inny"; });
          }},
-        {"powtorka w pozniejszym plastrze", [](auto& b) {
+        {"powtorka w pozniejszym plastrze",
+         [](auto& b) {
              const Transakcja kopia = b[10].transakcje[1];
              zmien(b, 600, [&](Blok& x) { x.transakcje.push_back(kopia); });
          }},
-        {"powtorka w tym samym bloku", [](auto& b) {
-             zmien(b, 333, [](Blok& x) { x.transakcje.push_back(x.transakcje[1]); });
-         }},
-        {"powtorka przed zlym podpisem", [](auto& b) {
+        {"powtorka w tym samym bloku",
+         [](auto& b) { zmien(b, 333, [](Blok& x) { x.transakcje.push_back(x.transakcje[1]); }); }},
+        {"powtorka przed zlym podpisem",
+         [](auto& b) {
              zmien(b, 201, [](Blok& x) { x.transakcje[1].kwota += 1; });
              const Transakcja kopia = b[3].transakcje[1];
              zmien(b, 200, [&](Blok& x) { x.transakcje.push_back(kopia); });
          }},
-        {"zly podpis przed powtorka w tym samym bloku", [](auto& b) {
+        {"zly podpis przed powtorka w tym samym bloku",
+         [](auto& b) {
              zmien(b, 50, [](Blok& x) {
                  x.transakcje.push_back(x.transakcje[1]);
                  x.transakcje[1].opis = "inny";
              });
          }},
-        {"podpis w 3, brak pracy w 5", [](auto& b) {
+        {"podpis w 3, brak pracy w 5",
+         [](auto& b) {
              zmien(b, 3, [](Blok& x) { x.transakcje[1].kwota += 1; });
              bezPracy(b, 5);
          }},
-        {"brak pracy w 3, podpis w 5", [](auto& b) {
+        {"brak pracy w 3, podpis w 5",
+         [](auto& b) {
              zmien(b, 5, [](Blok& x) { x.transakcje[1].kwota += 1; });
              bezPracy(b, 3);
          }},
-        {"saldo w 3, powtorka w 4", [&](auto& b) {
+        {"saldo w 3, powtorka w 4",
+         [&](auto& b) {
              zmien(b, 3, [&](Blok& x) { x.transakcje[1] = przelewZ(0, 1000 * nagrodaZaBlok); });
              const Transakcja kopia = b[1].transakcje[1];
              zmien(b, 4, [&](Blok& x) { x.transakcje.push_back(kopia); });
@@ -171,10 +200,13 @@ TEST_F(WalidacjaRownolegla, CheapRulesFirstAndSignaturesOnlyBeforeTheFault) {
 
     // Block 5 holds many good signatures but no work.
     std::vector<Blok> wielePodpisow = *wzor;
-    zmien(wielePodpisow, 5, [](Blok& x) {
-        for (int i = 0; i < 2000; ++i)
-            x.transakcje.push_back(utworzIPodpiszTransakcje(portfel(2), adres(0), 0, std::to_string(i)));
-    }, false);
+    zmien(
+        wielePodpisow, 5,
+        [](Blok& x) {
+            for (int i = 0; i < 2000; ++i)
+                x.transakcje.push_back(utworzIPodpiszTransakcje(portfel(2), adres(0), 0, std::to_string(i)));
+        },
+        false);
     bezPracy(wielePodpisow, 5);
 
     // The same with work, but every copy after the first is a replay.

@@ -16,8 +16,12 @@ const Portfel& pb() {
     static const Portfel p = portfelZBajtu(2);
     return p;
 }
-std::string A() { return pa().kluczPublicznyHex(); }
-std::string B() { return pb().kluczPublicznyHex(); }
+std::string A() {
+    return pa().kluczPublicznyHex();
+}
+std::string B() {
+    return pb().kluczPublicznyHex();
+}
 
 const std::string kBlad = "  [BLAD] Blok #";
 const std::string kHash = " ma dane niezgodne z jego hashem (ktos je zmienil po fakcie)!\n";
@@ -83,12 +87,11 @@ TEST_F(WalidacjaLancucha, ChainsThatMustPass) {
         {"z wykopBlok", *wzor},
         {"pusty", pusty},
         {"geneza zmieniona bez hasha", zmienionaGeneza},
-        {"kwota zero", lekkiLancuch({{utworzNagrode(A(), nagrodaZaBlok),
-                                      utworzIPodpiszTransakcje(pa(), B(), 0, "")}})},
+        {"kwota zero", lekkiLancuch({{utworzNagrode(A(), nagrodaZaBlok), utworzIPodpiszTransakcje(pa(), B(), 0, "")}})},
         {"bez nagrody", lekkiLancuch({{utworzNagrode(A(), nagrodaZaBlok)}, {}})},
-        {"nagroda na koncu", lekkiLancuch({{utworzNagrode(A(), nagrodaZaBlok)},
-                                           {utworzIPodpiszTransakcje(pa(), B(), 7, ""),
-                                            utworzNagrode(B(), nagrodaZaBlok)}})},
+        {"nagroda na koncu",
+         lekkiLancuch({{utworzNagrode(A(), nagrodaZaBlok)},
+                       {utworzIPodpiszTransakcje(pa(), B(), 7, ""), utworzNagrode(B(), nagrodaZaBlok)}})},
         {"indeksy dowolne", lekkiLancuch({{utworzNagrode(A(), nagrodaZaBlok)}}, {42})},
         // The same payment made twice, told apart by the note.
         {"ten sam przelew z innym opisem",
@@ -131,8 +134,8 @@ TEST_F(WalidacjaLancucha, EachBrokenRuleReportsItsMessageWithTheIndeks) {
     Blockchain zaDuzo = *wzor;
     bloki = zaDuzo.pobierzBloki();
     wyjscieZ([&] {
-        bloki.push_back(wykopany(7, {nagrodaA, utworzIPodpiszTransakcje(pb(), A(), 2000000002, "")},
-                                 bloki.back().hash, 4));
+        bloki.push_back(
+            wykopany(7, {nagrodaA, utworzIPodpiszTransakcje(pb(), A(), 2000000002, "")}, bloki.back().hash, 4));
     });
     zaDuzo.zastapBloki(bloki);
 
@@ -170,8 +173,8 @@ TEST_F(WalidacjaLancucha, EachBrokenRuleReportsItsMessageWithTheIndeks) {
          kBlad + "1" + kUjemna},
         {"ujemna ze zlym podpisem", lekkiLancuch({{nagrodaA, ujemnaZlyPodpis}}), kBlad + "1" + kPodpis},
         {"saldo, z indeksem 7 na pozycji 4", zaDuzo, kBlad + "7" + kSaldo},
-        {"powtorka w pozniejszym bloku", lekkiLancuch({{nagrodaA, przelew}, {nagrodaA}, {nagrodaA, przelew}}, {1, 2, 9}),
-         kBlad + "9" + kPowtorka},
+        {"powtorka w pozniejszym bloku",
+         lekkiLancuch({{nagrodaA, przelew}, {nagrodaA}, {nagrodaA, przelew}}, {1, 2, 9}), kBlad + "9" + kPowtorka},
         {"powtorka w tym samym bloku", lekkiLancuch({{nagrodaA, przelew, przelew}}), kBlad + "1" + kPowtorka},
         {"powtorka z podpisem wielkimi literami", lekkiLancuch({{nagrodaA, przelew}, {nagrodaA, wielkimi}}),
          kBlad + "2" + kPowtorka},
@@ -179,8 +182,7 @@ TEST_F(WalidacjaLancucha, EachBrokenRuleReportsItsMessageWithTheIndeks) {
         // Checked before the balance, which the copy overdraws.
         {"powtorka przed saldem", lekkiLancuch({{nagrodaA, calaNagroda, calaNagroda}}), kBlad + "1" + kPowtorka},
         {"saldo pokryte dopiero pozniej",
-         lekkiLancuch({{utworzNagrode(B(), nagrodaZaBlok), utworzIPodpiszTransakcje(pa(), B(), 1, "")},
-                       {nagrodaA}}),
+         lekkiLancuch({{utworzNagrode(B(), nagrodaZaBlok), utworzIPodpiszTransakcje(pa(), B(), 1, "")}, {nagrodaA}}),
          kBlad + "1" + kSaldo},
     };
     for (const auto& [nazwa, lancuch, oczekiwane] : przypadki) {

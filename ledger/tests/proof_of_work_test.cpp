@@ -35,9 +35,9 @@ TEST(DowodPracy, SameNonceAndHashAsThePlainLoop) {
     };
     const Przypadek przypadki[] = {
         {0, 1700000000, 2},
-        {0, -1, 3},                                          // negative time stamp
-        {99990, 1700000000, 2},                              // nonce gains a digit
-        {-300, 5, 2},                                        // negative nonces, through zero
+        {0, -1, 3},                                                       // negative time stamp
+        {99990, 1700000000, 2},                                           // nonce gains a digit
+        {-300, 5, 2},                                                     // negative nonces, through zero
         {std::numeric_limits<std::int64_t>::max() - 300, 1700000000, 2},  // wraps to the minimum
     };
     // Previous-hash lengths 0..70 move the nonce across the whole 64-byte

@@ -24,10 +24,8 @@ TEST(PamiecPodpisow, KeySeparatesEveryField) {
     const Transakcja wzor{"nad", "odb", 5, "a|b", "pod"};
     const Transakcja inne[] = {
         {"nad", "odb", 5, "a", "b|pod"},  // same text once joined by "|"
-        {"nad", "odb", 6, "a|b", "pod"},
-        {"nadx", "odb", 5, "a|b", "pod"},
-        {"nad", "odb", 5, "a|b", "podx"},
-        {"nad", "odb|5", 5, "b", "pod"},
+        {"nad", "odb", 6, "a|b", "pod"},  {"nadx", "odb", 5, "a|b", "pod"},
+        {"nad", "odb", 5, "a|b", "podx"}, {"nad", "odb|5", 5, "b", "pod"},
     };
     for (const auto& t : inne) EXPECT_NE(kluczPodpisu(t), kluczPodpisu(wzor)) << t.odbiorca << " " << t.opis;
     EXPECT_EQ(kluczPodpisu(wzor), kluczPodpisu(Transakcja(wzor)));

@@ -51,10 +51,12 @@ TEST(Datagramy, ZaDlugiPominietyTekstDoZeraIAdresNadawcy) {
     std::mutex mutex;
     std::vector<std::pair<std::string, std::string>> odebrane;
     auto petla = std::async(std::launch::async, [&] {
-        odbierajDatagramyWPetli(port, [&] { return stop.load(); }, [&](const std::string& w, const std::string& ip) {
-            std::lock_guard<std::mutex> blokada(mutex);
-            odebrane.emplace_back(w, ip);
-        });
+        odbierajDatagramyWPetli(
+            port, [&] { return stop.load(); },
+            [&](const std::string& w, const std::string& ip) {
+                std::lock_guard<std::mutex> blokada(mutex);
+                odebrane.emplace_back(w, ip);
+            });
     });
     auto ile = [&] {
         std::lock_guard<std::mutex> blokada(mutex);
@@ -65,8 +67,8 @@ TEST(Datagramy, ZaDlugiPominietyTekstDoZeraIAdresNadawcy) {
         wyslijDatagramRozgloszeniowy(port, "proba", "127.0.0.1");
         return ile() > 0;
     }));
-    for (const std::string& d : {std::string(512, 'x'), std::string("abc\0def", 7), std::string(511, 'k'),
-                                 std::string("koniec")}) {
+    for (const std::string& d :
+         {std::string(512, 'x'), std::string("abc\0def", 7), std::string(511, 'k'), std::string("koniec")}) {
         ASSERT_TRUE(wyslijDatagramRozgloszeniowy(port, d, "127.0.0.1"));
     }
     ASSERT_TRUE(czekajAz([&] {
@@ -90,7 +92,8 @@ TEST(Datagramy, ZajetyPortWykrywania) {
     int zajety = gniazdoUdpNaPetli(port);
     auto petla = std::async(std::launch::async, [&] {
         return wyjscieZ([&] {
-            odbierajDatagramyWPetli(port, [] { return false; }, [](const std::string&, const std::string&) {});
+            odbierajDatagramyWPetli(
+                port, [] { return false; }, [](const std::string&, const std::string&) {});
         });
     });
     ASSERT_EQ(petla.wait_for(3s), std::future_status::ready);

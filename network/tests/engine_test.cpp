@@ -321,8 +321,7 @@ TEST_F(UslugaRownolegla, PonadLimitObslugNowePolaczenieZamknieteOdRazu) {
     EXPECT_EQ(odbierzWiadomosc(drugie), "odp:czekaj b");
     // Finished handlers free their places.
     std::string odpowiedz;
-    ASSERT_TRUE(czekajAz([&] { return !(odpowiedz = odbierzWiadomosc(polacz("127.0.0.4", ramka("d")))).empty(); },
-                         5s));
+    ASSERT_TRUE(czekajAz([&] { return !(odpowiedz = odbierzWiadomosc(polacz("127.0.0.4", ramka("d")))).empty(); }, 5s));
     EXPECT_EQ(odpowiedz, "odp:d");
 }
 
@@ -398,8 +397,8 @@ TEST_F(Silnik, OdpowiadaDluzszymLancuchemNadawcyKtoryJestWTyle) {
             auto silnik = uruchom(folder, p.wlasny);
             const std::string lista = wpis(nadawca.port(), adresObcy + " Bob") + wpis(wolnyPort(SOCK_STREAM));
             std::string odpowiedz;
-            EXPECT_TRUE(wyslijIOdbierz("127.0.0.1", port, zbudujZadanieWymiany(lancuchNaTekst(p.wyslany), lista),
-                                       odpowiedz));
+            EXPECT_TRUE(
+                wyslijIOdbierz("127.0.0.1", port, zbudujZadanieWymiany(lancuchNaTekst(p.wyslany), lista), odpowiedz));
             if (p.odpowiedz) {
                 ASSERT_TRUE(czekajAz([&] { return !nadawca.odebrane().empty(); }, 5s));
             }
@@ -428,10 +427,12 @@ TEST_F(Silnik, WlasnyWpisPierwszyWZadaniachTylkoPodczasNasluchu) {
         silnik->zatrzymajNasluch();
         silnik->rozglos(l.dluzszy, 2, -1);
         ASSERT_TRUE(czekajAz([&] { return znany.odebrane().size() == 3; }, 5s));
-        ASSERT_TRUE(czekajAz([&] {
-            std::lock_guard<std::mutex> blokada(mutex);
-            return rundy.size() == 2;
-        }, 5s));
+        ASSERT_TRUE(czekajAz(
+            [&] {
+                std::lock_guard<std::mutex> blokada(mutex);
+                return rundy.size() == 2;
+            },
+            5s));
     });
     const auto odebrane = znany.odebrane();
     ASSERT_EQ(odebrane.size(), 3u);

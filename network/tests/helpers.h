@@ -11,7 +11,6 @@
 #include "network/node_engine.h"
 #include "test_support/temp_folder.h"
 
-
 // A port that was free a moment ago (bound to 0 and released).
 int wolnyPort(int typ);
 
@@ -92,11 +91,11 @@ Blockchain dokopane(Blockchain baza, const std::vector<std::string>& gornicy);
 // Chains sharing one genesis, mined once per process. A node's own file holds
 // `wlasny` (one block paying adresJa).
 struct LancuchyTestowe {
-    Blockchain wlasny;    // genesis, adresJa
-    Blockchain rowny;     // genesis, adresObcy: as long as wlasny
-    Blockchain obcy;      // genesis, adresObcy, adresObcy: longer, takes adresJa's coins
-    Blockchain dluzszy;   // wlasny, adresObcy: longer, adresJa keeps its balance
-    Blockchain zmieniony; // dluzszy with a block altered after mining: invalid
+    Blockchain wlasny;     // genesis, adresJa
+    Blockchain rowny;      // genesis, adresObcy: as long as wlasny
+    Blockchain obcy;       // genesis, adresObcy, adresObcy: longer, takes adresJa's coins
+    Blockchain dluzszy;    // wlasny, adresObcy: longer, adresJa keeps its balance
+    Blockchain zmieniony;  // dluzszy with a block altered after mining: invalid
 };
 const LancuchyTestowe& lancuchyTestowe();
 

@@ -68,7 +68,8 @@ TEST(WpisOsiagalny, NazwaWlasnaPrzycietaNaGranicyZnaku) {
 
 TEST(WpisOsiagalny, OtrzymanaListaTylkoWFormieINieWiecejNizGranica) {
     std::string tekst = "10.0.0.1 0 - -\nsmieci\n10.0.0.2 7000 " + std::string(64, 'z') + " -\n";
-    for (int i = 0; i < 3000; ++i) tekst += "10.0." + std::to_string(i / 250) + "." + std::to_string(i % 250) + " 7000\n";
+    for (int i = 0; i < 3000; ++i)
+        tekst += "10.0." + std::to_string(i / 250) + "." + std::to_string(i % 250) + " 7000\n";
     const std::vector<WpisWezla> lista = parsujOsiagalneWezly(tekst);
     ASSERT_EQ(lista.size(), maksWezlow);
     EXPECT_EQ(lista.front(), (WpisWezla{"10.0.0.0", 7000, "", ""}));
@@ -161,12 +162,14 @@ TEST(LimitObecnosci, OgloszeniaJednegoAdresuDodajaNajwyzejKilkaWpisow) {
     LimitObecnosci limit;
     int zgloszone = 0;
     for (int port = 7000; port < 7020; ++port) {
-        obsluzDatagramObecnosci("KTB1 1a2b3c4d " + std::to_string(port) + " - -", "10.0.0.7", "ffffffff", sciezka,
-                                [&](const std::string&, int) { ++zgloszone; }, limit);
+        obsluzDatagramObecnosci(
+            "KTB1 1a2b3c4d " + std::to_string(port) + " - -", "10.0.0.7", "ffffffff", sciezka,
+            [&](const std::string&, int) { ++zgloszone; }, limit);
     }
     EXPECT_EQ(zgloszone, maksNowychZAdresuNaMinute);
-    obsluzDatagramObecnosci("KTB1 1a2b3c4d 7000 - -", "10.0.0.8", "ffffffff", sciezka,
-                            [&](const std::string&, int) { ++zgloszone; }, limit);
+    obsluzDatagramObecnosci(
+        "KTB1 1a2b3c4d 7000 - -", "10.0.0.8", "ffffffff", sciezka, [&](const std::string&, int) { ++zgloszone; },
+        limit);
     EXPECT_EQ(zgloszone, maksNowychZAdresuNaMinute + 1);
     // Bad forms are not stored, whoever sends them.
     for (const char* d : {"KTB1 1a2b3c4d -5 - -", "KTB1 1a2b3c4d 0 - -", "KTB1 1a2b3c4d 70000 - -",
@@ -184,8 +187,7 @@ protected:
         auto przyszly = wynik->get_future();
         bool gotowy = false;
         const std::string w = wyjscieZ([&] {
-            r.rozglos(std::make_shared<const Blockchain>(lancuch),
-                      [wynik](int s, int n) { wynik->set_value({s, n}); });
+            r.rozglos(std::make_shared<const Blockchain>(lancuch), [wynik](int s, int n) { wynik->set_value({s, n}); });
             gotowy = przyszly.wait_for(15s) == std::future_status::ready;
         });
         if (wyjscie) *wyjscie = w;
@@ -384,13 +386,13 @@ TEST_F(WezelNasluchujacy, ZmianaDocieraDoPrawdziwychWezlowPoZalewieListy) {
                      std::to_string(2 + i % 250) + " " + portPulapki + " - -\n";
         }
         std::string odpowiedz;
-        ASSERT_TRUE(wyslijIOdbierz("127.0.0.1", port, zbudujZadanieWymiany(lancuchNaTekst(l.wlasny), zalew),
-                                   odpowiedz));
+        ASSERT_TRUE(
+            wyslijIOdbierz("127.0.0.1", port, zbudujZadanieWymiany(lancuchNaTekst(l.wlasny), zalew), odpowiedz));
         LimitObecnosci limit;
         for (int i = 0; i < 10000; ++i) {
             obsluzDatagramObecnosci("KTB1 1a2b3c4d " + portPulapki + " - -",
-                                    "127.9." + std::to_string(i / 250) + "." + std::to_string(2 + i % 250),
-                                    "ffffffff", sciezkaWezlow, {}, limit);
+                                    "127.9." + std::to_string(i / 250) + "." + std::to_string(2 + i % 250), "ffffffff",
+                                    sciezkaWezlow, {}, limit);
         }
         const auto lista = wczytajWezly(sciezkaWezlow);
         EXPECT_EQ(lista.size(), maksWezlow);
@@ -402,11 +404,12 @@ TEST_F(WezelNasluchujacy, ZmianaDocieraDoPrawdziwychWezlowPoZalewieListy) {
             const std::size_t przed = pierwszy.odebrane().size();
             const auto start = std::chrono::steady_clock::now();
             silnik->rozglos(*lancuch, 0, -1);
-            EXPECT_TRUE(czekajAz([&] {
-                return pierwszy.odebrane().size() > przed && drugi.odebrane().size() > przed;
-            }, 3s)) << "a change did not reach the real peers";
-            czasy.push_back(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                                  start).count());
+            EXPECT_TRUE(
+                czekajAz([&] { return pierwszy.odebrane().size() > przed && drugi.odebrane().size() > przed; }, 3s))
+                << "a change did not reach the real peers";
+            czasy.push_back(
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
+                    .count());
             std::this_thread::sleep_for(300ms);
         }
     });

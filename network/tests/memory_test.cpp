@@ -101,7 +101,8 @@ public:
     // The child's wait status after 'k'.
     int zakoncz() {
         const char k = 'k';
-        if (write(doDziecka[1], &k, 1) != 1) {}
+        if (write(doDziecka[1], &k, 1) != 1) {
+        }
         int status = -1;
         waitpid(pid, &status, 0);
         zakonczony = true;
@@ -112,7 +113,8 @@ private:
     [[noreturn]] void dziecko(const FolderTymczasowy& folder, std::size_t limitAdresow) {
         auto napisz = [this](const std::string& t) {
             const std::string linia = t + "\n";
-            if (write(doRodzica[1], linia.data(), linia.size()) < 0) {}
+            if (write(doRodzica[1], linia.data(), linia.size()) < 0) {
+            }
         };
         if (limitAdresow > 0) {
             const rlim_t limit = static_cast<rlim_t>(poleStatusu("VmSize")) * 1024 + limitAdresow;
@@ -238,8 +240,9 @@ TEST(BudzetRamek, RamkaPonadWolnyBudzetZamknietaZLinia) {
     std::string odebrane = "x";
     const std::string wyjscie = wyjscieZ([&] { odebrane = odbierzWiadomosc(para.odbiorca); });
     EXPECT_EQ(odebrane, "");
-    EXPECT_EQ(wyjscie, "BLAD: brak pamieci na ramke 100 bajtow od 127.0.0.1 (inne ramki zajmuja limit) - "
-                       "zamykam polaczenie.\n");
+    EXPECT_EQ(wyjscie,
+              "BLAD: brak pamieci na ramke 100 bajtow od 127.0.0.1 (inne ramki zajmuja limit) - "
+              "zamykam polaczenie.\n");
 
     // Once the budget is free again, the same frame is taken.
     ParaTcp druga;

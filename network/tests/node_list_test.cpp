@@ -170,16 +170,16 @@ TEST_F(PlikWezlow, ScalenieListyJakDodawaniePoJednym) {
         "10.0.0.2 7000 ab -\n"
         "10.0.0.3 7000 cd Znany\n";
     const std::vector<WpisWezla> otrzymane = {
-        {"10.0.0.9", 7000, "", ""},           // new
+        {"10.0.0.9", 7000, "", ""},                        // new
         {"10.0.0.3", 7000, std::string(64, 'e'), "Obcy"},  // known with owner: nothing changes
-        {"127.0.0.1", wlasnyPort, "", "Ja"},  // this node
-        {"10.0.0.8", 7000, "", ""},           // new, without owner ...
+        {"127.0.0.1", wlasnyPort, "", "Ja"},               // this node
+        {"10.0.0.8", 7000, "", ""},                        // new, without owner ...
         {"10.0.0.8", 7000, std::string(64, 'f'), "Nowy"},  // ... filled by its duplicate
-        {"localhost", wlasnyPort, "", ""},    // this node
-        {"10.0.0.1", 7000, "", "Pierwszy"},   // known without owner: filled
-        {"10.0.0.7", 7000, "", ""},           // new after the last fill
-        {"10.0.0.9", 7000, "", ""},           // duplicate of a new one
-        {"127.0.0.1", wlasnyPort + 1, "", ""},  // another port on this machine is another node
+        {"localhost", wlasnyPort, "", ""},                 // this node
+        {"10.0.0.1", 7000, "", "Pierwszy"},                // known without owner: filled
+        {"10.0.0.7", 7000, "", ""},                        // new after the last fill
+        {"10.0.0.9", 7000, "", ""},                        // duplicate of a new one
+        {"127.0.0.1", wlasnyPort + 1, "", ""},             // another port on this machine is another node
     };
 
     const std::string poJednym = folder.plik("po_jednym.dat");
@@ -197,9 +197,11 @@ TEST_F(PlikWezlow, ScalenieListyJakDodawaniePoJednym) {
               "10.0.0.2 7000 ab -\n"
               "10.0.0.3 7000 cd Znany\n"
               "10.0.0.9 7000 - -\n"
-              "10.0.0.8 7000 " + std::string(64, 'f') + " Nowy\n"
-              "10.0.0.7 7000 - -\n"
-              "127.0.0.1 7701 - -\n");
+              "10.0.0.8 7000 " +
+                  std::string(64, 'f') +
+                  " Nowy\n"
+                  "10.0.0.7 7000 - -\n"
+                  "127.0.0.1 7701 - -\n");
 }
 
 // Forms no socket can connect to never enter the list, not even to fill a
@@ -207,19 +209,19 @@ TEST_F(PlikWezlow, ScalenieListyJakDodawaniePoJednym) {
 TEST_F(PlikWezlow, ScalenieMijaAdresyInneNizIPv4) {
     zapiszPlik(sciezka, "wezel.lan 7000 - -\n10.0.0.1 7000 - -\n");
     const std::vector<WpisWezla> otrzymane = {
-        {"10.0.0.2", 7000, "", ""},
-        {"wezel.lan", 7000, "ab", "Nazwa"},
-        {"localhost", 7001, "", ""},
-        {"::1", 7000, "", ""},
-        {"10.0.0.300", 7000, "", ""},
-        {"10.0.0.1", 7000, std::string(64, 'c'), "Pierwszy"},
+        {"10.0.0.2", 7000, "", ""},   {"wezel.lan", 7000, "ab", "Nazwa"},
+        {"localhost", 7001, "", ""},  {"::1", 7000, "", ""},
+        {"10.0.0.300", 7000, "", ""}, {"10.0.0.1", 7000, std::string(64, 'c'), "Pierwszy"},
         {"10.0.0.3", 7000, "", ""},
     };
     EXPECT_EQ(dodajWezly(sciezka, otrzymane, -1), 2);
-    const std::string oczekiwany = "wezel.lan 7000 - -\n"
-                                   "10.0.0.1 7000 " + std::string(64, 'c') + " Pierwszy\n"
-                                   "10.0.0.2 7000 - -\n"
-                                   "10.0.0.3 7000 - -\n";
+    const std::string oczekiwany =
+        "wezel.lan 7000 - -\n"
+        "10.0.0.1 7000 " +
+        std::string(64, 'c') +
+        " Pierwszy\n"
+        "10.0.0.2 7000 - -\n"
+        "10.0.0.3 7000 - -\n";
     EXPECT_EQ(czytajPlik(sciezka), oczekiwany);
 
     dodajWezel(sciezka, "wezel.lan", 7002, "", "");

@@ -78,11 +78,11 @@ TEST_F(Usluga, PrzyjmujeDluzszyPrzekazujeGoDalejIOdpowiadaScalonaLista) {
     uruchom();
 
     const std::string nowy = "127.0.0.1 " + std::to_string(wolnyPort(SOCK_STREAM)) + " " + adresObcy + " Kasia\n";
-    const std::string lista = nowy + "127.0.0.1 " + std::to_string(port) + " - Ja\n" + "localhost " +
-                              std::to_string(port) + " - -\n";
+    const std::string lista =
+        nowy + "127.0.0.1 " + std::to_string(port) + " - Ja\n" + "localhost " + std::to_string(port) + " - -\n";
     std::string odpowiedz;
-    const std::string wyjscie = wyjscieZ(
-        [&] { EXPECT_TRUE(wyslijIOdbierz("127.0.0.1", port, zadanie(l.dluzszy, lista), odpowiedz)); });
+    const std::string wyjscie =
+        wyjscieZ([&] { EXPECT_TRUE(wyslijIOdbierz("127.0.0.1", port, zadanie(l.dluzszy, lista), odpowiedz)); });
 
     EXPECT_EQ(odpowiedz, wpisZnanego + nowy) << "entries naming this node are not merged";
     EXPECT_EQ(czytajPlik(sciezkaWezlow), wpisZnanego + nowy);

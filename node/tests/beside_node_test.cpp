@@ -13,8 +13,7 @@ namespace {
 using namespace std::chrono_literals;
 
 // The hashes of the blocks a process mined, from its console lines.
-std::vector<std::string> wykopaneHashe(const std::string& wyjscie)
-{
+std::vector<std::string> wykopaneHashe(const std::string& wyjscie) {
     static const std::regex wzor("SUKCES! Znaleziono Hash: ([0-9a-f]{64})");
     std::vector<std::string> hashe;
     for (std::sregex_iterator i(wyjscie.begin(), wyjscie.end(), wzor), koniec; i != koniec; ++i)
@@ -22,16 +21,14 @@ std::vector<std::string> wykopaneHashe(const std::string& wyjscie)
     return hashe;
 }
 
-int wysokosc(const std::string& folder)
-{
+int wysokosc(const std::string& folder) {
     const WynikProcesu wynik = uruchomWezel(folder, {"height"});
     return wynik.kod == 0 ? std::stoi(wynik.wyjscie) : -1;
 }
 
 // The tool writes while serve --mine runs in the same folder: its changes
 // reach the node, and three writers in three processes lose no block.
-TEST(ObokWezla, TheToolWritesBesideARunningNodeAndNoBlockIsLost)
-{
+TEST(ObokWezla, TheToolWritesBesideARunningNodeAndNoBlockIsLost) {
     FolderTymczasowy folder;
     ASSERT_EQ(uruchomWezel(folder.sciezka, {"restore"}, frazaTestowa).kod, 0);
     const std::string port = std::to_string(wolnyPortTcp());
@@ -70,12 +67,10 @@ TEST(ObokWezla, TheToolWritesBesideARunningNodeAndNoBlockIsLost)
         EXPECT_EQ(hashe.size(), wyjscie == &wyslanie.wyjscie ? 1u : 20u);
         wszystkie.insert(hashe.begin(), hashe.end());
     }
-    for (const std::string& hash : wykopaneHashe(serwer.log()))
-        wszystkie.insert(hash);
-    for (const std::string& hash : wszystkie)
-        EXPECT_NE(lancuch.find("\n" + hash + "\n"), std::string::npos) << hash;
+    for (const std::string& hash : wykopaneHashe(serwer.log())) wszystkie.insert(hash);
+    for (const std::string& hash : wszystkie) EXPECT_NE(lancuch.find("\n" + hash + "\n"), std::string::npos) << hash;
     EXPECT_EQ(wysokosc(folder.sciezka), 1 + static_cast<int>(wszystkie.size()));
     EXPECT_NE(lancuch.find("\n" + odbiorca + "\n150000000\n"), std::string::npos);
 }
 
-} // namespace
+}  // namespace

@@ -9,21 +9,14 @@ namespace {
 
 class Lancuch : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_EQ(uruchomWezel(folder.sciezka, {"restore"}, frazaTestowa).kod, 0);
-    }
+    void SetUp() override { ASSERT_EQ(uruchomWezel(folder.sciezka, {"restore"}, frazaTestowa).kod, 0); }
 
-    WynikProcesu uruchom(const std::vector<std::string>& argumenty)
-    {
-        return uruchomWezel(folder.sciezka, argumenty);
-    }
+    WynikProcesu uruchom(const std::vector<std::string>& argumenty) { return uruchomWezel(folder.sciezka, argumenty); }
 
     FolderTymczasowy folder;
 };
 
-TEST_F(Lancuch, AFreshFolderHasOnlyTheGenesisBlock)
-{
+TEST_F(Lancuch, AFreshFolderHasOnlyTheGenesisBlock) {
     EXPECT_EQ(uruchom({"height"}).wyjscie, "1\n");
     const WynikProcesu lista = uruchom({"chain"});
     EXPECT_EQ(lista.kod, 0);
@@ -37,8 +30,7 @@ TEST_F(Lancuch, AFreshFolderHasOnlyTheGenesisBlock)
     EXPECT_FALSE(czyIstnieje(folder.plik("blockchain.dat")));
 }
 
-TEST_F(Lancuch, MinedBlocksAreSavedCountedAndValid)
-{
+TEST_F(Lancuch, MinedBlocksAreSavedCountedAndValid) {
     const WynikProcesu kopanie = uruchom({"mine", "2"});
     ASSERT_EQ(kopanie.kod, 0) << kopanie.bledy;
     EXPECT_EQ(linie(kopanie.wyjscie).back(), "Rozgloszono: 0/0");
@@ -60,8 +52,7 @@ TEST_F(Lancuch, MinedBlocksAreSavedCountedAndValid)
     EXPECT_NE(zepsuty.bledy.find("NIE jest poprawny"), std::string::npos);
 }
 
-TEST_F(Lancuch, BadBlockCountsAreRefused)
-{
+TEST_F(Lancuch, BadBlockCountsAreRefused) {
     for (const std::string ile : {"0", "-1", "x", "1.5"}) {
         const WynikProcesu wynik = uruchom({"mine", ile});
         EXPECT_EQ(wynik.kod, 1) << ile;
@@ -70,13 +61,13 @@ TEST_F(Lancuch, BadBlockCountsAreRefused)
     EXPECT_FALSE(czyIstnieje(folder.plik("blockchain.dat")));
 }
 
-TEST_F(Lancuch, AnUnreadableChainFileIsReportedAndNeverOverwritten)
-{
+TEST_F(Lancuch, AnUnreadableChainFileIsReportedAndNeverOverwritten) {
     const std::string uszkodzony = "=== BLOK ===\n0\n0\nabc\nnonce\n0\n0\n";
     zapiszPlik(folder.plik("blockchain.dat"), uszkodzony);
-    const std::vector<std::vector<std::string>> polecenia = {
-        {"height"}, {"balance"}, {"chain"}, {"validate"}, {"mine"}, {"send", std::string(64, 'a'), "1"},
-        {"broadcast"}, {"serve", "--port", "1"}};
+    const std::vector<std::vector<std::string>> polecenia = {{"height"},    {"balance"},
+                                                             {"chain"},     {"validate"},
+                                                             {"mine"},      {"send", std::string(64, 'a'), "1"},
+                                                             {"broadcast"}, {"serve", "--port", "1"}};
     for (const auto& argumenty : polecenia) {
         const WynikProcesu wynik = uruchom(argumenty);
         EXPECT_EQ(wynik.kod, 1) << argumenty[0];
@@ -85,23 +76,20 @@ TEST_F(Lancuch, AnUnreadableChainFileIsReportedAndNeverOverwritten)
     EXPECT_EQ(czytajPlik(folder.plik("blockchain.dat")), uszkodzony);
 }
 
-TEST_F(Lancuch, ChainListWordsEveryKindOfEntryNewestBlockFirst)
-{
+TEST_F(Lancuch, ChainListWordsEveryKindOfEntryNewestBlockFirst) {
     const Portfel ja = portfelZFrazy(frazaTestowa);
     const Portfel a, b;
     const std::string moj = ja.kluczPublicznyHex();
     const std::string obcyA = a.kluczPublicznyHex();
     std::string mojDuzymi = moj;
-    for (char& c : mojDuzymi)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : mojDuzymi) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
 
     Blockchain lancuch;
     lancuch.wykopBlok(moj, {});
     lancuch.wykopBlok(obcyA, {utworzIPodpiszTransakcje(a, b.kluczPublicznyHex(), 150000000, "")});
-    lancuch.wykopBlok(moj, {utworzIPodpiszTransakcje(ja, moj, 200000000, ""),
-                            utworzIPodpiszTransakcje(ja, obcyA, 300000000, ""),
-                            utworzIPodpiszTransakcje(a, moj, 400000000, ""),
-                            utworzIPodpiszTransakcje(a, mojDuzymi, 500000000, "")});
+    lancuch.wykopBlok(
+        moj, {utworzIPodpiszTransakcje(ja, moj, 200000000, ""), utworzIPodpiszTransakcje(ja, obcyA, 300000000, ""),
+              utworzIPodpiszTransakcje(a, moj, 400000000, ""), utworzIPodpiszTransakcje(a, mojDuzymi, 500000000, "")});
     ASSERT_TRUE(zapiszLancuchDoPliku(lancuch, folder.plik("blockchain.dat")));
 
     const std::string pa = obcyA.substr(0, 12) + "...";
@@ -128,4 +116,4 @@ TEST_F(Lancuch, ChainListWordsEveryKindOfEntryNewestBlockFirst)
     EXPECT_EQ(linie(obce.wyjscie).front(), "Blok #3: nagroda dla " + moj.substr(0, 12) + "...  +50 KTB");
 }
 
-} // namespace
+}  // namespace

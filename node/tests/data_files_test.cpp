@@ -17,8 +17,7 @@ const std::string nieZwykly = "nie jest zwyklym plikiem";
 
 // Data files that are no regular files are refused by every command that
 // reads them, without waiting on a FIFO for ever.
-TEST(PlikiDanych, WhatIsNotARegularFileIsRefusedAndLeftAsItIs)
-{
+TEST(PlikiDanych, WhatIsNotARegularFileIsRefusedAndLeftAsItIs) {
     struct Rodzaj {
         const char* nazwa;
         void (*utworz)(const std::string& sciezka);
@@ -35,7 +34,13 @@ TEST(PlikiDanych, WhatIsNotARegularFileIsRefusedAndLeftAsItIs)
     const std::string obcy(64, 'c');
     const Plik pliki[] = {
         {"blockchain.dat",
-         {{"height"}, {"chain"}, {"balance"}, {"validate"}, {"mine"}, {"send", obcy, "1"}, {"broadcast"},
+         {{"height"},
+          {"chain"},
+          {"balance"},
+          {"validate"},
+          {"mine"},
+          {"send", obcy, "1"},
+          {"broadcast"},
           {"serve", "--port", "1", "--no-discovery"}}},
         {"wezly.dat", {{"nodes"}, {"nodes", "add", "10.0.0.1", "7000"}, {"serve", "--port", "1", "--no-discovery"}}},
         {"moj_portfel.dat", {{"address"}, {"balance"}, {"mine"}}},
@@ -63,8 +68,7 @@ TEST(PlikiDanych, WhatIsNotARegularFileIsRefusedAndLeftAsItIs)
 
 // Data files that are links to another folder (another disk) stay links:
 // every save replaces the target, beside it.
-TEST(PlikiDanych, SavesGoThroughSymbolicLinks)
-{
+TEST(PlikiDanych, SavesGoThroughSymbolicLinks) {
     FolderTymczasowy folder, inny;
     for (const std::string nazwa : {"blockchain.dat", "wezly.dat", "moj_portfel.dat"})
         std::filesystem::create_symlink(inny.plik(nazwa), folder.plik(nazwa));
@@ -88,12 +92,8 @@ TEST(PlikiDanych, SavesGoThroughSymbolicLinks)
 // reads every file whatever its mode.
 class JakoObcy {
 public:
-    JakoObcy()
-    {
-        aktywny = ::geteuid() == 0 && ::setegid(65534) == 0 && ::seteuid(65534) == 0;
-    }
-    ~JakoObcy()
-    {
+    JakoObcy() { aktywny = ::geteuid() == 0 && ::setegid(65534) == 0 && ::seteuid(65534) == 0; }
+    ~JakoObcy() {
         if (aktywny) {
             [[maybe_unused]] const int u = ::seteuid(0);
             [[maybe_unused]] const int g = ::setegid(0);
@@ -104,8 +104,7 @@ private:
     bool aktywny = false;
 };
 
-TEST(PlikiDanych, AFileWithoutReadPermissionIsUnreadableNotDamaged)
-{
+TEST(PlikiDanych, AFileWithoutReadPermissionIsUnreadableNotDamaged) {
     FolderTymczasowy folder;
     ASSERT_EQ(uruchomWezel(folder.sciezka, {"restore"}, frazaTestowa).kod, 0);
     ASSERT_EQ(uruchomWezel(folder.sciezka, {"mine"}).kod, 0);
@@ -134,11 +133,9 @@ TEST(PlikiDanych, AFileWithoutReadPermissionIsUnreadableNotDamaged)
 
 // A full disk: the tool's save fails with exit 1, and serve's mining loop
 // stops with a message while the node goes on.
-TEST(PlikiDanych, AFullDiskFailsTheSaveAndStopsTheMiningLoop)
-{
+TEST(PlikiDanych, AFullDiskFailsTheSaveAndStopsTheMiningLoop) {
     MalyDysk dysk(256 * 1024);
-    if (!dysk.czyZamontowany())
-        GTEST_SKIP() << "no small disk for this test: " << dysk.powod();
+    if (!dysk.czyZamontowany()) GTEST_SKIP() << "no small disk for this test: " << dysk.powod();
     ASSERT_EQ(uruchomWezel(dysk.sciezka, {"restore"}, frazaTestowa).kod, 0);
     ASSERT_EQ(uruchomWezel(dysk.sciezka, {"mine"}).kod, 0);
     const std::string lancuch = czytajPlik(dysk.plik("blockchain.dat"));
@@ -164,24 +161,21 @@ TEST(PlikiDanych, AFullDiskFailsTheSaveAndStopsTheMiningLoop)
 }
 
 // serve removes what saves killed half-way left behind, and nothing else.
-TEST(PlikiDanych, ServeRemovesStaleTemporaryFilesOfItsOwnSaves)
-{
+TEST(PlikiDanych, ServeRemovesStaleTemporaryFilesOfItsOwnSaves) {
     FolderTymczasowy folder;
     const std::string martwy = "999999999";  // above any pid the system hands out
     const std::vector<std::string> porzucone = {"blockchain.dat.tmp." + martwy + ".0",
                                                 "wezly.dat.tmp." + martwy + ".4"};
-    for (const std::string& nazwa : porzucone)
-        zapiszPlik(folder.plik(nazwa), "x");
+    for (const std::string& nazwa : porzucone) zapiszPlik(folder.plik(nazwa), "x");
     zapiszPlik(folder.plik("moje.tmp." + martwy + ".0"), "x");
     const std::string port = std::to_string(wolnyPortTcp());
     ProcesWezla serwer(folder.sciezka, {"serve", "--port", port, "--no-discovery"});
     ASSERT_TRUE(serwer.czekajNaLog("Nasluch aktywny na porcie " + port + ".", 20s)) << serwer.log();
     EXPECT_NE(serwer.log().find("Usunieto porzucone pliki tymczasowe: 2."), std::string::npos) << serwer.log();
-    for (const std::string& nazwa : porzucone)
-        EXPECT_FALSE(czyIstnieje(folder.plik(nazwa))) << nazwa;
+    for (const std::string& nazwa : porzucone) EXPECT_FALSE(czyIstnieje(folder.plik(nazwa))) << nazwa;
     EXPECT_TRUE(czyIstnieje(folder.plik("moje.tmp." + martwy + ".0")));
     serwer.sygnal(SIGTERM);
     EXPECT_EQ(serwer.czekajNaKoniec(10s), 0);
 }
 
-} // namespace
+}  // namespace

@@ -8,8 +8,7 @@
 inline const std::string frazaTestowa =
     "abandon ability able about above absent absorb abstract absurd abuse access accident";
 
-inline Portfel portfelZFrazy(const std::string& tekst)
-{
+inline Portfel portfelZFrazy(const std::string& tekst) {
     unsigned char ziarno[32];
     ziarnoZFrazy(podzielNaSlowa(tekst), ziarno);
     Portfel portfel;
@@ -17,7 +16,6 @@ inline Portfel portfelZFrazy(const std::string& tekst)
     return portfel;
 }
 
-inline std::string adresFrazy(const std::string& tekst)
-{
+inline std::string adresFrazy(const std::string& tekst) {
     return portfelZFrazy(tekst).kluczPublicznyHex();
 }

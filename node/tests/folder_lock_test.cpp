@@ -12,16 +12,22 @@ const std::string zajety = "Ten folder jest juz uzywany przez inny program Kettl
 
 // Only a second long-running program is refused; the tool's commands take
 // their turn beside the program that holds the folder.
-TEST(Blokada, OnlyASecondLongRunningProgramIsRefused)
-{
+TEST(Blokada, OnlyASecondLongRunningProgramIsRefused) {
     FolderTymczasowy folder;
     BlokadaFolderu blokada(folder.sciezka);
     ASSERT_TRUE(blokada.czyZablokowany());
 
-    const std::vector<std::vector<std::string>> polecenia = {
-        {"restore"}, {"mine"}, {"nodes", "add", "10.0.0.1", "7000"}, {"nodes", "remove", "10.0.0.1", "7000"},
-        {"seeds", "add", "10.0.0.2", "7000"}, {"seeds", "remove", "10.0.0.2", "7000"},
-        {"send", adresFrazy(frazaTestowa), "1"}, {"broadcast"}, {"init"}, {"height"}, {"nodes"}};
+    const std::vector<std::vector<std::string>> polecenia = {{"restore"},
+                                                             {"mine"},
+                                                             {"nodes", "add", "10.0.0.1", "7000"},
+                                                             {"nodes", "remove", "10.0.0.1", "7000"},
+                                                             {"seeds", "add", "10.0.0.2", "7000"},
+                                                             {"seeds", "remove", "10.0.0.2", "7000"},
+                                                             {"send", adresFrazy(frazaTestowa), "1"},
+                                                             {"broadcast"},
+                                                             {"init"},
+                                                             {"height"},
+                                                             {"nodes"}};
     for (const auto& argumenty : polecenia) {
         const WynikProcesu wynik = uruchomWezel(folder.sciezka, argumenty, frazaTestowa);
         // init finds the wallet that restore made.
@@ -35,15 +41,15 @@ TEST(Blokada, OnlyASecondLongRunningProgramIsRefused)
     EXPECT_EQ(drugi.bledy, zajety);
 }
 
-TEST(Blokada, ALockFileThatCannotBeCreatedIsNotAFolderInUse)
-{
+TEST(Blokada, ALockFileThatCannotBeCreatedIsNotAFolderInUse) {
     FolderTymczasowy folder;
     std::filesystem::create_directory(folder.plik(plikBlokadyFolderu));
     const WynikProcesu wynik =
         uruchomWezel(folder.sciezka, {"serve", "--port", std::to_string(wolnyPortTcp()), "--no-discovery"});
     EXPECT_EQ(wynik.kod, 1);
-    EXPECT_EQ(wynik.bledy, "Nie mozna utworzyc pliku blokady .kettlebright.lock w tym folderze (folder tylko do "
-                           "odczytu albo brak uprawnien).\n");
+    EXPECT_EQ(wynik.bledy,
+              "Nie mozna utworzyc pliku blokady .kettlebright.lock w tym folderze (folder tylko do "
+              "odczytu albo brak uprawnien).\n");
 }
 
-} // namespace
+}  // namespace

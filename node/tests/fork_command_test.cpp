@@ -19,8 +19,7 @@ namespace {
 // A loopback listener that takes one framed request and closes without a reply.
 class JednoZadanie {
 public:
-    JednoZadanie()
-    {
+    JednoZadanie() {
         gniazdo = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in adres{};
         adres.sin_family = AF_INET;
@@ -31,8 +30,7 @@ public:
             port = ntohs(adres.sin_port);
         odebrane = std::async(std::launch::async, [this] {
             pollfd pfd{gniazdo, POLLIN, 0};
-            if (poll(&pfd, 1, 30000) <= 0)
-                return std::string();
+            if (poll(&pfd, 1, 30000) <= 0) return std::string();
             const int polaczenie = accept(gniazdo, nullptr, nullptr);
             const std::string zadanie = odbierzWiadomosc(polaczenie);
             close(polaczenie);
@@ -48,10 +46,9 @@ public:
 
 class Rozwidlenie : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_EQ(uruchom({"restore"}, frazaTestowa).kod, 0);
-        ASSERT_EQ(uruchom({"mine"}).kod, 0); // 2 blocks, 50 KTB
+        ASSERT_EQ(uruchom({"mine"}).kod, 0);  // 2 blocks, 50 KTB
 
         // Two blocks of someone else on the same genesis: longer, without the own reward.
         Blockchain wlasny;
@@ -62,8 +59,7 @@ protected:
         ASSERT_TRUE(zapiszLancuchDoPliku(rozwidlenie, folder.plik("rozwidlenie.dat")));
     }
 
-    WynikProcesu uruchom(const std::vector<std::string>& argumenty, const std::string& wejscie = "")
-    {
+    WynikProcesu uruchom(const std::vector<std::string>& argumenty, const std::string& wejscie = "") {
         return uruchomWezel(folder.sciezka, argumenty, wejscie);
     }
 
@@ -71,15 +67,15 @@ protected:
     Blockchain rozwidlenie;
 };
 
-TEST_F(Rozwidlenie, ShownThenSwitchedToAndPushed)
-{
+TEST_F(Rozwidlenie, ShownThenSwitchedToAndPushed) {
     const WynikProcesu opis = uruchom({"fork"});
     EXPECT_EQ(opis.kod, 0);
-    EXPECT_EQ(linie(opis.wyjscie), (std::vector<std::string>{
-                                       "Zachowane rozwidlenie: 3 blokow, o 1 blokow dluzsze niz wlasny lancuch (2 blokow).",
-                                       "Brakuje w nim 50 KTB Twojego salda.",
-                                       "Przejscie na nie: kettlebright-node fork switch",
-                                   }));
+    EXPECT_EQ(linie(opis.wyjscie),
+              (std::vector<std::string>{
+                  "Zachowane rozwidlenie: 3 blokow, o 1 blokow dluzsze niz wlasny lancuch (2 blokow).",
+                  "Brakuje w nim 50 KTB Twojego salda.",
+                  "Przejscie na nie: kettlebright-node fork switch",
+              }));
 
     JednoZadanie odbiorca;
     ASSERT_GT(odbiorca.port, 0);
@@ -100,16 +96,14 @@ TEST_F(Rozwidlenie, ShownThenSwitchedToAndPushed)
     EXPECT_EQ(ponownie.bledy, "Brak zachowanego rozwidlenia.\n");
 }
 
-TEST_F(Rozwidlenie, RefusedOnceTheOwnChainCaughtUp)
-{
+TEST_F(Rozwidlenie, RefusedOnceTheOwnChainCaughtUp) {
     ASSERT_EQ(uruchom({"mine"}).kod, 0);
     const std::string wlasny = czytajPlik(folder.plik("blockchain.dat"));
     EXPECT_EQ(uruchom({"fork"}).wyjscie, "Brak zachowanego rozwidlenia dluzszego niz wlasny lancuch.\n");
 
     const WynikProcesu wynik = uruchom({"fork", "switch"});
     EXPECT_EQ(wynik.kod, 1);
-    EXPECT_EQ(wynik.bledy,
-              "Zachowane rozwidlenie nie jest juz dluzsze niz wlasny lancuch (3 blokow) - usunieto je.\n");
+    EXPECT_EQ(wynik.bledy, "Zachowane rozwidlenie nie jest juz dluzsze niz wlasny lancuch (3 blokow) - usunieto je.\n");
     EXPECT_EQ(czytajPlik(folder.plik("blockchain.dat")), wlasny);
     EXPECT_FALSE(czyIstnieje(folder.plik("rozwidlenie.dat")));
 
@@ -117,4 +111,4 @@ TEST_F(Rozwidlenie, RefusedOnceTheOwnChainCaughtUp)
         EXPECT_EQ(uruchom(argumenty).kod, 2) << argumenty.back();
 }
 
-} // namespace
+}  // namespace

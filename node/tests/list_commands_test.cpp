@@ -7,8 +7,7 @@ namespace {
 // The node list and the seed list behave alike.
 class Listy : public ::testing::TestWithParam<std::pair<std::string, std::string>> {
 protected:
-    WynikProcesu uruchom(std::vector<std::string> argumenty)
-    {
+    WynikProcesu uruchom(std::vector<std::string> argumenty) {
         argumenty.insert(argumenty.begin(), GetParam().first);
         return uruchomWezel(folder.sciezka, argumenty);
     }
@@ -17,8 +16,7 @@ protected:
     FolderTymczasowy folder;
 };
 
-TEST_P(Listy, AddListAndRemove)
-{
+TEST_P(Listy, AddListAndRemove) {
     EXPECT_EQ(uruchom({}).wyjscie, "");
     for (const std::string port : {"1", "65535", "7000"}) {
         const WynikProcesu wynik = uruchom({"add", "10.0.0.5", port});
@@ -37,12 +35,11 @@ TEST_P(Listy, AddListAndRemove)
     EXPECT_FALSE(brak.bledy.empty());
 }
 
-TEST_P(Listy, BadAddressesAndPortsAreRefused)
-{
+TEST_P(Listy, BadAddressesAndPortsAreRefused) {
     const std::vector<std::pair<std::string, std::string>> przypadki = {
-        {"localhost", "7000"}, {"", "7000"},        {"1.2.3", "7000"},     {"1.2.3.4 5", "7000"},
-        {"1.2.3.4\n", "7000"}, {"1.2.3.4", "0"},    {"1.2.3.4", "65536"},  {"1.2.3.4", "abc"},
-        {"1.2.3.4", ""},       {"1.2.3.4", "80x"},  {"1.2.3.4", "-7000"},
+        {"localhost", "7000"}, {"", "7000"},       {"1.2.3", "7000"},    {"1.2.3.4 5", "7000"},
+        {"1.2.3.4\n", "7000"}, {"1.2.3.4", "0"},   {"1.2.3.4", "65536"}, {"1.2.3.4", "abc"},
+        {"1.2.3.4", ""},       {"1.2.3.4", "80x"}, {"1.2.3.4", "-7000"},
     };
     for (const auto& [ip, port] : przypadki) {
         const WynikProcesu wynik = uruchom({"add", ip, port});
@@ -52,8 +49,7 @@ TEST_P(Listy, BadAddressesAndPortsAreRefused)
     EXPECT_FALSE(czyIstnieje(plik()));
 }
 
-TEST_P(Listy, AnEntryWrittenByHandCanBeRemoved)
-{
+TEST_P(Listy, AnEntryWrittenByHandCanBeRemoved) {
     zapiszPlik(plik(), "localhost 0 - Stary wpis\n10.0.0.1 7000 - -\n");
     EXPECT_EQ(uruchom({"remove", "localhost", "0"}).kod, 0);
     EXPECT_EQ(czytajPlik(plik()), "10.0.0.1 7000 - -\n");
@@ -64,4 +60,4 @@ INSTANTIATE_TEST_SUITE_P(WezlyISeedy, Listy,
                                            std::make_pair(std::string("seeds"), std::string("seedy.dat"))),
                          [](const auto& info) { return info.param.first; });
 
-} // namespace
+}  // namespace

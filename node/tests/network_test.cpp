@@ -15,8 +15,7 @@ using Zegar = std::chrono::steady_clock;
 
 const std::string gotowy = "Nasluch aktywny na porcie ";
 
-long long msOd(Zegar::time_point poczatek)
-{
+long long msOd(Zegar::time_point poczatek) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Zegar::now() - poczatek).count();
 }
 
@@ -29,8 +28,7 @@ struct Wezel {
     std::string lancuch() const { return czytajPlik(folder.plik("blockchain.dat")); }
     int wysokosc() const { return wysokoscPliku(folder.plik("blockchain.dat")); }
 
-    void polecenie(const std::vector<std::string>& argumenty) const
-    {
+    void polecenie(const std::vector<std::string>& argumenty) const {
         const WynikProcesu wynik = uruchomWezel(folder.sciezka, argumenty);
         ASSERT_EQ(wynik.kod, 0) << wynik.wyjscie << wynik.bledy;
     }
@@ -38,17 +36,15 @@ struct Wezel {
     void znaj(const Wezel& inny) const { polecenie({"nodes", "add", "127.0.0.1", inny.port}); }
 
     // serve on the folder's port; true once it listens.
-    bool uruchom(std::vector<std::string> opcje = {})
-    {
-        proces.reset(); // the log file is per folder
+    bool uruchom(std::vector<std::string> opcje = {}) {
+        proces.reset();  // the log file is per folder
         opcje.insert(opcje.begin(), {"serve", "--port", port, "--no-discovery"});
         proces.emplace(folder.sciezka, opcje);
         return proces->czekajNaLog(gotowy + port + ".", 20s);
     }
 
     // SIGTERM; the exit code, -1 when it has not ended within the limit.
-    int zatrzymaj(std::chrono::milliseconds limit = 10s)
-    {
+    int zatrzymaj(std::chrono::milliseconds limit = 10s) {
         proces->sygnal(SIGTERM);
         return proces->czekajNaKoniec(limit);
     }
@@ -56,17 +52,14 @@ struct Wezel {
     std::string log() const { return proces ? proces->log() : std::string(); }
 };
 
-bool czyTeSameLancuchy(const std::vector<const Wezel*>& wezly)
-{
+bool czyTeSameLancuchy(const std::vector<const Wezel*>& wezly) {
     const std::string wzor = wezly.front()->lancuch();
     for (const Wezel* w : wezly)
-        if (w->lancuch() != wzor)
-            return false;
+        if (w->lancuch() != wzor) return false;
     return !wzor.empty();
 }
 
-TEST(Siec, TwoListenersKeepPaceWithAMinerAndEndWithItsChain)
-{
+TEST(Siec, TwoListenersKeepPaceWithAMinerAndEndWithItsChain) {
     Wezel gornik, s1, s2;
     gornik.polecenie({"init"});
     gornik.znaj(s1);
@@ -84,7 +77,11 @@ TEST(Siec, TwoListenersKeepPaceWithAMinerAndEndWithItsChain)
     ASSERT_EQ(gornik.zatrzymaj(), 0) << gornik.log();
 
     const auto poczatek = Zegar::now();
-    EXPECT_TRUE(czekajAz([&] { return czyTeSameLancuchy({&gornik, &s1, &s2}); }, 5s))
+    EXPECT_TRUE(czekajAz(
+        [&] {
+            return czyTeSameLancuchy({&gornik, &s1, &s2});
+        },
+        5s))
         << "miner " << gornik.wysokosc() << ", listeners " << s1.wysokosc() << " and " << s2.wysokosc();
     std::cout << "listeners hold the miner's " << gornik.wysokosc() << " blocks " << msOd(poczatek)
               << " ms after its exit\n";
@@ -93,8 +90,7 @@ TEST(Siec, TwoListenersKeepPaceWithAMinerAndEndWithItsChain)
     EXPECT_EQ(s2.zatrzymaj(), 0) << s2.log();
 }
 
-TEST(Siec, AFreshNodeTakesOverTheLongerChainOfItsSeed)
-{
+TEST(Siec, AFreshNodeTakesOverTheLongerChainOfItsSeed) {
     Wezel seed, nowy;
     seed.polecenie({"init"});
     seed.polecenie({"mine", "5"});
@@ -103,14 +99,18 @@ TEST(Siec, AFreshNodeTakesOverTheLongerChainOfItsSeed)
     ASSERT_TRUE(nowy.uruchom()) << nowy.log();
 
     const auto poczatek = Zegar::now();
-    EXPECT_TRUE(czekajAz([&] { return czyTeSameLancuchy({&seed, &nowy}); }, 10s))
-        << "new node at " << nowy.wysokosc() << "\n" << nowy.log() << seed.log();
+    EXPECT_TRUE(czekajAz(
+        [&] {
+            return czyTeSameLancuchy({&seed, &nowy});
+        },
+        10s))
+        << "new node at " << nowy.wysokosc() << "\n"
+        << nowy.log() << seed.log();
     std::cout << "the new node held the seed's chain " << msOd(poczatek) << " ms after it listened\n";
     EXPECT_EQ(nowy.wysokosc(), 6);
 }
 
-TEST(Siec, ARestartedNodeCatchesUpWithTheNodeItKnows)
-{
+TEST(Siec, ARestartedNodeCatchesUpWithTheNodeItKnows) {
     Wezel a, b;
     a.polecenie({"init"});
     a.polecenie({"mine", "3"});
@@ -127,13 +127,17 @@ TEST(Siec, ARestartedNodeCatchesUpWithTheNodeItKnows)
     ASSERT_TRUE(a.uruchom()) << a.log();
     ASSERT_TRUE(b.uruchom()) << b.log();
     const auto poczatek = Zegar::now();
-    EXPECT_TRUE(czekajAz([&] { return czyTeSameLancuchy({&a, &b}); }, 10s))
-        << "B at " << b.wysokosc() << "\n" << b.log() << a.log();
+    EXPECT_TRUE(czekajAz(
+        [&] {
+            return czyTeSameLancuchy({&a, &b});
+        },
+        10s))
+        << "B at " << b.wysokosc() << "\n"
+        << b.log() << a.log();
     std::cout << "B held A's chain " << msOd(poczatek) << " ms after it listened\n";
 }
 
-TEST(Siec, AMinerWithPeersThatNeverAnswerKeepsMiningAndStopsAtOnce)
-{
+TEST(Siec, AMinerWithPeersThatNeverAnswerKeepsMiningAndStopsAtOnce) {
     Wezel gornik;
     gornik.polecenie({"init"});
     std::vector<std::unique_ptr<MilczacyWezel>> milczace;
@@ -145,13 +149,12 @@ TEST(Siec, AMinerWithPeersThatNeverAnswerKeepsMiningAndStopsAtOnce)
     ASSERT_TRUE(gornik.uruchom({"--mine"})) << gornik.log();
     const auto czyWszystkiePolaczone = [&] {
         for (const auto& m : milczace)
-            if (m->ilePolaczen() == 0)
-                return false;
+            if (m->ilePolaczen() == 0) return false;
         return true;
     };
     EXPECT_TRUE(czekajAz(czyWszystkiePolaczone, 20s)) << gornik.log();
-    EXPECT_TRUE(czekajAz([&] { return gornik.wysokosc() >= 20; }, 20s))
-        << "height " << gornik.wysokosc() << "\n" << gornik.log();
+    EXPECT_TRUE(czekajAz([&] { return gornik.wysokosc() >= 20; }, 20s)) << "height " << gornik.wysokosc() << "\n"
+                                                                        << gornik.log();
 
     const auto poczatek = Zegar::now();
     const int kod = gornik.zatrzymaj(3s);
@@ -159,36 +162,32 @@ TEST(Siec, AMinerWithPeersThatNeverAnswerKeepsMiningAndStopsAtOnce)
     EXPECT_EQ(kod, 0) << gornik.log();
 }
 
-TEST(Siec, MinersThatFollowTheLongestChainEndWithOneChain)
-{
+TEST(Siec, MinersThatFollowTheLongestChainEndWithOneChain) {
     Wezel w[3];
     for (int i = 0; i < 3; ++i) {
         w[i].polecenie({"init"});
         for (int j = 0; j < 3; ++j)
-            if (j != i)
-                w[i].znaj(w[j]);
+            if (j != i) w[i].znaj(w[j]);
     }
-    for (Wezel& wezel : w)
-        ASSERT_TRUE(wezel.uruchom({"--mine", "--follow-longest"})) << wezel.log();
-    EXPECT_TRUE(czekajAz([&] { return w[0].wysokosc() >= 20 && w[1].wysokosc() >= 20 && w[2].wysokosc() >= 20; },
-                         60s));
-    for (Wezel& wezel : w)
-        EXPECT_EQ(wezel.zatrzymaj(), 0) << wezel.log();
+    for (Wezel& wezel : w) ASSERT_TRUE(wezel.uruchom({"--mine", "--follow-longest"})) << wezel.log();
+    EXPECT_TRUE(czekajAz([&] { return w[0].wysokosc() >= 20 && w[1].wysokosc() >= 20 && w[2].wysokosc() >= 20; }, 60s));
+    for (Wezel& wezel : w) EXPECT_EQ(wezel.zatrzymaj(), 0) << wezel.log();
 
     // Each gets a block the others lack and the tallest one more: a single
     // longest chain, which costs the other two a reward of their own.
     Wezel* najwyzszy = &w[0];
     for (Wezel& wezel : w)
-        if (wezel.wysokosc() > najwyzszy->wysokosc())
-            najwyzszy = &wezel;
-    for (Wezel& wezel : w)
-        wezel.polecenie({"mine"});
+        if (wezel.wysokosc() > najwyzszy->wysokosc()) najwyzszy = &wezel;
+    for (Wezel& wezel : w) wezel.polecenie({"mine"});
     najwyzszy->polecenie({"mine"});
     const int wysokosc = najwyzszy->wysokosc();
-    for (Wezel& wezel : w)
-        ASSERT_TRUE(wezel.uruchom({"--follow-longest"})) << wezel.log();
+    for (Wezel& wezel : w) ASSERT_TRUE(wezel.uruchom({"--follow-longest"})) << wezel.log();
     const auto poczatek = Zegar::now();
-    EXPECT_TRUE(czekajAz([&] { return czyTeSameLancuchy({&w[0], &w[1], &w[2]}); }, 10s))
+    EXPECT_TRUE(czekajAz(
+        [&] {
+            return czyTeSameLancuchy({&w[0], &w[1], &w[2]});
+        },
+        10s))
         << w[0].wysokosc() << " " << w[1].wysokosc() << " " << w[2].wysokosc() << " of " << wysokosc << "\n"
         << w[0].log() << w[1].log() << w[2].log();
     std::cout << "one chain of " << w[0].wysokosc() << " blocks " << msOd(poczatek)
@@ -197,11 +196,9 @@ TEST(Siec, MinersThatFollowTheLongestChainEndWithOneChain)
 }
 
 // Losing the own mining rewards is allowed; losing a payment is not.
-TEST(Siec, FollowingTheLongestChainStillRefusesOneWithoutAPaymentToTheOwnAddress)
-{
+TEST(Siec, FollowingTheLongestChainStillRefusesOneWithoutAPaymentToTheOwnAddress) {
     Wezel a, b, zNagrodami, bezWplaty;
-    for (Wezel* w : {&a, &b, &zNagrodami, &bezWplaty})
-        w->polecenie({"init"});
+    for (Wezel* w : {&a, &b, &zNagrodami, &bezWplaty}) w->polecenie({"init"});
     const std::string adresB = linie(uruchomWezel(b.folder.sciezka, {"address"}).wyjscie).at(0);
     a.polecenie({"mine", "2"});
     a.polecenie({"send", adresB, "10"});
@@ -226,4 +223,4 @@ TEST(Siec, FollowingTheLongestChainStillRefusesOneWithoutAPaymentToTheOwnAddress
     EXPECT_EQ(b.zatrzymaj(), 0) << b.log();
 }
 
-} // namespace
+}  // namespace

@@ -12,23 +12,18 @@ namespace {
 
 class Wysylanie : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_EQ(uruchomWezel(folder.sciezka, {"restore"}, frazaTestowa).kod, 0);
-        ASSERT_EQ(uruchomWezel(folder.sciezka, {"mine", "2"}).kod, 0); // 100 KTB
+        ASSERT_EQ(uruchomWezel(folder.sciezka, {"mine", "2"}).kod, 0);  // 100 KTB
     }
 
-    WynikProcesu uruchom(const std::vector<std::string>& argumenty)
-    {
-        return uruchomWezel(folder.sciezka, argumenty);
-    }
+    WynikProcesu uruchom(const std::vector<std::string>& argumenty) { return uruchomWezel(folder.sciezka, argumenty); }
 
     FolderTymczasowy folder;
     const std::string odbiorca = Portfel().kluczPublicznyHex();
 };
 
-TEST_F(Wysylanie, RefusedInputsChangeNothing)
-{
+TEST_F(Wysylanie, RefusedInputsChangeNothing) {
     const std::string formatu = "Niepoprawny format klucza publicznego odbiorcy.";
     const std::string kwoty = "Niepoprawna kwota (np. 12.5, max 8 miejsc po przecinku).";
     const std::vector<std::vector<std::string>> przypadki = {
@@ -52,8 +47,7 @@ TEST_F(Wysylanie, RefusedInputsChangeNothing)
     EXPECT_EQ(czytajPlik(folder.plik("blockchain.dat")), przed);
 }
 
-TEST_F(Wysylanie, ATransferIsMinedIntoABlockOfTheSender)
-{
+TEST_F(Wysylanie, ATransferIsMinedIntoABlockOfTheSender) {
     const WynikProcesu wynik = uruchom({"send", odbiorca, "12,5"});
     ASSERT_EQ(wynik.kod, 0) << wynik.bledy;
     EXPECT_EQ(linie(wynik.wyjscie).back(),
@@ -73,11 +67,9 @@ TEST_F(Wysylanie, ATransferIsMinedIntoABlockOfTheSender)
 }
 
 // Addresses are compared as exact text: one kept in capitals would reach nobody.
-TEST_F(Wysylanie, AnAddressInCapitalsIsStoredInLowerCase)
-{
+TEST_F(Wysylanie, AnAddressInCapitalsIsStoredInLowerCase) {
     std::string wielkimi = odbiorca;
-    for (char& c : wielkimi)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : wielkimi) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     ASSERT_NE(wielkimi, odbiorca);
 
     ASSERT_EQ(uruchom({"send", wielkimi, "3"}).kod, 0);
@@ -93,10 +85,8 @@ TEST_F(Wysylanie, AnAddressInCapitalsIsStoredInLowerCase)
 
 // The same payment signed again would repeat its signature, which validation
 // refuses as a replay: a repeat carries a tag in its note, the views hide it.
-TEST_F(Wysylanie, ARepeatedPaymentGetsATagAndTheChainStaysValid)
-{
-    for (int i = 0; i < 3; ++i)
-        ASSERT_EQ(uruchom({"send", odbiorca, "1"}).kod, 0) << i;
+TEST_F(Wysylanie, ARepeatedPaymentGetsATagAndTheChainStaysValid) {
+    for (int i = 0; i < 3; ++i) ASSERT_EQ(uruchom({"send", odbiorca, "1"}).kod, 0) << i;
     EXPECT_EQ(uruchom({"validate"}).kod, 0);
     EXPECT_EQ(uruchom({"balance", odbiorca}).wyjscie, "3 KTB\n");
 
@@ -105,8 +95,7 @@ TEST_F(Wysylanie, ARepeatedPaymentGetsATagAndTheChainStaysValid)
     std::vector<std::string> opisy;
     for (const Blok& blok : lancuch.pobierzBloki())
         for (const Transakcja& t : blok.transakcje)
-            if (!t.nadawca.empty())
-                opisy.push_back(t.opis);
+            if (!t.nadawca.empty()) opisy.push_back(t.opis);
     ASSERT_EQ(opisy.size(), 3u);
     EXPECT_EQ(opisy[0], "");
     const std::regex znacznik("#[0-9]+-[0-9]{6}");
@@ -121,8 +110,7 @@ TEST_F(Wysylanie, ARepeatedPaymentGetsATagAndTheChainStaysValid)
                                 "...  -1 KTB");
 }
 
-TEST_F(Wysylanie, AnUnreachableNodeIsReportedButTheTransferStays)
-{
+TEST_F(Wysylanie, AnUnreachableNodeIsReportedButTheTransferStays) {
     ASSERT_EQ(uruchom({"nodes", "add", "127.0.0.1", std::to_string(wolnyPortTcp())}).kod, 0);
     const WynikProcesu wynik = uruchom({"send", odbiorca, "1"});
     EXPECT_EQ(wynik.kod, 0);
@@ -133,4 +121,4 @@ TEST_F(Wysylanie, AnUnreachableNodeIsReportedButTheTransferStays)
     EXPECT_EQ(linie(uruchom({"broadcast"}).wyjscie).back(), "Rozgloszono: 0/1");
 }
 
-} // namespace
+}  // namespace

@@ -16,13 +16,11 @@ using namespace std::chrono_literals;
 
 const std::string gotowy = "Nasluch aktywny na porcie ";
 
-std::string wysokosc(const std::string& folder)
-{
+std::string wysokosc(const std::string& folder) {
     return uruchomWezel(folder, {"height"}).wyjscie;
 }
 
-TEST(Serwer, APortThatCannotBeOpenedEndsWithOne)
-{
+TEST(Serwer, APortThatCannotBeOpenedEndsWithOne) {
     const int gniazdo = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in adres{};
     adres.sin_family = AF_INET;
@@ -40,12 +38,14 @@ TEST(Serwer, APortThatCannotBeOpenedEndsWithOne)
     EXPECT_EQ(wynik.bledy, "BLAD: nie udalo sie nasluchiwac na porcie " + port + " (port juz zajety?).\n");
 }
 
-TEST(Serwer, BadOptionValuesAreRefused)
-{
+TEST(Serwer, BadOptionValuesAreRefused) {
     FolderTymczasowy folder;
-    for (const auto& [opcja, wartosc] : std::vector<std::pair<std::string, std::string>>{
-             {"--port", "0"}, {"--port", "65536"}, {"--port", "abc"}, {"--discovery-port", "0"},
-             {"--announce-to", "localhost"}}) {
+    for (const auto& [opcja, wartosc] :
+         std::vector<std::pair<std::string, std::string>>{{"--port", "0"},
+                                                          {"--port", "65536"},
+                                                          {"--port", "abc"},
+                                                          {"--discovery-port", "0"},
+                                                          {"--announce-to", "localhost"}}) {
         const WynikProcesu wynik = uruchomWezel(folder.sciezka, {"serve", opcja, wartosc});
         EXPECT_EQ(wynik.kod, 1) << opcja << " " << wartosc;
         EXPECT_FALSE(wynik.bledy.empty());
@@ -53,13 +53,12 @@ TEST(Serwer, BadOptionValuesAreRefused)
 }
 
 // Discovery runs too, announcing only to loopback on a port of its own.
-TEST(Serwer, StopsWithinASecondOfASignalWhileIdle)
-{
+TEST(Serwer, StopsWithinASecondOfASignalWhileIdle) {
     for (const int sygnal : {SIGTERM, SIGINT}) {
         FolderTymczasowy folder;
         const std::string port = std::to_string(wolnyPortTcp());
-        ProcesWezla wezel(folder.sciezka, {"serve", "--port", port, "--announce-to", "127.0.0.1",
-                                           "--discovery-port", std::to_string(wolnyPortUdp())});
+        ProcesWezla wezel(folder.sciezka, {"serve", "--port", port, "--announce-to", "127.0.0.1", "--discovery-port",
+                                           std::to_string(wolnyPortUdp())});
         ASSERT_TRUE(wezel.czekajNaLog(gotowy + port + ".", 20s)) << wezel.log();
         std::this_thread::sleep_for(300ms);
         wezel.sygnal(sygnal);
@@ -68,8 +67,7 @@ TEST(Serwer, StopsWithinASecondOfASignalWhileIdle)
     }
 }
 
-TEST(Serwer, AdoptsChainsThatTheToolPushes)
-{
+TEST(Serwer, AdoptsChainsThatTheToolPushes) {
     FolderTymczasowy a, b;
     ASSERT_EQ(uruchomWezel(a.sciezka, {"init"}).kod, 0);
     const std::string adresA = linie(uruchomWezel(a.sciezka, {"address"}).wyjscie).at(0);
@@ -90,8 +88,7 @@ TEST(Serwer, AdoptsChainsThatTheToolPushes)
 }
 
 // A peer's reply may name the folder's own node; --port tells which one it is.
-TEST(Serwer, RepliesNeverAddTheFoldersOwnNode)
-{
+TEST(Serwer, RepliesNeverAddTheFoldersOwnNode) {
     FolderTymczasowy a, b;
     const std::string portA = std::to_string(wolnyPortTcp());
     const std::string portB = std::to_string(wolnyPortTcp());
@@ -109,8 +106,7 @@ TEST(Serwer, RepliesNeverAddTheFoldersOwnNode)
     EXPECT_EQ(uruchomWezel(b.sciezka, {"broadcast", "--port", "0"}).kod, 1);
 }
 
-TEST(Serwer, TheMiningLoopPushesEachBlockToTheOtherNode)
-{
+TEST(Serwer, TheMiningLoopPushesEachBlockToTheOtherNode) {
     FolderTymczasowy a, b;
     const std::string portA = std::to_string(wolnyPortTcp());
     const std::string portB = std::to_string(wolnyPortTcp());
@@ -131,8 +127,7 @@ TEST(Serwer, TheMiningLoopPushesEachBlockToTheOtherNode)
     EXPECT_EQ(wezelB.czekajNaKoniec(10s), 0) << wezelB.log();
 }
 
-TEST(Serwer, ANodeWithoutNodesBootstrapsFromItsSeeds)
-{
+TEST(Serwer, ANodeWithoutNodesBootstrapsFromItsSeeds) {
     FolderTymczasowy seed, nowy;
     const std::string portSeeda = std::to_string(wolnyPortTcp());
     const std::string znany = "127.0.0.1 " + std::to_string(wolnyPortTcp()) + " - Znany wezel";
@@ -148,8 +143,8 @@ TEST(Serwer, ANodeWithoutNodesBootstrapsFromItsSeeds)
 
     // The seed adopts the longer chain and answers with the nodes it knows; its
     // onward push names the seed itself first, so the newcomer may list it too.
-    EXPECT_TRUE(czekajAz([&] { return czytajPlik(nowy.plik("wezly.dat")).find(znany + "\n") != std::string::npos; },
-                         30s))
+    EXPECT_TRUE(
+        czekajAz([&] { return czytajPlik(nowy.plik("wezly.dat")).find(znany + "\n") != std::string::npos; }, 30s))
         << wezelNowy.log();
     EXPECT_EQ(wysokosc(seed.sciezka), "2\n");
     for (ProcesWezla* w : {&wezelNowy, &wezelSeeda}) {
@@ -158,4 +153,4 @@ TEST(Serwer, ANodeWithoutNodesBootstrapsFromItsSeeds)
     }
 }
 
-} // namespace
+}  // namespace

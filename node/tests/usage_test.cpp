@@ -6,8 +6,7 @@ namespace {
 
 const std::string poczatekUzycia = "Uzycie: kettlebright-node";
 
-TEST(Uzycie, HelpPrintsUsageAndSucceeds)
-{
+TEST(Uzycie, HelpPrintsUsageAndSucceeds) {
     for (const auto& argumenty : std::vector<std::vector<std::string>>{{"--help"}, {"mine", "-h"}}) {
         const WynikProcesu wynik = uruchomWezelBezFolderu(argumenty);
         EXPECT_EQ(wynik.kod, 0) << argumenty[0];
@@ -15,8 +14,7 @@ TEST(Uzycie, HelpPrintsUsageAndSucceeds)
     }
 }
 
-TEST(Uzycie, MalformedCallsExitWithTwoAndTheUsage)
-{
+TEST(Uzycie, MalformedCallsExitWithTwoAndTheUsage) {
     FolderTymczasowy folder;
     const std::vector<std::vector<std::string>> przypadki = {
         {},
@@ -51,12 +49,11 @@ TEST(Uzycie, MalformedCallsExitWithTwoAndTheUsage)
     EXPECT_FALSE(czyIstnieje(folder.plik("moj_portfel.dat")));
 }
 
-TEST(Uzycie, MissingDataFolderIsAFailure)
-{
+TEST(Uzycie, MissingDataFolderIsAFailure) {
     FolderTymczasowy folder;
     const WynikProcesu wynik = uruchomWezel(folder.plik("nie-ma"), {"height"});
     EXPECT_EQ(wynik.kod, 1);
     EXPECT_NE(wynik.bledy.find("Nie mozna otworzyc folderu danych"), std::string::npos);
 }
 
-} // namespace
+}  // namespace

@@ -10,8 +10,7 @@ namespace {
 
 const std::string& fraza = frazaTestowa;
 
-TEST(PoleceniaPortfela, InitPrintsAPhraseThatRestoresTheSameWallet)
-{
+TEST(PoleceniaPortfela, InitPrintsAPhraseThatRestoresTheSameWallet) {
     FolderTymczasowy pierwszy, drugi;
     const WynikProcesu init = uruchomWezel(pierwszy.sciezka, {"init"});
     ASSERT_EQ(init.kod, 0) << init.bledy;
@@ -20,8 +19,7 @@ TEST(PoleceniaPortfela, InitPrintsAPhraseThatRestoresTheSameWallet)
     const std::string wypisanaFraza = wiersze.back();
     const std::vector<std::string> slowa = podzielNaSlowa(wypisanaFraza);
     ASSERT_EQ(slowa.size(), 12u);
-    for (const std::string& slowo : slowa)
-        EXPECT_TRUE(czySlowoBip39(slowo)) << slowo;
+    for (const std::string& slowo : slowa) EXPECT_TRUE(czySlowoBip39(slowo)) << slowo;
 
     const WynikProcesu adres = uruchomWezel(pierwszy.sciezka, {"address"});
     ASSERT_EQ(adres.kod, 0);
@@ -31,8 +29,7 @@ TEST(PoleceniaPortfela, InitPrintsAPhraseThatRestoresTheSameWallet)
     std::string wpisana = "  ";
     for (const std::string& slowo : slowa) {
         std::string duze = slowo;
-        for (char& c : duze)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        for (char& c : duze) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         wpisana += duze + " \t ";
     }
     const WynikProcesu restore = uruchomWezel(drugi.sciezka, {"restore"}, wpisana + "\n");
@@ -41,21 +38,20 @@ TEST(PoleceniaPortfela, InitPrintsAPhraseThatRestoresTheSameWallet)
     EXPECT_NE(restore.wyjscie.find(adresFrazy(wypisanaFraza)), std::string::npos);
 }
 
-TEST(PoleceniaPortfela, InitAndRestoreNeverOverwriteAWallet)
-{
+TEST(PoleceniaPortfela, InitAndRestoreNeverOverwriteAWallet) {
     FolderTymczasowy folder;
     ASSERT_EQ(uruchomWezel(folder.sciezka, {"restore"}, fraza).kod, 0);
     const std::string przed = czytajPlik(folder.plik("moj_portfel.dat"));
     for (const std::string polecenie : {"init", "restore"}) {
-        const WynikProcesu wynik = uruchomWezel(folder.sciezka, {polecenie}, "zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo");
+        const WynikProcesu wynik =
+            uruchomWezel(folder.sciezka, {polecenie}, "zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo");
         EXPECT_EQ(wynik.kod, 1) << polecenie;
         EXPECT_NE(wynik.bledy.find("Portfel juz istnieje"), std::string::npos) << polecenie;
     }
     EXPECT_EQ(czytajPlik(folder.plik("moj_portfel.dat")), przed);
 }
 
-TEST(PoleceniaPortfela, RestoreRefusesAPhraseWithTheDialogMessages)
-{
+TEST(PoleceniaPortfela, RestoreRefusesAPhraseWithTheDialogMessages) {
     struct Przypadek {
         std::string wejscie;
         std::string komunikat;
@@ -81,8 +77,7 @@ TEST(PoleceniaPortfela, RestoreRefusesAPhraseWithTheDialogMessages)
     EXPECT_FALSE(czyIstnieje(folder.plik("moj_portfel.dat")));
 }
 
-TEST(PoleceniaPortfela, CommandsNeedingAWalletNeverCreateOne)
-{
+TEST(PoleceniaPortfela, CommandsNeedingAWalletNeverCreateOne) {
     FolderTymczasowy folder;
     const std::string inny(64, 'a');
     for (const auto& argumenty : std::vector<std::vector<std::string>>{
@@ -95,8 +90,7 @@ TEST(PoleceniaPortfela, CommandsNeedingAWalletNeverCreateOne)
     EXPECT_FALSE(czyIstnieje(folder.plik("blockchain.dat")));
 }
 
-TEST(PoleceniaPortfela, ADamagedWalletIsReportedAndLeftAlone)
-{
+TEST(PoleceniaPortfela, ADamagedWalletIsReportedAndLeftAlone) {
     Portfel inny;
     FolderTymczasowy wzor;
     ASSERT_EQ(uruchomWezel(wzor.sciezka, {"restore"}, fraza).kod, 0);
@@ -105,15 +99,16 @@ TEST(PoleceniaPortfela, ADamagedWalletIsReportedAndLeftAlone)
     const std::string linia2 = poprawny.substr(65, 128);
 
     const std::vector<std::string> uszkodzone = {
-        linia1.substr(1) + "\n" + linia2 + "\n",   // 63 digits
-        linia1 + "\n",                             // one line
-        linia1 + "\n" + linia2 + " \n",            // trailing space
+        linia1.substr(1) + "\n" + linia2 + "\n",  // 63 digits
+        linia1 + "\n",                            // one line
+        linia1 + "\n" + linia2 + " \n",           // trailing space
         // A public key that does not belong to the secret key.
         inny.kluczPublicznyHex() + "\n" + linia2 + "\n",
     };
     const std::string obcy(64, 'b');
     const std::vector<std::vector<std::string>> polecenia = {
-        {"address"}, {"balance"}, {"chain"}, {"mine"}, {"send", obcy, "1"}, {"init"}, {"restore"}, {"serve", "--port", "1"}};
+        {"address"},         {"balance"}, {"chain"},   {"mine"},
+        {"send", obcy, "1"}, {"init"},    {"restore"}, {"serve", "--port", "1"}};
     for (std::size_t i = 0; i < uszkodzone.size(); ++i) {
         FolderTymczasowy folder;
         zapiszPlik(folder.plik("moj_portfel.dat"), uszkodzone[i]);
@@ -127,8 +122,7 @@ TEST(PoleceniaPortfela, ADamagedWalletIsReportedAndLeftAlone)
     }
 }
 
-TEST(PoleceniaPortfela, BalanceOfAGivenAddressNeedsNoWallet)
-{
+TEST(PoleceniaPortfela, BalanceOfAGivenAddressNeedsNoWallet) {
     FolderTymczasowy folder;
     const WynikProcesu wynik = uruchomWezel(folder.sciezka, {"balance", std::string(64, 'c')});
     EXPECT_EQ(wynik.kod, 0) << wynik.bledy;
@@ -140,4 +134,4 @@ TEST(PoleceniaPortfela, BalanceOfAGivenAddressNeedsNoWallet)
     }
 }
 
-} // namespace
+}  // namespace

@@ -12,17 +12,15 @@
 
 namespace {
 
-std::string ziarnoHex(const std::vector<std::string>& fraza)
-{
+std::string ziarnoHex(const std::vector<std::string>& fraza) {
     unsigned char ziarno[32];
     ziarnoZFrazy(fraza, ziarno);
     return bajtyNaHex(ziarno, sizeof ziarno);
 }
 
-} // namespace
+}  // namespace
 
-TEST(ListaSlow, ToOpublikowanaListaWKolejnosci)
-{
+TEST(ListaSlow, ToOpublikowanaListaWKolejnosci) {
     EXPECT_STREQ(listaSlowBip39[0], "abandon");
     EXPECT_STREQ(listaSlowBip39[2047], "zoo");
     std::string plik;
@@ -40,11 +38,9 @@ TEST(ListaSlow, ToOpublikowanaListaWKolejnosci)
     EXPECT_EQ(sha256Hex(plik), "2f5eed53a4727b4bf8880d8f3f199efc90e58503646d9ff8eff3a2ed3b24dbda");
 }
 
-TEST(Fraza, GenerujDajeDwanascieSlowZCalejListy)
-{
+TEST(Fraza, GenerujDajeDwanascieSlowZCalejListy) {
     std::unordered_map<std::string, int> indeksy;
-    for (int i = 0; i < 2048; ++i)
-        indeksy[listaSlowBip39[i]] = i;
+    for (int i = 0; i < 2048; ++i) indeksy[listaSlowBip39[i]] = i;
 
     // 5120 phrases are 61440 draws: the chance that some index never occurs is below 1e-9.
     std::vector<bool> wystapil(2048, false);
@@ -57,15 +53,13 @@ TEST(Fraza, GenerujDajeDwanascieSlowZCalejListy)
             ASSERT_NE(it, indeksy.end()) << slowo;
             wystapil[it->second] = true;
         }
-        if (std::set<std::string>(fraza.begin(), fraza.end()).size() < 12)
-            ++frazZPowtorzeniem;
+        if (std::set<std::string>(fraza.begin(), fraza.end()).size() < 12) ++frazZPowtorzeniem;
     }
     EXPECT_EQ(std::count(wystapil.begin(), wystapil.end(), false), 0);
     EXPECT_GT(frazZPowtorzeniem, 0);
 }
 
-TEST(Fraza, PolaczSlowa)
-{
+TEST(Fraza, PolaczSlowa) {
     EXPECT_EQ(polaczSlowa({}), "");
     EXPECT_EQ(polaczSlowa({"zoo"}), "zoo");
     const std::string tekst = polaczSlowa(std::vector<std::string>(12, "abandon"));
@@ -74,8 +68,7 @@ TEST(Fraza, PolaczSlowa)
     EXPECT_NE(tekst.back(), ' ');
 }
 
-TEST(Fraza, PodzielNaSlowa)
-{
+TEST(Fraza, PodzielNaSlowa) {
     using Slowa = std::vector<std::string>;
     const Slowa trzy = {"zoo", "abandon", "zoo"};
     const struct {
@@ -91,30 +84,25 @@ TEST(Fraza, PodzielNaSlowa)
         // Bytes outside ASCII are part of a word.
         {"\xc5\xbc\xc3\xb3\xc5\x82w \xc2\xa0x", {"\xc5\xbc\xc3\xb3\xc5\x82w", "\xc2\xa0x"}},
     };
-    for (const auto& p : przypadki)
-        EXPECT_EQ(podzielNaSlowa(p.tekst), p.slowa) << '"' << p.tekst << '"';
+    for (const auto& p : przypadki) EXPECT_EQ(podzielNaSlowa(p.tekst), p.slowa) << '"' << p.tekst << '"';
 }
 
-TEST(Fraza, CzySlowoBip39)
-{
+TEST(Fraza, CzySlowoBip39) {
     const struct {
         std::string slowo;
         bool oczekiwany;
     } przypadki[] = {
-        {"abandon", true}, {"zoo", true},      {"legal", true},     {"Abandon", false},
-        {"abando", false}, {"abandons", false}, {"", false},        {"zoo ", false},
-        {std::string("zoo\0", 4), false},
+        {"abandon", true},  {"zoo", true},     {"legal", true},
+        {"Abandon", false}, {"abando", false}, {"abandons", false},
+        {"", false},        {"zoo ", false},   {std::string("zoo\0", 4), false},
     };
-    for (const auto& p : przypadki)
-        EXPECT_EQ(czySlowoBip39(p.slowo), p.oczekiwany) << '"' << p.slowo << '"';
+    for (const auto& p : przypadki) EXPECT_EQ(czySlowoBip39(p.slowo), p.oczekiwany) << '"' << p.slowo << '"';
 }
 
-TEST(Fraza, SprawdzWpisanaFraze)
-{
+TEST(Fraza, SprawdzWpisanaFraze) {
     using Blad = SprawdzenieFrazy::Blad;
     std::string dwanascie;
-    for (int i = 0; i < 12; ++i)
-        dwanascie += std::string(listaSlowBip39[i * 100]) + " ";
+    for (int i = 0; i < 12; ++i) dwanascie += std::string(listaSlowBip39[i * 100]) + " ";
     const struct {
         std::string tekst;
         Blad blad;
@@ -143,16 +131,15 @@ TEST(Fraza, SprawdzWpisanaFraze)
     EXPECT_EQ(poprawna.slowa, podzielNaSlowa(dwanascie));
 }
 
-TEST(Fraza, ZiarnoToSkrotTekstuKanonicznego)
-{
-    EXPECT_EQ(ziarnoHex({"zoo", "abandon", "zoo"}),
-              "54963683b96cceb12a9cb5fc9bd03927f34de154c582816a4d3dc74c71b8aeae");
+TEST(Fraza, ZiarnoToSkrotTekstuKanonicznego) {
+    EXPECT_EQ(ziarnoHex({"zoo", "abandon", "zoo"}), "54963683b96cceb12a9cb5fc9bd03927f34de154c582816a4d3dc74c71b8aeae");
 
     const std::string wpisana = "legal winner thank year wave sausage worth useful legal winner thank yellow";
     const std::string ziarno = ziarnoHex(podzielNaSlowa(wpisana));
     EXPECT_EQ(ziarno, "ecb0e7ba498c5920991f0b3483e91f7abafa9ecc6bd82a9a51494589592b1a8f");
-    EXPECT_EQ(ziarnoHex(podzielNaSlowa("  legal  winner\tthank year wave sausage worth useful legal winner thank\nyellow ")),
-              ziarno);
+    EXPECT_EQ(
+        ziarnoHex(podzielNaSlowa("  legal  winner\tthank year wave sausage worth useful legal winner thank\nyellow ")),
+        ziarno);
 
     std::vector<std::string> zamienione = podzielNaSlowa(wpisana);
     std::swap(zamienione[0], zamienione[1]);

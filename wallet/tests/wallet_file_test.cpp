@@ -19,19 +19,16 @@ namespace {
 const std::vector<std::string> fraza = {"legal", "winner", "thank", "year",   "wave",  "sausage",
                                         "worth", "useful", "legal", "winner", "thank", "yellow"};
 
-mode_t trybPliku(const std::string& sciezka)
-{
+mode_t trybPliku(const std::string& sciezka) {
     struct stat st {};
-    if (stat(sciezka.c_str(), &st) != 0)
-        return static_cast<mode_t>(-1);
+    if (stat(sciezka.c_str(), &st) != 0) return static_cast<mode_t>(-1);
     return st.st_mode & 07777;
 }
 
 // utworzPortfelZFrazy writes to the working directory.
 class PlikPortfelaWFolderze : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         poprzedni = std::filesystem::current_path();
         std::filesystem::current_path(folder.sciezka);
     }
@@ -41,10 +38,9 @@ protected:
     std::filesystem::path poprzedni;
 };
 
-} // namespace
+}  // namespace
 
-TEST(PlikPortfela, ZapiszIWczytajDajaTeSamaPare)
-{
+TEST(PlikPortfela, ZapiszIWczytajDajaTeSamaPare) {
     FolderTymczasowy folder;
     const std::string sciezka = folder.plik("portfel.dat");
     const Portfel zapisany;
@@ -57,8 +53,7 @@ TEST(PlikPortfela, ZapiszIWczytajDajaTeSamaPare)
     EXPECT_EQ(wczytany.kluczPrywatny, zapisany.kluczPrywatny);
 }
 
-TEST(PlikPortfela, NadpisanyPlikTezTylkoDlaWlasciciela)
-{
+TEST(PlikPortfela, NadpisanyPlikTezTylkoDlaWlasciciela) {
     FolderTymczasowy folder;
     const std::string sciezka = folder.plik("portfel.dat");
     zapiszPlik(sciezka, "stary\n");
@@ -67,8 +62,7 @@ TEST(PlikPortfela, NadpisanyPlikTezTylkoDlaWlasciciela)
     EXPECT_EQ(trybPliku(sciezka), 0600);
 }
 
-TEST(PlikPortfela, ZapisDoBrakujacegoFolderuNieUdajeSie)
-{
+TEST(PlikPortfela, ZapisDoBrakujacegoFolderuNieUdajeSie) {
     FolderTymczasowy folder;
     const std::string brakujacy = folder.plik("brak");
     EXPECT_FALSE(Portfel().zapisz(brakujacy + "/portfel.dat"));
@@ -78,8 +72,7 @@ TEST(PlikPortfela, ZapisDoBrakujacegoFolderuNieUdajeSie)
     EXPECT_TRUE(std::filesystem::is_directory(folder.sciezka));
 }
 
-TEST_F(PlikPortfelaWFolderze, TaSamaFrazaTenSamPlik)
-{
+TEST_F(PlikPortfelaWFolderze, TaSamaFrazaTenSamPlik) {
     ASSERT_TRUE(utworzPortfelZFrazy(fraza));
     const std::string tresc = czytajPlik(plikPortfela);
     EXPECT_EQ(trybPliku(plikPortfela), 0600);
@@ -116,15 +109,15 @@ TEST_F(PlikPortfelaWFolderze, TaSamaFrazaTenSamPlik)
     EXPECT_NE(czytajPlik(plikPortfela), tresc);
 }
 
-TEST(PlikPortfela, Wczytaj)
-{
+TEST(PlikPortfela, Wczytaj) {
     FolderTymczasowy folder;
     const std::string sciezka = folder.plik("portfel.dat");
 
     // A mismatched pair, to see both lines land where they belong.
     const std::string pub = "d75a980182b10ab7d54bfed3c964073a0ee172f3daa62325af021a68f707511a";
-    const std::string sek = "9d61b19deffd5a60ba844af492ec2cc44449c5697b326919703bac031cae7f60"
-                            "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
+    const std::string sek =
+        "9d61b19deffd5a60ba844af492ec2cc44449c5697b326919703bac031cae7f60"
+        "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
     std::string pubWielkie = pub;
     std::transform(pub.begin(), pub.end(), pubWielkie.begin(), [](unsigned char c) { return std::toupper(c); });
     std::string sekNieHex = sek;

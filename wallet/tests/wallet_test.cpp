@@ -13,10 +13,10 @@ namespace {
 const std::string ziarnoRfc = "9d61b19deffd5a60ba844af492ec2cc44449c5697b326919703bac031cae7f60";
 const std::string adresRfc = "d75a980182b10ab7d54bfed3c964073a0ee172f3daa62325af021a68f707511a";
 const std::string podpisPustegoRfc =
-    "e5564300c360ac729086e2cc806e828a84877f1eb8e5d974d873e065224901555fb8821590a33bacc61e39701cf9b46bd25bf5f0595bbe24655141438e7a100b";
+    "e5564300c360ac729086e2cc806e828a84877f1eb8e5d974d873e065224901555fb8821590a33bacc61e39701cf9b46bd25bf5f0595bbe2465"
+    "5141438e7a100b";
 
-Portfel portfelZZiarna(const std::string& ziarnoHex)
-{
+Portfel portfelZZiarna(const std::string& ziarnoHex) {
     unsigned char ziarno[32];
     hexNaBajty(ziarnoHex, ziarno, sizeof ziarno);
     Portfel portfel;
@@ -24,16 +24,14 @@ Portfel portfelZZiarna(const std::string& ziarnoHex)
     return portfel;
 }
 
-std::string naWielkie(std::string tekst)
-{
+std::string naWielkie(std::string tekst) {
     std::transform(tekst.begin(), tekst.end(), tekst.begin(), [](unsigned char c) { return std::toupper(c); });
     return tekst;
 }
 
-} // namespace
+}  // namespace
 
-TEST(Portfel, ZnanyWektorZZiarna)
-{
+TEST(Portfel, ZnanyWektorZZiarna) {
     const Portfel portfel = portfelZZiarna(ziarnoRfc);
     EXPECT_EQ(portfel.kluczPublicznyHex(), adresRfc);
     EXPECT_EQ(portfel.podpisz(""), podpisPustegoRfc);
@@ -42,8 +40,7 @@ TEST(Portfel, ZnanyWektorZZiarna)
     EXPECT_EQ(bajtyNaHex(portfel.kluczPrywatny.data(), 64), ziarnoRfc + adresRfc);
 }
 
-TEST(Portfel, ToSamoZiarnoToSamaParaIPodpis)
-{
+TEST(Portfel, ToSamoZiarnoToSamaParaIPodpis) {
     const std::string ziarno = "000102030405060708090a0b0c0d0e0f101112131415161718191a1b1c1d1e1f";
     const Portfel a = portfelZZiarna(ziarno);
     const Portfel b = portfelZZiarna(ziarno);
@@ -54,8 +51,7 @@ TEST(Portfel, ToSamoZiarnoToSamaParaIPodpis)
     EXPECT_EQ(podpis, b.podpisz("przelew 1"));
 }
 
-TEST(Portfel, NowyPortfelMaLosowaSpojnaPare)
-{
+TEST(Portfel, NowyPortfelMaLosowaSpojnaPare) {
     const Portfel a;
     const Portfel b;
     EXPECT_NE(a.kluczPubliczny, b.kluczPubliczny);
@@ -67,17 +63,16 @@ TEST(Portfel, NowyPortfelMaLosowaSpojnaPare)
     EXPECT_TRUE(Portfel::weryfikuj("abc", a.podpisz("abc"), adres));
 }
 
-TEST(Portfel, DestruktorZerujeKluczPrywatny)
-{
+TEST(Portfel, DestruktorZerujeKluczPrywatny) {
     alignas(Portfel) unsigned char miejsce[sizeof(Portfel)];
     Portfel* portfel = new (miejsce) Portfel();
     const auto przesuniecie = reinterpret_cast<unsigned char*>(portfel->kluczPrywatny.data()) - miejsce;
     portfel->~Portfel();
-    EXPECT_TRUE(std::all_of(miejsce + przesuniecie, miejsce + przesuniecie + 64, [](unsigned char b) { return b == 0; }));
+    EXPECT_TRUE(
+        std::all_of(miejsce + przesuniecie, miejsce + przesuniecie + 64, [](unsigned char b) { return b == 0; }));
 }
 
-TEST(Portfel, Weryfikuj)
-{
+TEST(Portfel, Weryfikuj) {
     const Portfel nadawca;
     const Portfel inny;
     const std::string tekst = "nadawca|odbiorca|100|opis";
@@ -117,8 +112,7 @@ TEST(Portfel, Weryfikuj)
     }
 }
 
-TEST(Portfel, CzyPoprawnyKlucz)
-{
+TEST(Portfel, CzyPoprawnyKlucz) {
     const std::string cyfry = "0123456789abcdefABCDEF0123456789abcdefABCDEF0123456789abcdef0123";
     ASSERT_EQ(cyfry.size(), 64u);
     struct Przypadek {
@@ -138,6 +132,5 @@ TEST(Portfel, CzyPoprawnyKlucz)
         {adresRfc.substr(1) + "\n", false},
         {adresRfc.substr(1) + '\0', false},
     };
-    for (const Przypadek& p : przypadki)
-        EXPECT_EQ(czyPoprawnyKlucz(p.tekst), p.oczekiwany) << '"' << p.tekst << '"';
+    for (const Przypadek& p : przypadki) EXPECT_EQ(czyPoprawnyKlucz(p.tekst), p.oczekiwany) << '"' << p.tekst << '"';
 }
