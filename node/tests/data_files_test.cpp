@@ -3,7 +3,9 @@
 #include "test_support/small_disk.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,11 +91,21 @@ TEST(PlikiDanych, SavesGoThroughSymbolicLinks) {
 }
 
 // Runs the node with the effective ids of "nobody" while it lives: root
-// reads every file whatever its mode.
+// reads every file whatever its mode. A process whose ids differ cannot be
+// traced, so the leak checker of a sanitized build is off for it.
 class JakoObcy {
 public:
-    JakoObcy() { aktywny = ::geteuid() == 0 && ::setegid(65534) == 0 && ::seteuid(65534) == 0; }
+    JakoObcy() {
+        const char* opcje = std::getenv("ASAN_OPTIONS");
+        poprzednieOpcje = opcje ? std::optional<std::string>(opcje) : std::nullopt;
+        ::setenv("ASAN_OPTIONS", ((opcje ? std::string(opcje) + ":" : std::string()) + "detect_leaks=0").c_str(), 1);
+        aktywny = ::geteuid() == 0 && ::setegid(65534) == 0 && ::seteuid(65534) == 0;
+    }
     ~JakoObcy() {
+        if (poprzednieOpcje)
+            ::setenv("ASAN_OPTIONS", poprzednieOpcje->c_str(), 1);
+        else
+            ::unsetenv("ASAN_OPTIONS");
         if (aktywny) {
             [[maybe_unused]] const int u = ::seteuid(0);
             [[maybe_unused]] const int g = ::setegid(0);
@@ -102,6 +114,7 @@ public:
 
 private:
     bool aktywny = false;
+    std::optional<std::string> poprzednieOpcje;
 };
 
 TEST(PlikiDanych, AFileWithoutReadPermissionIsUnreadableNotDamaged) {
