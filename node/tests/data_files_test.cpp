@@ -3,9 +3,7 @@
 #include "test_support/small_disk.h"
 
 #include <csignal>
-#include <cstdlib>
 #include <filesystem>
-#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -91,21 +89,11 @@ TEST(PlikiDanych, SavesGoThroughSymbolicLinks) {
 }
 
 // Runs the node with the effective ids of "nobody" while it lives: root
-// reads every file whatever its mode. A process whose ids differ cannot be
-// traced, so the leak checker of a sanitized build is off for it.
+// reads every file whatever its mode.
 class JakoObcy {
 public:
-    JakoObcy() {
-        const char* opcje = std::getenv("ASAN_OPTIONS");
-        poprzednieOpcje = opcje ? std::optional<std::string>(opcje) : std::nullopt;
-        ::setenv("ASAN_OPTIONS", ((opcje ? std::string(opcje) + ":" : std::string()) + "detect_leaks=0").c_str(), 1);
-        aktywny = ::geteuid() == 0 && ::setegid(65534) == 0 && ::seteuid(65534) == 0;
-    }
+    JakoObcy() { aktywny = ::geteuid() == 0 && ::setegid(65534) == 0 && ::seteuid(65534) == 0; }
     ~JakoObcy() {
-        if (poprzednieOpcje)
-            ::setenv("ASAN_OPTIONS", poprzednieOpcje->c_str(), 1);
-        else
-            ::unsetenv("ASAN_OPTIONS");
         if (aktywny) {
             [[maybe_unused]] const int u = ::seteuid(0);
             [[maybe_unused]] const int g = ::setegid(0);
@@ -114,7 +102,6 @@ public:
 
 private:
     bool aktywny = false;
-    std::optional<std::string> poprzednieOpcje;
 };
 
 TEST(PlikiDanych, AFileWithoutReadPermissionIsUnreadableNotDamaged) {
@@ -135,11 +122,15 @@ TEST(PlikiDanych, AFileWithoutReadPermissionIsUnreadableNotDamaged) {
         adres = uruchomWezel(folder.sciezka, {"address"});
     }
     EXPECT_EQ(wysokosc.kod, 1);
-    EXPECT_EQ(wysokosc.bledy, "Nie mozna odczytac pliku blockchain.dat - brak uprawnien. Zostawiono go bez zmian.\n");
+    // Only the first line: a sanitized build's leak checker cannot trace a
+    // process under other ids and says so after it.
+    EXPECT_EQ(linie(wysokosc.bledy).at(0),
+              "Nie mozna odczytac pliku blockchain.dat - brak uprawnien. Zostawiono go bez zmian.");
     if (::geteuid() == 0) {
         // The wallet is written for its owner only.
         EXPECT_EQ(adres.kod, 1);
-        EXPECT_EQ(adres.bledy, "Nie mozna odczytac pliku moj_portfel.dat - brak uprawnien. Zostawiono go bez zmian.\n");
+        EXPECT_EQ(linie(adres.bledy).at(0),
+                  "Nie mozna odczytac pliku moj_portfel.dat - brak uprawnien. Zostawiono go bez zmian.");
     }
     EXPECT_EQ(czytajPlik(folder.plik("blockchain.dat")), lancuch);
 }
