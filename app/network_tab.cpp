@@ -100,6 +100,7 @@ void MainWindow::naNasluchGotowy(bool sukces, int port) {
         ui->buttonNasluchuj->setEnabled(true);
         ui->labelStatusNasluchu->setText(
             formatujStatus(czerwony, tr("BLAD: nie udalo sie nasluchiwac na porcie %1 (port juz zajety?).").arg(port)));
+        odswiezPasekNasluchu();
         return;
     }
 
@@ -112,6 +113,7 @@ void MainWindow::naNasluchGotowy(bool sukces, int port) {
     // The engine has already dropped entries naming this node, started
     // presence and pushed the chain to the known nodes or the seeds.
     odswiezWezly();
+    odswiezPasekNasluchu();
 }
 
 void MainWindow::wczytajZapamietanyNasluch() {

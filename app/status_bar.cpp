@@ -76,7 +76,6 @@ void MainWindow::zbudujPasekStanu() {
 
     // Connected after the slots of the actions, so these see the state they left.
     connect(ui->buttonNasluchuj, &QPushButton::clicked, this, &MainWindow::odswiezPasekNasluchu);
-    connect(this, &MainWindow::nasluchGotowy, this, &MainWindow::odswiezPasekNasluchu);
     connect(ui->buttonKopWPetli, &QPushButton::clicked, this, [this] {
         if (kopanieWPetliAktywne) {
             blokiWPetli = 0;
