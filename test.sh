@@ -25,12 +25,15 @@ cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 600 -E node_multihost
 
-# The threads of the network library, the node and the window under
-# ThreadSanitizer (Qt itself is not instrumented: .tsan-suppressions).
-cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKB_SANITIZE_THREAD=ON -DKB_BUILD_BENCH=OFF
-cmake --build build-tsan -j"$jobs"
+# The threads of the network library, the node and the window (the window
+# tests that start threads) under ThreadSanitizer; Qt itself is not
+# instrumented: .tsan-suppressions.
+okna=(test_engine_window test_actions_mining test_network_tab test_status_bar test_refresh test_sending test_actions_e2e)
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS="-g1" -DKB_SANITIZE_THREAD=ON -DKB_BUILD_BENCH=OFF
+cmake --build build-tsan -j"$jobs" --target network_tests node_tests kettlebright-node actions_test_peer "${okna[@]}"
 TSAN_OPTIONS="halt_on_error=1:suppressions=$PWD/.tsan-suppressions" \
-  ctest --test-dir build-tsan --output-on-failure -j"$jobs" --timeout 600 -R '^(network|node|app)\.' -E 'Namespace|Przestrzen'
+  ctest --test-dir build-tsan --output-on-failure -j"$jobs" --timeout 600 -E 'Namespace|Przestrzen' \
+  -R "^(network\.|node\.|app\.($(IFS='|'; echo "${okna[*]}"))$)"
 
 # Every parser that reads peers' or other programs' text, fuzzed briefly
 # (fuzz/README.md says how to run them longer).
