@@ -1,14 +1,10 @@
 // The window's node engine: its events come back as the window's signals.
 #include "mainwindow.h"
 
-#include "files/data_files.h"
 #include "network/node_engine.h"
 
 void MainWindow::utworzSilnik() {
     UstawieniaWezla ustawienia;
-    ustawienia.sciezkaLancucha = plikLancucha;
-    ustawienia.sciezkaWezlow = plikWezlow;
-    ustawienia.sciezkaSeedow = plikSeedow;
     ustawienia.adres = portfel.kluczPublicznyHex();
     ustawienia.nazwa = nazwaUzytkownika.toStdString();
     ustawienia.identyfikator = identyfikatorWezla;

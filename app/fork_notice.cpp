@@ -5,17 +5,13 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTextStream>
 
+#include "app/startup.h"
 #include "files/data_files.h"
-#include "ledger/amount.h"
-#include "ledger/chain_file.h"
-#include "ledger/coin.h"
 #include "network/fork.h"
 #include "network/node_engine.h"
 #include "ui_mainwindow.h"
@@ -23,18 +19,6 @@
 namespace {
 QString tekst(const char* zrodlo) {
     return QCoreApplication::translate("Wlasne", zrodlo);
-}
-
-bool wczytajPodazanie() {
-    QFile plik(QString::fromStdString(plikPodazania));
-    if (!plik.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
-    return QTextStream(&plik).readLine().trimmed() == QLatin1String("1");
-}
-
-void zapiszPodazanie(bool wlaczone) {
-    QFile plik(QString::fromStdString(plikPodazania));
-    if (!plik.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return;
-    QTextStream(&plik) << (wlaczone ? "1" : "0") << "\n";
 }
 }  // namespace
 
@@ -60,7 +44,7 @@ void MainWindow::zbudujRozwidlenie() {
         tekst("Podazaj za najdluzszym lancuchem (oddaj wlasne nagrody z zastapionych blokow)"), ui->groupNasluch);
     checkPodazajZaNajdluzszym->setObjectName(QStringLiteral("checkPodazajZaNajdluzszym"));
     ui->layoutGroupNasluch->addWidget(checkPodazajZaNajdluzszym);
-    const bool podazaj = wczytajPodazanie();
+    const bool podazaj = wczytajMalyPlik(plikPodazania).section('\n', 0, 0).trimmed() == QLatin1String("1");
     checkPodazajZaNajdluzszym->setChecked(podazaj);
     silnik->ustawPodazanieZaNajdluzszym(podazaj);
     connect(checkPodazajZaNajdluzszym, &QCheckBox::toggled, this, &MainWindow::naPodazajZaNajdluzszym);
@@ -92,9 +76,7 @@ void MainWindow::naPrzelaczNaRozwidlenie() {
     if (odpowiedz != QMessageBox::Yes) return;
 
     const WynikPrzelaczenia wynik = przelaczNaRozwidlenie(lancuch, plikLancucha, plikRozwidlenia);
-    odswiezPrzeglad();
-    odswiezLancuch();
-    odswiezOdebrane();
+    odswiezWidoki();
     if (wynik == WynikPrzelaczenia::Przelaczono) {
         labelRozwidlenie->parentWidget()->hide();
         silnik->rozglos(lancuch, -1, odczytajPort());
@@ -117,6 +99,6 @@ void MainWindow::naPrzelaczNaRozwidlenie() {
 }
 
 void MainWindow::naPodazajZaNajdluzszym(bool wlaczone) {
-    zapiszPodazanie(wlaczone);
+    zapiszMalyPlik(plikPodazania, wlaczone ? QStringLiteral("1\n") : QStringLiteral("0\n"));
     silnik->ustawPodazanieZaNajdluzszym(wlaczone);
 }

@@ -12,7 +12,6 @@
 #include "network/discovery.h"
 #include "network/node_engine.h"
 #include "ui_mainwindow.h"
-#include "wallet/wallet_file.h"
 
 namespace {
 // Tab pages that can be taller than a small screen scroll up and down only:
@@ -85,7 +84,7 @@ MainWindow::MainWindow(const QString& nazwa, QWidget* parent)
     connect(this, &MainWindow::rozgloszonoWTle, this, &MainWindow::naRozgloszonoWTle);
     connect(this, &MainWindow::bootstrapZakonczony, this, &MainWindow::naBootstrapZakonczony);
 
-    identyfikatorWezla = generujIdWezla();
+    identyfikatorWezla = nowyIdentyfikatorWezla();
 
     // A wallet file that exists but cannot be read is never overwritten: it may
     // be the only copy of the user's key. The start-up refuses to run on it.
@@ -100,11 +99,9 @@ MainWindow::MainWindow(const QString& nazwa, QWidget* parent)
     zbudujPasekStanu();
     wczytajZapamietanyNasluch();
 
-    odswiezPrzeglad();
-    odswiezLancuch();
+    odswiezWidoki();
     odswiezWezly();
     odswiezSeedy();
-    odswiezOdebrane();
 
     ostatniaZmianaPliku = czasZmianyPlikuLancucha();
 
@@ -121,10 +118,6 @@ MainWindow::~MainWindow() {
     silnik.reset();
     if (watekOdswiezania.joinable()) watekOdswiezania.join();
     ui.reset();
-}
-
-std::string MainWindow::generujIdWezla() {
-    return nowyIdentyfikatorWezla();
 }
 
 void MainWindow::wznowObserwacjePliku() {

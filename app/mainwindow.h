@@ -1,7 +1,6 @@
 #pragma once
 #include <QMainWindow>
 #include <QString>
-#include <QStringList>
 
 #include <atomic>
 #include <chrono>
@@ -76,20 +75,16 @@ private slots:
 
 private:
     // Views (refresh of the overview, chain, received, node and seed lists).
-    void odswiezPrzeglad();
-    void odswiezLancuch();
-    void odswiezOdebrane();
-    void odswiezWezly();
-    void odswiezSeedy();
-    static QString dodajWielokropek(const QString& tekst);
-    static QString formatujStatus(const QString& kolor, const QString& tekst);
-    // Display forms of keys and amounts shared by the views and the actions.
-    static QString skrocKlucz(const QString& klucz);         // first 8 + "..." + last 8
-    static QString prefiksKlucza(const std::string& klucz);  // first 12 + "..."
-    static QString tekstKwoty(std::int64_t kwota);           // "%1 %2": amount, ticker
     // The chain and received lists get only the rows of blocks they lack.
     // Every change of lancuch outside the refresh slots is followed by
-    // odswiezLancuch and odswiezOdebrane, which compare it with what is shown.
+    // odswiezWidoki, which compares it with what the lists show.
+    void odswiezWidoki();
+    void odswiezWezly();
+    void odswiezSeedy();
+    static QString formatujStatus(const QString& kolor, const QString& tekst);
+    // Display forms of keys and amounts shared by the views and the actions.
+    static QString skrocKlucz(const QString& klucz);  // first 8 + "..." + last 8
+    static QString tekstKwoty(std::int64_t kwota);    // "%1 %2": amount, ticker
     StanWidokow& stanWidokow();
     void uzgodnijWidokiZLancuchem();
     void wczytajLancuchDoWidokow();  // the refresh slots' load
@@ -105,7 +100,6 @@ private:
     void wznowObserwacjePliku();
     void wstrzymajObserwacjePliku();
 
-    static std::string generujIdWezla();
     // The node engine runs the service, presence, the mining loop and every push.
     void utworzSilnik();
     // Fork notice on the overview and the follow-longest choice on the network tab.

@@ -27,9 +27,7 @@ void MainWindow::naKopBlok() {
 
     const bool zapisany = wykopBlokIZapisz(lancuch, portfel.kluczPublicznyHex(), plikLancucha, {});
 
-    odswiezPrzeglad();
-    odswiezLancuch();
-    odswiezOdebrane();
+    odswiezWidoki();
     if (!zapisany) {
         ui->labelStatusKopania->setText(formatujStatus("#e74c3c", tekstNieudanegoZapisuBloku()));
         ui->buttonKop->setText(tr("Kop blok"));
@@ -60,6 +58,11 @@ void MainWindow::naKopWPetli() {
         ui->buttonKopWPetli->setText(tr("Zatrzymaj kopanie"));
         ui->labelStatusKopania->setText(tr("Aktywne kopanie w petli. Wykopano: %1 blokow w tej sesji.").arg(0));
         wznowObserwacjePliku();
+        blokiWPetli = 0;
+        probyWPetli = 0;
+        czasBlokowWPetliUs = 0;
+        startPetli = std::chrono::steady_clock::now();
+        odswiezPasekStanu();
         return;
     }
 

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStringList>
 #include <QTimer>
 
 #include <string>
@@ -75,6 +76,7 @@ void MainWindow::naNasluchuj() {
         ui->buttonNasluchuj->setText(tr("Nasluchuj"));
         ui->buttonNasluchuj->setEnabled(true);
         ui->labelStatusNasluchu->setText(formatujStatus(czerwony, tr("Nieaktywny.")));
+        odswiezPasekNasluchu();
         return;
     }
 
@@ -87,6 +89,7 @@ void MainWindow::naNasluchuj() {
     ui->buttonNasluchuj->setEnabled(false);
     ui->labelStatusNasluchu->setText(
         formatujStatus(pomaranczowy, tr("Uruchamianie nasluchu na porcie %1...").arg(port)));
+    odswiezPasekNasluchu();
 
     silnik->uruchomNasluch(port);
 }

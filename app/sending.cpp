@@ -70,9 +70,7 @@ void MainWindow::naWyslij() {
             "Wlasne",
             "Nie udalo sie zapisac transakcji w pliku blockchain.dat (pelny dysk albo brak uprawnien?) - "
             "nic nie wyslano."));
-        odswiezPrzeglad();
-        odswiezLancuch();
-        odswiezOdebrane();
+        odswiezWidoki();
         return;
     }
 
@@ -81,9 +79,7 @@ void MainWindow::naWyslij() {
     ui->comboZnaniOdbiorcy->setCurrentIndex(0);
     ui->buttonWyslij->setEnabled(false);
     ui->labelStatusWyslij->setText(tr("Transakcja zapisana lokalnie. Rozglaszanie do sieci..."));
-    odswiezPrzeglad();
-    odswiezLancuch();
-    odswiezOdebrane();
+    odswiezWidoki();
     uruchomRozgloszenieWTle(0);
 }
 

@@ -95,17 +95,22 @@ void zarejestrujKatalogi() {
     Q_INIT_RESOURCE(katalogi);
 }
 
-bool zainstalujTlumacza(QTranslator& tlumacz, const QString& kod) {
+namespace {
+// The built-in catalogue `nazwa` followed by `kod`; false for pl_PL and unknown codes.
+bool wczytajKatalog(QTranslator& tlumacz, const QString& nazwa, const QString& kod) {
     if (kod.isEmpty() || kod == "pl_PL") return false;
     zarejestrujKatalogi();
-    if (!tlumacz.load(":/i18n/Kettlebright_GUI_" + kod)) return false;
-    return QCoreApplication::installTranslator(&tlumacz);
+    return tlumacz.load(":/i18n/" + nazwa + kod);
+}
+}  // namespace
+
+bool zainstalujTlumacza(QTranslator& tlumacz, const QString& kod) {
+    return wczytajKatalog(tlumacz, QStringLiteral("Kettlebright_GUI_"), kod) &&
+           QCoreApplication::installTranslator(&tlumacz);
 }
 
 bool zainstalujTlumaczaWlasnego(QTranslator& tlumacz, const QString& kod) {
-    if (kod.isEmpty() || kod == "pl_PL") return false;
-    zarejestrujKatalogi();
-    if (!tlumacz.load(":/i18n/Kettlebright_wlasne_" + kod)) return false;
+    if (!wczytajKatalog(tlumacz, QStringLiteral("Kettlebright_wlasne_"), kod)) return false;
     // installTranslator reports an empty catalogue as a failure, yet installs it.
     QCoreApplication::installTranslator(&tlumacz);
     return true;
@@ -361,9 +366,7 @@ void pokazPortfelBezFrazy(QWidget* okno) {
             "jego kopie zapasowa i nie usuwaj go.")
             .arg(QString::fromStdString(plikPortfela)));
 }
-}  // namespace
 
-namespace {
 const std::vector<std::string> plikiDanych = {plikLancucha, plikPortfela, plikWezlow, plikSeedow};
 
 // Why a data file that exists cannot be used; empty when it can (or is missing).

@@ -74,42 +74,28 @@ void MainWindow::zbudujPasekStanu() {
     connect(buttonPasekRozwidlenia, &QToolButton::clicked, this,
             [this] { ui->tabWidget->setCurrentWidget(ui->tabPrzeglad); });
 
-    // Connected after the slots of the actions, so these see the state they left.
-    connect(ui->buttonNasluchuj, &QPushButton::clicked, this, &MainWindow::odswiezPasekNasluchu);
-    connect(ui->buttonKopWPetli, &QPushButton::clicked, this, [this] {
-        if (kopanieWPetliAktywne) {
-            blokiWPetli = 0;
-            probyWPetli = 0;
-            czasBlokowWPetliUs = 0;
-            startPetli = std::chrono::steady_clock::now();
-        }
-        odswiezPasekStanu();
-    });
     connect(this, &MainWindow::rundaRozgloszeniaZakonczona, this, &MainWindow::naRundaRozgloszeniaZakonczona);
     connect(this, &MainWindow::taktKopania, this, &MainWindow::naTaktKopania);
 
     // The fork notice on the overview decides; the bar shows a short pointer
     // to it with the whole notice as its tool tip.
-    if (labelRozwidlenie) {
-        QWidget* ramka = labelRozwidlenie->parentWidget();
-        QPointer<QToolButton> przycisk = buttonPasekRozwidlenia;
-        QPointer<QLabel> opis = labelRozwidlenie;
-        auto pokaz = [przycisk, opis](bool widoczne) {
-            if (!przycisk || !opis) return;
-            przycisk->setToolTip(opis->text());
-            przycisk->setVisible(widoczne);
-        };
-        new ObserwatorWidocznosci(ramka, pokaz);
-        connect(this, &MainWindow::rozwidlenieWykryte, this, [pokaz, ramka] { pokaz(!ramka->isHidden()); });
-        pokaz(!ramka->isHidden());
-    }
+    QWidget* ramka = labelRozwidlenie->parentWidget();
+    QPointer<QToolButton> przycisk = buttonPasekRozwidlenia;
+    QPointer<QLabel> opis = labelRozwidlenie;
+    auto pokaz = [przycisk, opis](bool widoczne) {
+        if (!przycisk || !opis) return;
+        przycisk->setToolTip(opis->text());
+        przycisk->setVisible(widoczne);
+    };
+    new ObserwatorWidocznosci(ramka, pokaz);
+    connect(this, &MainWindow::rozwidlenieWykryte, this, [pokaz, ramka] { pokaz(!ramka->isHidden()); });
+    pokaz(!ramka->isHidden());
 
     odswiezPasekNasluchu();
     odswiezPasekStanu();
 }
 
 void MainWindow::odswiezPasekNasluchu() {
-    if (!buttonPasekNasluchu) return;
     const QString wskazowka = tekst("Kliknij, zeby otworzyc zakladke Siec.");
     if (nasluchAktywny) {
         buttonPasekNasluchu->setText(tekst("Nasluch: port %1").arg(odczytajPort()));
@@ -125,7 +111,6 @@ void MainWindow::odswiezPasekNasluchu() {
 }
 
 void MainWindow::odswiezPasekStanu() {
-    if (!labelPasekWysokosc) return;
     labelPasekWysokosc->setText(tekst("Wysokosc: %1").arg(lancuch.wysokosc()));
     // While blocks come in, the mining ticks write the figures.
     if (!kopanieWPetliAktywne)

@@ -42,6 +42,18 @@ QString q(const std::string& tekst) {
     return QString::fromStdString(tekst);
 }
 
+// The first 12 characters and "...".
+QString prefiksKlucza(const std::string& klucz) {
+    return q(klucz).left(12) + "...";
+}
+
+// The name the node list gives the owner of a non-empty address; empty when none.
+QString nazwaWezla(const std::vector<WpisWezla>& wezly, const std::string& adres) {
+    for (const WpisWezla& wpis : wezly)
+        if (wpis.adres == adres && !wpis.nazwa.empty()) return q(wpis.nazwa);
+    return QString();
+}
+
 // A translated line format split once at its placeholders, so that many lines
 // are put together without parsing it again. The result is exactly
 // format.arg(a1, ..., an): the format is filled once with marker characters
@@ -117,8 +129,6 @@ private:
 // amounts, so each text is made once and shared; the caches stay small.
 class TekstyWidoku {
 public:
-    explicit TekstyWidoku(QString (*prefiksKlucza)(const std::string&)) : prefiksWolny(prefiksKlucza) {}
-
     QString opis(const std::string& opis) const { return q(opis); }
 
     // "%1 %2": the amount, then the ticker.
@@ -145,7 +155,7 @@ public:
         for (char z : poczatek) ascii = ascii && static_cast<unsigned char>(z) < 0x80;
         if (!ascii) {
             // Other characters take more than one byte: the whole key decides.
-            inny = prefiksWolny(klucz);
+            inny = prefiksKlucza(klucz);
             return inny;
         }
         auto znaleziony = prefiksy.find(poczatek);
@@ -157,7 +167,6 @@ public:
 
 private:
     static constexpr std::size_t limit = 4096;
-    QString (*prefiksWolny)(const std::string&);
     const QString symbol = q(symbolMonety);
     struct Kwota {
         std::int64_t wartosc = 0;
@@ -236,7 +245,6 @@ struct StanWidokow {
     // Blocks of lancuch, from the first, whose rows a list holds; -1: rebuild it.
     int wLancuchu = -1;
     int wOdebranych = -1;
-    std::vector<char> bufor;  // the window's reads of the chain file
 };
 
 namespace {
@@ -251,20 +259,21 @@ public:
 
     QVariant data(int rola) const override {
         if (rola != Qt::ToolTipRole) return QListWidgetItem::data(rola);
+        if (nadawca.isEmpty() && odbiorca.isEmpty()) return QVariant();
+        const std::vector<WpisWezla> wezly = wczytajWezly(plikWezlow);
         QString dymek;
-        if (!nadawca.isEmpty()) dymek = QCoreApplication::translate("Wlasne", "Od: %1").arg(strona(nadawca));
+        if (!nadawca.isEmpty()) dymek = QCoreApplication::translate("Wlasne", "Od: %1").arg(strona(wezly, nadawca));
         if (!odbiorca.isEmpty()) {
             if (!dymek.isEmpty()) dymek += '\n';
-            dymek += QCoreApplication::translate("Wlasne", "Do: %1").arg(strona(odbiorca));
+            dymek += QCoreApplication::translate("Wlasne", "Do: %1").arg(strona(wezly, odbiorca));
         }
-        if (dymek.isEmpty()) return QVariant();
         // Names and addresses come from other nodes: never taken as markup.
         return Qt::mightBeRichText(dymek) ? Qt::convertFromPlainText(dymek, Qt::WhiteSpaceNormal) : dymek;
     }
 
 private:
-    static QString strona(const QString& adres) {
-        const QString nazwa = nazwaZnanegoWezla(adres.toStdString());
+    static QString strona(const std::vector<WpisWezla>& wezly, const QString& adres) {
+        const QString nazwa = nazwaWezla(wezly, adres.toStdString());
         return nazwa.isEmpty() ? adres : QString("%1 (%2)").arg(adres, nazwa);
     }
 
@@ -300,7 +309,7 @@ enum class Lista { Lancuch, Odebrane };
 // Rows of the blocks [od, doBloku): newest block first, a block's
 // transactions in stored order.
 Wiersze zbudujWiersze(Lista lista, const std::vector<Blok>& bloki, std::size_t od, std::size_t doBloku,
-                      const std::string& wlasny, QString (*prefiksKlucza)(const std::string&)) {
+                      const std::string& wlasny) {
     // Translated and split once: a long chain has hundreds of thousands of lines.
     // Multi-argument arg(): texts from other nodes may hold "%n" themselves.
     const WzoryLinii<WzorLinii> wzory{
@@ -313,7 +322,7 @@ Wiersze zbudujWiersze(Lista lista, const std::vector<Blok>& bloki, std::size_t o
         WzorLinii(MainWindow::tr("Blok #%1: %2 -> %3  %4"), 4),
     };
     const WzorLinii odebrany(MainWindow::tr("Blok #%1: od %2  +%3"), 3);
-    TekstyWidoku teksty(prefiksKlucza);
+    TekstyWidoku teksty;
     Adresy adresy;
 
     Wiersze wiersze;
@@ -349,15 +358,14 @@ bool czyTylkoPustaOdebranych(const QListWidget* lista) {
 // blocks it does not hold yet go on top, or all rows anew when it must be
 // rebuilt (or `gotowe` holds them, built beforehand).
 void pokazWiersze(QListWidget* lista, Lista rodzaj, int& pokazane, const StanWidokow& stan,
-                  const std::vector<Blok>& bloki, const std::string& wlasny,
-                  QString (*prefiksKlucza)(const std::string&), Wiersze* gotowe = nullptr) {
+                  const std::vector<Blok>& bloki, const std::string& wlasny, Wiersze* gotowe = nullptr) {
     const int ile = static_cast<int>(bloki.size());
     Wiersze nowe;
     if (gotowe || pokazane < 0 || pokazane > ile) {
         lista->clear();
-        nowe = gotowe ? std::move(*gotowe) : zbudujWiersze(rodzaj, bloki, 0, bloki.size(), wlasny, prefiksKlucza);
+        nowe = gotowe ? std::move(*gotowe) : zbudujWiersze(rodzaj, bloki, 0, bloki.size(), wlasny);
     } else if (pokazane < ile) {
-        nowe = zbudujWiersze(rodzaj, bloki, static_cast<std::size_t>(pokazane), bloki.size(), wlasny, prefiksKlucza);
+        nowe = zbudujWiersze(rodzaj, bloki, static_cast<std::size_t>(pokazane), bloki.size(), wlasny);
         if (!nowe.empty() && rodzaj == Lista::Odebrane && czyTylkoPustaOdebranych(lista)) lista->clear();
     }
     int rzad = 0;
@@ -392,43 +400,48 @@ std::size_t miejsceNaTekst(std::size_t rozmiarPliku) {
     return rozmiarPliku + rozmiarPliku / 8 + 4096;
 }
 
-enum class Odczyt { Blad, Inny, Dalszy };
+enum class Odczyt { BezZmian, Inny, Dopisane };
 
 // Reads the chain file under its mutex in pieces, each compared with the known
 // text by `zgodne(pozycja, kawalek)` as it comes, so no copy of the file is
-// made: Dalszy, with the text after the known one in `reszta`, when the file
-// begins with it; Inny as soon as it does not; Blad when it cannot be read
-// (or is not a regular file, which could block).
+// made. Dopisane, with the blocks after the known text in `ogon`, when the file
+// begins with it; Inny as soon as it does not; BezZmian when nothing complete
+// or a bad number follows it (a whole load would keep the chain as well), or
+// when the file cannot be read (or is not a regular file, which could block).
 template <typename Zgodne>
-Odczyt czytajZaZnanym(std::size_t znany, Zgodne&& zgodne, std::vector<char>& bufor, std::string& reszta) {
-    bufor.resize(256 * 1024);
-    std::lock_guard<std::mutex> blokada(mutexPlikuLancucha);
-    const int plik = ::open(plikLancucha.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (plik < 0) return Odczyt::Blad;
-    struct stat informacje {};
-    if (::fstat(plik, &informacje) != 0 || !S_ISREG(informacje.st_mode)) {
-        ::close(plik);
-        return Odczyt::Blad;
-    }
-    Odczyt wynik = Odczyt::Dalszy;
-    std::size_t pozycja = 0;
-    for (;;) {
-        const ssize_t n = ::read(plik, bufor.data(), bufor.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) wynik = Odczyt::Blad;
-        if (n <= 0) break;
-        const std::size_t ile = static_cast<std::size_t>(n);
-        const std::size_t wZnanym = pozycja < znany ? std::min(ile, znany - pozycja) : 0;
-        if (wZnanym > 0 && !zgodne(pozycja, std::string_view(bufor.data(), wZnanym))) {
-            wynik = Odczyt::Inny;
-            break;
+Odczyt wczytajZaZnanym(std::size_t znany, Zgodne&& zgodne, Blockchain& ogon) {
+    std::string reszta;
+    {
+        std::vector<char> bufor(256 * 1024);
+        std::lock_guard<std::mutex> blokada(mutexPlikuLancucha);
+        const int plik = ::open(plikLancucha.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (plik < 0) return Odczyt::BezZmian;
+        struct stat informacje {};
+        if (::fstat(plik, &informacje) != 0 || !S_ISREG(informacje.st_mode)) {
+            ::close(plik);
+            return Odczyt::BezZmian;
         }
-        reszta.append(bufor.data() + wZnanym, ile - wZnanym);
-        pozycja += ile;
+        Odczyt wynik = Odczyt::Dopisane;
+        std::size_t pozycja = 0;
+        for (;;) {
+            const ssize_t n = ::read(plik, bufor.data(), bufor.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) wynik = Odczyt::BezZmian;
+            if (n <= 0) break;
+            const std::size_t ile = static_cast<std::size_t>(n);
+            const std::size_t wZnanym = pozycja < znany ? std::min(ile, znany - pozycja) : 0;
+            if (wZnanym > 0 && !zgodne(pozycja, std::string_view(bufor.data(), wZnanym))) {
+                wynik = Odczyt::Inny;
+                break;
+            }
+            reszta.append(bufor.data() + wZnanym, ile - wZnanym);
+            pozycja += ile;
+        }
+        ::close(plik);
+        if (wynik == Odczyt::Dopisane && pozycja < znany) wynik = Odczyt::Inny;
+        if (wynik != Odczyt::Dopisane) return wynik;
     }
-    ::close(plik);
-    if (wynik == Odczyt::Dalszy && pozycja < znany) wynik = Odczyt::Inny;
-    return wynik;
+    return wczytajLancuchZTekstu(ogon, reszta) ? Odczyt::Dopisane : Odczyt::BezZmian;
 }
 
 std::mutex mutexPostoju;
@@ -442,13 +455,7 @@ void ustawPostojOdswiezaniaWTle(std::function<void()> postoj) {
 
 QString nazwaZnanegoWezla(const std::string& adres) {
     if (adres.empty()) return QString();
-    for (const WpisWezla& wpis : wczytajWezly(plikWezlow))
-        if (wpis.adres == adres && !wpis.nazwa.empty()) return q(wpis.nazwa);
-    return QString();
-}
-
-QString MainWindow::dodajWielokropek(const QString& tekst) {
-    return tekst + "...";
+    return nazwaWezla(wczytajWezly(plikWezlow), adres);
 }
 
 QString MainWindow::formatujStatus(const QString& kolor, const QString& tekst) {
@@ -456,11 +463,7 @@ QString MainWindow::formatujStatus(const QString& kolor, const QString& tekst) {
 }
 
 QString MainWindow::skrocKlucz(const QString& klucz) {
-    return dodajWielokropek(klucz.left(8)) + klucz.right(8);
-}
-
-QString MainWindow::prefiksKlucza(const std::string& klucz) {
-    return dodajWielokropek(q(klucz).left(12));
+    return klucz.left(8) + "..." + klucz.right(8);
 }
 
 QString MainWindow::tekstKwoty(std::int64_t kwota) {
@@ -470,10 +473,6 @@ QString MainWindow::tekstKwoty(std::int64_t kwota) {
 StanWidokow& MainWindow::stanWidokow() {
     if (!widoki) widoki = std::make_shared<StanWidokow>();
     return *widoki;
-}
-
-void MainWindow::odswiezPrzeglad() {
-    pokazPrzeglad(lancuch.obliczSaldo(portfel.kluczPublicznyHex()));
 }
 
 void MainWindow::pokazPrzeglad(std::int64_t saldo) {
@@ -537,46 +536,34 @@ void MainWindow::wczytajLancuchDoWidokow() {
         ++stan.pokolenie;
     }
     if (stan.znany && stan.bloki == lancuch.wysokosc()) {
-        std::string reszta;
-        const Odczyt odczyt = czytajZaZnanym(
+        Blockchain ogon;
+        const Odczyt odczyt = wczytajZaZnanym(
             stan.tekst.size(),
             [&](std::size_t pozycja, std::string_view kawalek) {
                 return std::memcmp(stan.tekst.data() + pozycja, kawalek.data(), kawalek.size()) == 0;
             },
-            stan.bufor, reszta);
-        if (odczyt == Odczyt::Blad) return;
-        if (odczyt == Odczyt::Dalszy) {
-            // Nothing complete, or a bad number, after the known text: the
-            // whole load would keep lancuch as well.
-            Blockchain ogon;
-            if (reszta.empty() || !wczytajLancuchZTekstu(ogon, reszta)) return;
-            const std::int64_t saldo = ogon.obliczSaldo(portfel.kluczPublicznyHex());
-            dopiszBloki(lancuch, stan, ogon, saldo);
+            ogon);
+        if (odczyt == Odczyt::BezZmian) return;
+        if (odczyt == Odczyt::Dopisane) {
+            dopiszBloki(lancuch, stan, ogon, ogon.obliczSaldo(portfel.kluczPublicznyHex()));
             return;
         }
     }
     if (wczytajLancuchZPliku(lancuch, plikLancucha)) uzgodnijWidokiZLancuchem();
 }
 
-void MainWindow::odswiezLancuch() {
+void MainWindow::odswiezWidoki() {
     uzgodnijWidokiZLancuchem();
-    pokazListy(true, false);
-}
-
-void MainWindow::odswiezOdebrane() {
-    uzgodnijWidokiZLancuchem();
-    pokazListy(false, true);
+    pokazPrzeglad(stanWidokow().saldo);
+    pokazListy(true, true);
 }
 
 void MainWindow::pokazListy(bool wLancuchu, bool wOdebranych) {
     StanWidokow& stan = stanWidokow();
     const std::string wlasny = portfel.kluczPublicznyHex();
-    if (wLancuchu)
-        pokazWiersze(ui->listaBlokow, Lista::Lancuch, stan.wLancuchu, stan, lancuch.pobierzBloki(), wlasny,
-                     &MainWindow::prefiksKlucza);
+    if (wLancuchu) pokazWiersze(ui->listaBlokow, Lista::Lancuch, stan.wLancuchu, stan, lancuch.pobierzBloki(), wlasny);
     if (wOdebranych)
-        pokazWiersze(ui->listaOdebranych, Lista::Odebrane, stan.wOdebranych, stan, lancuch.pobierzBloki(), wlasny,
-                     &MainWindow::prefiksKlucza);
+        pokazWiersze(ui->listaOdebranych, Lista::Odebrane, stan.wOdebranych, stan, lancuch.pobierzBloki(), wlasny);
 }
 
 namespace {
@@ -705,9 +692,7 @@ void MainWindow::odswiezLancuchWTle() {
             if (znany > 0) {
                 // The window changes the known text only with a new pokolenie.
                 bool nieaktualne = false;
-                std::vector<char> bufor;
-                std::string reszta;
-                const Odczyt odczyt = czytajZaZnanym(
+                const Odczyt odczyt = wczytajZaZnanym(
                     znany,
                     [&](std::size_t pozycja, std::string_view kawalek) {
                         std::lock_guard<std::mutex> blokada(stan->mutex);
@@ -715,14 +700,12 @@ void MainWindow::odswiezLancuchWTle() {
                         return !nieaktualne &&
                                std::memcmp(stan->tekst.data() + pozycja, kawalek.data(), kawalek.size()) == 0;
                     },
-                    bufor, reszta);
+                    wynik->lancuch);
                 if (nieaktualne) wynik->rodzaj = Rodzaj::Nieaktualne;
-                if (nieaktualne || odczyt == Odczyt::Blad) return;
-                if (odczyt == Odczyt::Dalszy) {
-                    if (!reszta.empty() && wczytajLancuchZTekstu(wynik->lancuch, reszta)) {
-                        wynik->rodzaj = Rodzaj::Dopisanie;
-                        wynik->saldo = wynik->lancuch.obliczSaldo(wlasny);
-                    }
+                if (nieaktualne || odczyt == Odczyt::BezZmian) return;
+                if (odczyt == Odczyt::Dopisane) {
+                    wynik->rodzaj = Rodzaj::Dopisanie;
+                    wynik->saldo = wynik->lancuch.obliczSaldo(wlasny);
                     return;
                 }
             }
@@ -732,8 +715,8 @@ void MainWindow::odswiezLancuchWTle() {
             wynik->tekst.reserve(miejsceNaTekst(static_cast<std::size_t>(QFileInfo(q(plikLancucha)).size())));
             for (const Blok& blok : bloki) dopiszRekord(wynik->tekst, blok);
             wynik->saldo = wynik->lancuch.obliczSaldo(wlasny);
-            wynik->wierszeLancucha = zbudujWiersze(Lista::Lancuch, bloki, 0, bloki.size(), wlasny, &prefiksKlucza);
-            wynik->wierszeOdebranych = zbudujWiersze(Lista::Odebrane, bloki, 0, bloki.size(), wlasny, &prefiksKlucza);
+            wynik->wierszeLancucha = zbudujWiersze(Lista::Lancuch, bloki, 0, bloki.size(), wlasny);
+            wynik->wierszeOdebranych = zbudujWiersze(Lista::Odebrane, bloki, 0, bloki.size(), wlasny);
         }();
         {
             std::function<void()> postoj;
@@ -784,9 +767,9 @@ void MainWindow::pokazOdswiezenieZTla(OdswiezenieZTla& wynik) {
         gotowe = true;
     }
     pokazWiersze(ui->listaBlokow, Lista::Lancuch, stan.wLancuchu, stan, lancuch.pobierzBloki(), wlasny,
-                 &MainWindow::prefiksKlucza, gotowe ? &wynik.wierszeLancucha : nullptr);
+                 gotowe ? &wynik.wierszeLancucha : nullptr);
     pokazPrzeglad(stan.saldo);
     pokazWiersze(ui->listaOdebranych, Lista::Odebrane, stan.wOdebranych, stan, lancuch.pobierzBloki(), wlasny,
-                 &MainWindow::prefiksKlucza, gotowe ? &wynik.wierszeOdebranych : nullptr);
+                 gotowe ? &wynik.wierszeOdebranych : nullptr);
     pokazOdswiezono(this, ui->buttonOdswiezLancuch);
 }

@@ -10,7 +10,6 @@
 #include "app/startup.h"
 #include "files/data_files.h"
 #include "ui_mainwindow.h"
-#include "wallet/wallet_file.h"
 
 namespace {
 QString tekst(const char* zrodlo) {

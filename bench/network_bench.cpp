@@ -3,8 +3,6 @@
 // answer, and how far the listeners' files are behind the miner's.
 //
 //     kettlebright_network_bench [SECONDS]     (per scenario, default 20)
-#include <signal.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -28,15 +26,7 @@ constexpr double celZDwomaSluchajacymi = 0.70;
 constexpr double celZMilczacymi = 0.90;
 constexpr double celOpoznieniaMs = 500;
 
-const std::string gotowy = "Nasluch aktywny na porcie ";
-
-struct Wezel {
-    FolderTymczasowy folder;
-    std::string port = std::to_string(wolnyPortTcp());
-    std::unique_ptr<ProcesWezla> proces;
-
-    std::string plik() const { return folder.plik("blockchain.dat"); }
-
+struct Wezel : FolderZWezlem {
     bool polecenie(const std::vector<std::string>& argumenty) const {
         const WynikProcesu wynik = uruchomWezel(folder.sciezka, argumenty);
         if (wynik.kod != 0)
@@ -48,17 +38,14 @@ struct Wezel {
     bool znaj(const std::string& innyPort) const { return polecenie({"nodes", "add", "127.0.0.1", innyPort}); }
 
     bool uruchom(std::vector<std::string> opcje) {
-        opcje.insert(opcje.begin(), {"serve", "--port", port, "--no-discovery"});
-        proces = std::make_unique<ProcesWezla>(folder.sciezka, opcje);
-        if (proces->czekajNaLog(gotowy + port + ".", 20s)) return true;
-        std::fprintf(stderr, "node on port %s did not start:\n%s", port.c_str(), proces->log().c_str());
+        if (FolderZWezlem::uruchom(std::move(opcje))) return true;
+        std::fprintf(stderr, "node on port %s did not start:\n%s", port.c_str(), log().c_str());
         return false;
     }
 
     void zatrzymaj() {
         if (!proces) return;
-        proces->sygnal(SIGTERM);
-        if (proces->czekajNaKoniec(30s) < 0)
+        if (FolderZWezlem::zatrzymaj(30s) < 0)
             std::fprintf(stderr, "node on port %s did not end within 30 s after SIGTERM\n", port.c_str());
         proces.reset();
     }
@@ -112,17 +99,18 @@ Wynik zmierz(Wezel& gornik, const std::vector<Wezel*>& sluchajace, std::chrono::
     if (!gornik.uruchom({"--mine"})) return wynik;
     const auto poczatek = Zegar::now();
     Przebieg gornika;
-    gornika.wysokosc = wysokoscPliku(gornik.plik());
+    gornika.wysokosc = wysokoscPliku(gornik.plikLancucha());
     const int wysokoscPoczatkowa = gornika.wysokosc;
     std::vector<Przebieg> sluchajacych(sluchajace.size());
-    for (std::size_t i = 0; i < sluchajace.size(); ++i) sluchajacych[i].wysokosc = wysokoscPliku(sluchajace[i]->plik());
+    for (std::size_t i = 0; i < sluchajace.size(); ++i)
+        sluchajacych[i].wysokosc = wysokoscPliku(sluchajace[i]->plikLancucha());
 
     auto ostatnia = poczatek;
     for (;;) {
         const auto teraz = Zegar::now();
         for (std::size_t i = 0; i < sluchajace.size(); ++i)
-            sluchajacych[i].zanotuj(wysokoscPliku(sluchajace[i]->plik()), teraz);
-        gornika.zanotuj(wysokoscPliku(gornik.plik()), teraz);
+            sluchajacych[i].zanotuj(wysokoscPliku(sluchajace[i]->plikLancucha()), teraz);
+        gornika.zanotuj(wysokoscPliku(gornik.plikLancucha()), teraz);
         ostatnia = teraz;
         if (teraz - poczatek >= czas) break;
         std::this_thread::sleep_for(okresProbek);
@@ -141,7 +129,7 @@ Wynik zmierz(Wezel& gornik, const std::vector<Wezel*>& sluchajace, std::chrono::
         const auto teraz = Zegar::now();
         bool wszystkie = true;
         for (std::size_t i = 0; i < sluchajace.size(); ++i) {
-            sluchajacych[i].zanotuj(wysokoscPliku(sluchajace[i]->plik()), teraz);
+            sluchajacych[i].zanotuj(wysokoscPliku(sluchajace[i]->plikLancucha()), teraz);
             wszystkie = wszystkie && sluchajacych[i].wysokosc >= wysokoscKoncowa;
         }
         if (wszystkie || teraz >= koniec) break;

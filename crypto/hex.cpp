@@ -16,8 +16,29 @@ std::string bajtyNaHex(const unsigned char* bajty, std::size_t ile) {
     return tekst;
 }
 
+namespace {
+
+int cyfraHex(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+}  // namespace
+
 void hexNaBajty(const std::string& hex, unsigned char* wyjscie, std::size_t ile) {
     for (std::size_t i = 0; i < ile; ++i) {
+        // Two digits, the usual case, read directly: validation decodes every
+        // signature of a chain.
+        if (2 * i + 1 < hex.size()) {
+            const int g = cyfraHex(hex[2 * i]);
+            const int d = cyfraHex(hex[2 * i + 1]);
+            if ((g | d) >= 0) {
+                wyjscie[i] = static_cast<unsigned char>(g << 4 | d);
+                continue;
+            }
+        }
         // substr throws out_of_range past the end; stoi throws invalid_argument("stoi").
         const int wartosc = std::stoi(hex.substr(2 * i, 2), nullptr, 16);
         wyjscie[i] = static_cast<unsigned char>(wartosc & 0xff);

@@ -10,14 +10,14 @@
 #include <unistd.h>
 #include <utility>
 
-namespace {
-
 std::string folderPliku(const std::string& sciezka) {
     const auto ukosnik = sciezka.rfind('/');
     if (ukosnik == std::string::npos) return ".";
     if (ukosnik == 0) return "/";
     return sciezka.substr(0, ukosnik);
 }
+
+namespace {
 
 bool zapiszWszystko(int fd, const char* p, std::size_t zostalo) {
     while (zostalo > 0) {

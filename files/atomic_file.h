@@ -34,6 +34,9 @@ private:
     bool ok = false;
 };
 
+// The folder `sciezka` is in: "." for a bare name, "/" at the root.
+std::string folderPliku(const std::string& sciezka);
+
 // The path a save of `sciezka` replaces: the end of its chain of symbolic
 // links (which may not exist yet), or the path itself. Empty when the links
 // loop or go too deep.

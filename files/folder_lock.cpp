@@ -5,6 +5,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "files/atomic_file.h"
+
 namespace {
 
 int otworzPlikBlokady(const std::string& sciezka) {
@@ -35,10 +37,7 @@ BlokadaFolderu::~BlokadaFolderu() {
 }
 
 BlokadaMiedzyProcesami::BlokadaMiedzyProcesami(const std::string& sciezkaPliku, const std::string& nazwaBlokady) {
-    const auto ukosnik = sciezkaPliku.rfind('/');
-    const std::string folder = ukosnik == std::string::npos ? std::string(".") : sciezkaPliku.substr(0, ukosnik + 1);
-    const std::string sciezka = (folder.back() == '/' ? folder : folder + "/") + nazwaBlokady;
-    const int fd = otworzPlikBlokady(sciezka);
+    const int fd = otworzPlikBlokady(folderPliku(sciezkaPliku) + "/" + nazwaBlokady);
     if (fd < 0) return;
     while (::flock(fd, LOCK_EX) != 0) {
         if (errno != EINTR) {

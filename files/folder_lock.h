@@ -1,4 +1,5 @@
 #pragma once
+#include <mutex>
 #include <string>
 
 #include "files/data_files.h"
@@ -44,4 +45,18 @@ public:
 
 private:
     int deskryptor = -1;
+};
+
+// Held around every load-change-save of one kind of data file: the mutex
+// `mutexWProcesie()` of this process, then the cross-process lock
+// `nazwaBlokady` in the file's folder, always in this order.
+template <std::mutex& (*mutexWProcesie)(), const std::string& nazwaBlokady>
+class BlokadaZmianyPliku {
+public:
+    explicit BlokadaZmianyPliku(const std::string& sciezkaPliku)
+        : wProcesie(mutexWProcesie()), miedzyProcesami(sciezkaPliku, nazwaBlokady) {}
+
+private:
+    std::lock_guard<std::mutex> wProcesie;
+    BlokadaMiedzyProcesami miedzyProcesami;
 };

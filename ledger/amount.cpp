@@ -1,5 +1,6 @@
 #include "amount.h"
 
+#include <charconv>
 #include <limits>
 
 #include "coin.h"
@@ -53,14 +54,7 @@ std::size_t zapiszKwote(std::int64_t kwota, char* cel) {
     const std::uint64_t jednostki = static_cast<std::uint64_t>(jednostekNaMonete);
     char* p = cel;
     if (kwota < 0) *p++ = '-';
-    char cyfry[20];
-    int ile = 0;
-    std::uint64_t cale = wielkosc / jednostki;
-    do {
-        cyfry[ile++] = static_cast<char>('0' + cale % 10);
-        cale /= 10;
-    } while (cale > 0);
-    while (ile > 0) *p++ = cyfry[--ile];
+    p = std::to_chars(p, cel + najdluzszaKwota, wielkosc / jednostki).ptr;
     // The fraction's 8 digits without the trailing zeros.
     std::uint64_t ulamek = wielkosc % jednostki;
     if (ulamek > 0) {

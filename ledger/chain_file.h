@@ -34,15 +34,7 @@ std::mutex& mutexLancucha();
 // command-line tool and a running node in one folder take turns. Lock order,
 // everywhere: mutexLancucha, then the cross-process lock, then
 // mutexPlikuLancucha (taken by each load and save inside).
-class BlokadaLancucha {
-public:
-    explicit BlokadaLancucha(const std::string& sciezkaLancucha)
-        : wProcesie(mutexLancucha()), miedzyProcesami(sciezkaLancucha, plikBlokadyDanych) {}
-
-private:
-    std::lock_guard<std::mutex> wProcesie;
-    BlokadaMiedzyProcesami miedzyProcesami;
-};
+using BlokadaLancucha = BlokadaZmianyPliku<mutexLancucha, plikBlokadyDanych>;
 
 // Lock, load, mine one block (reward + transakcje), save, unlock. True when
 // the block was saved. On false the chain holds what was loaded, without the

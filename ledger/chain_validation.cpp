@@ -78,25 +78,31 @@ std::int64_t dodaj(Salda& salda, const std::string& adres, std::int64_t kwota) {
     return saldo;
 }
 
-// The rules in order. hashZgodny(p) tells whether block p's stored hash equals
-// the recomputed one, podpisDobry(p, i) whether its transaction i verifies;
+// The text of the first of block p's own rules (p >= 1) that fails, in
+// order: its stored hash (`hashZgodny`: equal to the recomputed one), the
+// work that hash shows (starting with `cel`), the link; nullptr when none.
+const char* zlamanaRegulaBloku(const std::vector<Blok>& bloki, std::size_t p, bool hashZgodny, const std::string& cel) {
+    if (!hashZgodny) return kHash;
+    // Without this any peer could forge a longer chain at no cost.
+    if (bloki[p].hash.compare(0, cel.size(), cel) != 0) return kPraca;
+    if (bloki[p].poprzedniHash != bloki[p - 1].hash) return kLacze;
+    return nullptr;
+}
+
+// The rules in order. zlamanaRegula(p) is zlamanaRegulaBloku for block
+// p >= 1, podpisDobry(p, i) tells whether its transaction i verifies;
 // `powtorka` is the flat position of the first transfer whose signature
 // appeared before.
-template <typename HashZgodny, typename PodpisDobry>
-std::optional<Usterka> przejdzReguly(const std::vector<Blok>& bloki, std::int32_t trudnosc, HashZgodny&& hashZgodny,
+template <typename ZlamanaRegula, typename PodpisDobry>
+std::optional<Usterka> przejdzReguly(const std::vector<Blok>& bloki, ZlamanaRegula&& zlamanaRegula,
                                      PodpisDobry&& podpisDobry, std::size_t powtorka) {
-    const std::size_t zera = trudnosc > 0 ? static_cast<std::size_t>(trudnosc) : 0;
-    const std::string cel(zera, '0');
     Salda salda;
     std::size_t pozycja = 0;
 
     for (std::size_t p = 0; p < bloki.size(); ++p) {
         const Blok& blok = bloki[p];
         if (p >= 1) {
-            if (!hashZgodny(p)) return Usterka{p, regulaBloku, kHash};
-            // Without this any peer could forge a longer chain at no cost.
-            if (blok.hash.compare(0, zera, cel) != 0) return Usterka{p, regulaBloku, kPraca};
-            if (blok.poprzedniHash != bloki[p - 1].hash) return Usterka{p, regulaBloku, kLacze};
+            if (const char* tekst = zlamanaRegula(p)) return Usterka{p, regulaBloku, tekst};
         }
 
         bool bylaNagroda = false;
@@ -163,28 +169,13 @@ using BajtyPodpisu = std::array<unsigned char, 64>;
 // The bytes the signature check decodes `podpis` to. Compared as bytes, since
 // capitals and the other spellings hexNaBajty takes verify just the same.
 bool bajtyPodpisu(const std::string& podpis, BajtyPodpisu& bajty) {
-    static const auto cyfry = [] {
-        std::array<signed char, 256> t;
-        t.fill(-1);
-        for (int c = 0; c < 10; ++c) t['0' + c] = static_cast<signed char>(c);
-        for (int c = 0; c < 6; ++c) t['a' + c] = t['A' + c] = static_cast<signed char>(10 + c);
-        return t;
-    }();
     if (podpis.size() != 2 * bajty.size()) return false;
-    for (std::size_t i = 0; i < bajty.size(); ++i) {
-        const int g = cyfry[static_cast<unsigned char>(podpis[2 * i])];
-        const int d = cyfry[static_cast<unsigned char>(podpis[2 * i + 1])];
-        if ((g | d) < 0) {
-            try {
-                hexNaBajty(podpis, bajty.data(), bajty.size());
-                return true;
-            } catch (...) {
-                return false;
-            }
-        }
-        bajty[i] = static_cast<unsigned char>(g << 4 | d);
+    try {
+        hexNaBajty(podpis, bajty.data(), bajty.size());
+        return true;
+    } catch (...) {
+        return false;
     }
-    return true;
 }
 
 // Keyed: before they are verified the bytes are the sender's choice, and equal
@@ -248,12 +239,9 @@ std::size_t pierwszaPowtorka(const std::vector<Blok>& bloki, const std::vector<s
 }
 
 bool rownyHashowi(const KluczPodpisu& skrot, const std::string& hash) {
-    static const char cyfry[] = "0123456789abcdef";
-    if (hash.size() != 64) return false;
-    for (std::size_t i = 0; i < 32; ++i) {
-        if (hash[2 * i] != cyfry[skrot[i] >> 4] || hash[2 * i + 1] != cyfry[skrot[i] & 0x0f]) return false;
-    }
-    return true;
+    char tekst[2 * sizeof skrot];
+    zapiszHex(skrot.data(), skrot.size(), tekst);
+    return hash.size() == sizeof tekst && std::memcmp(hash.data(), tekst, sizeof tekst) == 0;
 }
 
 // Digests two at a time: the CPU runs two SHA-256 streams interleaved.
@@ -273,14 +261,10 @@ void skrotyParami(std::size_t ile, Wejscie&& wejscie, std::string bufor[2], std:
     }
 }
 
-struct RegulyBlokow {
-    std::vector<unsigned char> hashOk;  // block p's stored hash is right
-    std::size_t pierwszyZly;            // first block failing hash, work or link; the count of blocks if none
-};
-
-// The cheap rules of every block (hash, work, link) on all cores. Nothing
-// past the first block that fails one of them is needed: the walk stops there.
-RegulyBlokow sprawdzBloki(const std::vector<Blok>& bloki, const std::string& cel) {
+// The cheap rules of every block (hash, work, link) on all cores: the first
+// block that fails one of them and its text. Nothing past that block is
+// needed: the walk stops there.
+std::optional<Usterka> sprawdzBloki(const std::vector<Blok>& bloki, const std::string& cel) {
     constexpr std::size_t rozmiarPlastra = 256;
     // Larger blocks are hashed as a stream rather than copied into one text.
     constexpr std::size_t duzyBlok = 1024;
@@ -309,14 +293,15 @@ RegulyBlokow sprawdzBloki(const std::vector<Blok>& bloki, const std::string& cel
         for (std::size_t i = 0; i < male.size(); ++i) hashOk[male[i]] = rownyHashowi(skroty[i], bloki[male[i]].hash);
 
         for (std::size_t p = od; p < doP; ++p) {
-            if (!hashOk[p] || bloki[p].hash.compare(0, cel.size(), cel) != 0 ||
-                bloki[p].poprzedniHash != bloki[p - 1].hash) {
+            if (zlamanaRegulaBloku(bloki, p, hashOk[p] != 0, cel)) {
                 obniz(pierwszyZly, p);
                 return;
             }
         }
     });
-    return {std::move(hashOk), pierwszyZly.load()};
+    const std::size_t p = pierwszyZly.load();
+    if (p == bloki.size()) return std::nullopt;
+    return Usterka{p, regulaBloku, zlamanaRegulaBloku(bloki, p, hashOk[p] != 0, cel)};
 }
 
 // The signatures at flat positions below `granica`, on all cores, with the
@@ -369,21 +354,24 @@ std::size_t pierwszyZlyPodpis(const std::vector<Blok>& bloki, const std::vector<
 
 bool sprawdzLancuch(const std::vector<Blok>& bloki, std::int32_t trudnosc, bool rownolegle) {
     const std::vector<std::size_t> poczatki = poczatkiBlokow(bloki);
+    const std::string cel(trudnosc > 0 ? static_cast<std::size_t>(trudnosc) : 0, '0');
     if (!rownolegle) {
-        return zglos(bloki, przejdzReguly(
-                                bloki, trudnosc, [&](std::size_t p) { return bloki[p].obliczHash() == bloki[p].hash; },
-                                [&](std::size_t p, std::size_t i) { return sprawdzPodpis(bloki[p].transakcje[i]); },
-                                pierwszaPowtorka(bloki, poczatki, poczatki.back(), false)));
+        const auto zlamanaRegula = [&](std::size_t p) {
+            return zlamanaRegulaBloku(bloki, p, bloki[p].obliczHash() == bloki[p].hash, cel);
+        };
+        const auto podpisDobry = [&](std::size_t p, std::size_t i) { return sprawdzPodpis(bloki[p].transakcje[i]); };
+        return zglos(bloki, przejdzReguly(bloki, zlamanaRegula, podpisDobry,
+                                          pierwszaPowtorka(bloki, poczatki, poczatki.back(), false)));
     }
 
     // Cheap rules first, with every signature taken as good: hashes, work and
     // links on all cores, replays up to the first block they fail, then the
-    // walk, which finds the first other fault.
-    const std::string cel(trudnosc > 0 ? static_cast<std::size_t>(trudnosc) : 0, '0');
-    const RegulyBlokow regulyBlokow = sprawdzBloki(bloki, cel);
-    const std::size_t powtorka = pierwszaPowtorka(bloki, poczatki, poczatki[regulyBlokow.pierwszyZly], true);
+    // walk (with the block rules as found), which finds the first other fault.
+    const std::optional<Usterka> zlyBlok = sprawdzBloki(bloki, cel);
+    const std::size_t powtorka =
+        pierwszaPowtorka(bloki, poczatki, zlyBlok ? poczatki[zlyBlok->blok] : poczatki.back(), true);
     std::optional<Usterka> usterka = przejdzReguly(
-        bloki, trudnosc, [&](std::size_t p) { return regulyBlokow.hashOk[p] != 0; },
+        bloki, [&](std::size_t p) { return zlyBlok && p == zlyBlok->blok ? zlyBlok->tekst : nullptr; },
         [](std::size_t, std::size_t) { return true; }, powtorka);
 
     // Then the signatures the walk in rule order would check before reaching

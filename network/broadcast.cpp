@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "console/console.h"
@@ -10,21 +11,34 @@
 #include "network/node_list.h"
 #include "network/socket.h"
 
+bool wyslijZadanieWymiany(int gniazdo, std::string_view tekstLancucha, std::string_view wlasnaLinia,
+                          std::string_view tekstListy, std::vector<WpisWezla>& odpowiedz,
+                          const Przerwanie* przerwanie) {
+    char prefiks[16];
+    std::snprintf(prefiks, sizeof prefiks, "%010zu", tekstLancucha.size());
+    if (!wyslijWiadomoscWCzesciach(gniazdo, {prefiks, tekstLancucha, wlasnaLinia, tekstListy}, przerwanie))
+        return false;
+    OpcjeOdbioru opcje;
+    opcje.przerwanie = przerwanie;
+    opcje.maksDlugosc = maksDlugoscOdpowiedzi;
+    odpowiedz = parsujOsiagalneWezly(odbierzWiadomosc(gniazdo, opcje));
+    return true;
+}
+
+void dolaczOdpowiedz(std::vector<WpisWezla>& zebrane, std::vector<WpisWezla>&& odpowiedz) {
+    const std::size_t miejsce = 2 * maksWezlow - std::min(2 * maksWezlow, zebrane.size());
+    const std::size_t ile = std::min(miejsce, odpowiedz.size());
+    zebrane.insert(zebrane.end(), std::make_move_iterator(odpowiedz.begin()),
+                   std::make_move_iterator(odpowiedz.begin() + static_cast<std::ptrdiff_t>(ile)));
+}
+
 namespace {
 
-// One exchange request sent in its pieces; `odpowiedz` gets the reachable
-// entries of the reply. True when the request was delivered whole.
+// The request over a new connection.
 bool wyslijZadanie(const std::string& tekstLancucha, const std::string& tekstListy, const std::string& ip, int port,
                    std::vector<WpisWezla>& odpowiedz) {
     Gniazdo gniazdo(polaczZWezlem(ip, port));
-    if (!gniazdo.czyOtwarte()) return false;
-    char prefiks[16];
-    std::snprintf(prefiks, sizeof prefiks, "%010zu", tekstLancucha.size());
-    if (!wyslijWiadomoscWCzesciach(gniazdo.uchwyt(), {prefiks, tekstLancucha, tekstListy}, nullptr)) return false;
-    OpcjeOdbioru opcje;
-    opcje.maksDlugosc = maksDlugoscOdpowiedzi;
-    odpowiedz = parsujOsiagalneWezly(odbierzWiadomosc(gniazdo.uchwyt(), opcje));
-    return true;
+    return gniazdo.czyOtwarte() && wyslijZadanieWymiany(gniazdo.uchwyt(), tekstLancucha, {}, tekstListy, odpowiedz);
 }
 
 }  // namespace
@@ -54,11 +68,7 @@ std::pair<int, int> rozglosDoWszystkichWezlow(const Blockchain& lancuch, const s
         if (wyslijZadanie(tekstLancucha, tekstListy, wezel.ip, wezel.port, odpowiedz)) {
             wypiszNaKonsole("Rozgloszono do " + cel + "\n");
             ++sukcesy;
-            // More than a full list cannot be added anyway.
-            const std::size_t miejsce = 2 * maksWezlow - std::min(2 * maksWezlow, odpowiedzi.size());
-            if (odpowiedz.size() > miejsce) odpowiedz.resize(miejsce);
-            odpowiedzi.insert(odpowiedzi.end(), std::make_move_iterator(odpowiedz.begin()),
-                              std::make_move_iterator(odpowiedz.end()));
+            dolaczOdpowiedz(odpowiedzi, std::move(odpowiedz));
         } else {
             wypiszNaKonsole("Nie udalo sie rozglosic do " + cel + " (offline?)\n");
         }

@@ -1,13 +1,29 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "ledger/blockchain.h"
+#include "network/interruption.h"
+#include "network/node_list.h"
 
 // A reply holds a node list of at most maksWezlow short lines; a longer
 // reply frame is refused as soon as its header is read.
 constexpr std::int64_t maksDlugoscOdpowiedzi = 1024 * 1024;
+
+// One exchange request on a connected socket, sent in its pieces: the chain
+// text, then `wlasnaLinia` (empty or one list line) before the list text.
+// `odpowiedz` gets the reachable entries of the reply. True when the request
+// was delivered whole.
+bool wyslijZadanieWymiany(int gniazdo, std::string_view tekstLancucha, std::string_view wlasnaLinia,
+                          std::string_view tekstListy, std::vector<WpisWezla>& odpowiedz,
+                          const Przerwanie* przerwanie = nullptr);
+
+// Appends a reply's entries to those gathered for one merge, up to twice a
+// full list: more cannot be added anyway.
+void dolaczOdpowiedz(std::vector<WpisWezla>& zebrane, std::vector<WpisWezla>&& odpowiedz);
 
 // Pushes the chain and the node list to one node and merges its reply.
 // wlasnyPort -1 means no entry counts as this node.

@@ -131,13 +131,21 @@ void obsluzDatagramObecnosci(const std::string& wiadomosc, const std::string& ip
     obsluzDatagram(wiadomosc, ipNadawcy, wlasnyIdentyfikator, sciezkaWezlow, znaleziono, &limit);
 }
 
-void LimitObecnosci::usunStare(Zegar::time_point teraz) {
+namespace {
+
+// Leaves the times within the last minute.
+void zostawOstatniaMinute(std::vector<LimitObecnosci::Zegar::time_point>& czasy,
+                          LimitObecnosci::Zegar::time_point teraz) {
     const auto granica = teraz - std::chrono::minutes(1);
+    czasy.erase(std::remove_if(czasy.begin(), czasy.end(), [&](auto t) { return t <= granica; }), czasy.end());
+}
+
+}  // namespace
+
+void LimitObecnosci::usunStare(Zegar::time_point teraz) {
     for (auto it = dodane.begin(); it != dodane.end();) {
-        auto& czasy = it->second;
-        czasy.erase(std::remove_if(czasy.begin(), czasy.end(), [&](Zegar::time_point t) { return t <= granica; }),
-                    czasy.end());
-        it = czasy.empty() ? dodane.erase(it) : std::next(it);
+        zostawOstatniaMinute(it->second, teraz);
+        it = it->second.empty() ? dodane.erase(it) : std::next(it);
     }
 }
 
@@ -148,11 +156,8 @@ bool LimitObecnosci::czyMozeDodac(const std::string& ip, Zegar::time_point teraz
         usunStare(teraz);
         return dodane.size() < maksAdresow;
     }
-    const auto granica = teraz - std::chrono::minutes(1);
-    auto& czasy = it->second;
-    czasy.erase(std::remove_if(czasy.begin(), czasy.end(), [&](Zegar::time_point t) { return t <= granica; }),
-                czasy.end());
-    return static_cast<int>(czasy.size()) < maksNowychZAdresuNaMinute;
+    zostawOstatniaMinute(it->second, teraz);
+    return static_cast<int>(it->second.size()) < maksNowychZAdresuNaMinute;
 }
 
 void LimitObecnosci::policzDodany(const std::string& ip, Zegar::time_point teraz) {
@@ -181,17 +186,8 @@ std::string lokalnyAdresIP() {
     cel.sin_family = AF_INET;
     cel.sin_port = htons(80);
     inet_pton(AF_INET, adresDoWyboruInterfejsu, &cel.sin_addr);
-    std::string wynik;
-    if (connect(gniazdo, reinterpret_cast<sockaddr*>(&cel), sizeof cel) == 0) {
-        sockaddr_in wlasny{};
-        socklen_t dlugosc = sizeof wlasny;
-        char tekst[22] = {};
-        if (getsockname(gniazdo, reinterpret_cast<sockaddr*>(&wlasny), &dlugosc) == 0 &&
-            inet_ntop(AF_INET, &wlasny.sin_addr, tekst, sizeof tekst) != nullptr) {
-            wynik = tekst;
-        }
-    }
-    return wynik;
+    if (connect(gniazdo, reinterpret_cast<sockaddr*>(&cel), sizeof cel) != 0) return "";
+    return lokalnyAdresGniazda(gniazdo);
 }
 
 bool czyToMojWezel(const std::string& ip, int port, int wlasnyPort) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
+#include <unordered_map>
+#include <utility>
 
 #include "ledger/chain_file.h"
 #include "console/console.h"
@@ -18,16 +20,25 @@ std::string zbudujZadanieWymiany(const std::string& tekstLancucha, const std::st
     return zadanie;
 }
 
+bool dlugoscLancuchaWZadaniu(std::string_view zadanie, std::size_t& dlugosc) {
+    int naglowek = 0;
+    if (zadanie.size() < 10 || !parsujNaglowekDlugosci(zadanie.substr(0, 10), naglowek) || naglowek < 0 ||
+        static_cast<std::size_t>(naglowek) + 10 > zadanie.size()) {
+        return false;
+    }
+    dlugosc = static_cast<std::size_t>(naglowek);
+    return true;
+}
+
 CzesciZadania podzielZadanie(const std::string& zadanie) {
     CzesciZadania czesci;
-    int dlugosc = 0;
-    if (zadanie.size() < 10 || !parsujNaglowekDlugosci(zadanie.substr(0, 10), dlugosc) || dlugosc < 0 ||
-        static_cast<std::size_t>(dlugosc) + 10 > zadanie.size()) {
+    std::size_t dlugosc = 0;
+    if (!dlugoscLancuchaWZadaniu(zadanie, dlugosc)) {
         czesci.lancuch = zadanie;
         return czesci;
     }
-    czesci.lancuch = zadanie.substr(10, static_cast<std::size_t>(dlugosc));
-    czesci.lista = zadanie.substr(10 + static_cast<std::size_t>(dlugosc));
+    czesci.lancuch = zadanie.substr(10, dlugosc);
+    czesci.lista = zadanie.substr(10 + dlugosc);
     return czesci;
 }
 
@@ -42,11 +53,12 @@ BrakWlasnychMonet znajdzBrakWlasnychMonet(const Blockchain& wlasny, const Blockc
     brak.pierwszyRoznyBlok = static_cast<std::int32_t>(rozwidlenie);
 
     // Matched against the received blocks after the common part only, one
-    // for one: a signed transfer can stand in a chain more than once.
-    std::vector<const Transakcja*> ichPrzelewy;
+    // for one: a signed transfer can stand in a chain more than once. Found
+    // by signature, as the search runs under the chain lock.
+    std::unordered_multimap<std::string_view, const Transakcja*> ichPrzelewy;
     for (std::size_t i = rozwidlenie; i < ich.size(); ++i)
         for (const Transakcja& t : ich[i].transakcje)
-            if (!t.nadawca.empty() && t.odbiorca == adres) ichPrzelewy.push_back(&t);
+            if (!t.nadawca.empty() && t.odbiorca == adres) ichPrzelewy.emplace(t.podpis, &t);
 
     for (std::size_t i = rozwidlenie; i < nasze.size(); ++i) {
         bool zNagroda = false;
@@ -59,9 +71,9 @@ BrakWlasnychMonet znajdzBrakWlasnychMonet(const Blockchain& wlasny, const Blockc
             }
             // A transfer to oneself leaves the balance as it is.
             if (t.nadawca == adres) continue;
-            const auto znaleziony =
-                std::find_if(ichPrzelewy.begin(), ichPrzelewy.end(), [&](const Transakcja* u) { return *u == t; });
-            if (znaleziony == ichPrzelewy.end())
+            const auto [od, koniec] = ichPrzelewy.equal_range(t.podpis);
+            const auto znaleziony = std::find_if(od, koniec, [&](const auto& u) { return *u.second == t; });
+            if (znaleziony == koniec)
                 brak.brakujacePrzelewy.push_back(t);
             else
                 ichPrzelewy.erase(znaleziony);
@@ -134,8 +146,7 @@ PrzyjecieLancucha przyjmijLancuch(Blockchain& lancuch, const std::string& tekst,
         wynik.wynik = WynikPrzyjecia::NieZapisany;
         return wynik;
     }
-    lancuch.trudnosc = otrzymany->trudnosc;
-    lancuch.zastapBloki(otrzymany->pobierzBloki());
+    lancuch = std::move(*otrzymany);
     wypiszNaKonsole("Przyjeto nowy, dluzszy lancuch (" + std::to_string(lancuch.wysokosc()) + " blokow).\n");
     wynik.wynik = WynikPrzyjecia::Przyjety;
     return wynik;

@@ -2,12 +2,17 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ledger/blockchain.h"
 
 // Ten zero-padded digits of the chain text's length, the chain text, the list text.
 std::string zbudujZadanieWymiany(const std::string& tekstLancucha, const std::string& tekstListy);
+
+// The length of the chain part, from the request's first ten digits; false
+// when they hold none that fits in the request (then it is all chain).
+bool dlugoscLancuchaWZadaniu(std::string_view zadanie, std::size_t& dlugosc);
 
 struct CzesciZadania {
     std::string lancuch;

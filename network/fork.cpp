@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
+#include <utility>
 
 #include "files/atomic_file.h"
 #include "ledger/chain_file.h"
@@ -96,8 +97,7 @@ WynikPrzelaczenia przelaczNaRozwidlenie(Blockchain& lancuch, const std::string& 
         return WynikPrzelaczenia::NieDluzsze;
     }
     if (!zapiszLancuchDoPliku(rozwidlenie, sciezkaLancucha)) return WynikPrzelaczenia::BladZapisu;
-    lancuch.trudnosc = rozwidlenie.trudnosc;
-    lancuch.zastapBloki(rozwidlenie.pobierzBloki());
+    lancuch = std::move(rozwidlenie);
     usunJesliNiezmienione(sciezkaRozwidlenia, tekst);
     return WynikPrzelaczenia::Przelaczono;
 }

@@ -1,5 +1,6 @@
 #include "network/node_engine.h"
 
+#include <algorithm>
 #include <chrono>
 #include <utility>
 
@@ -53,13 +54,18 @@ std::shared_ptr<const Blockchain> SilnikWezla::wczytajWlasny() const {
     return lancuch;
 }
 
-void SilnikWezla::ustawWlasnyPort(int port) {
-    if (nasluchuje.load()) return;
+void SilnikWezla::ustawWlasnyWpis(int port, bool nasluchujacy) {
     WlasnyWpis wpis;
     wpis.port = port;
+    wpis.nasluchuje = nasluchujacy;
     wpis.adres = ustawienia.adres;
     wpis.nazwa = nazwaWezlaDoListy(ustawienia.nazwa);
     rozglaszacz.ustawWlasnyWpis(wpis);
+}
+
+void SilnikWezla::ustawWlasnyPort(int port) {
+    if (nasluchuje.load()) return;
+    ustawWlasnyWpis(port, false);
 }
 
 void SilnikWezla::uruchomNasluch(int port) {
@@ -87,12 +93,7 @@ void SilnikWezla::uruchomNasluch(int port) {
 void SilnikWezla::poGotowosci(int port) {
     portNasluchu.store(port);
     nasluchuje.store(true);
-    WlasnyWpis wpis;
-    wpis.port = port;
-    wpis.nasluchuje = true;
-    wpis.adres = ustawienia.adres;
-    wpis.nazwa = nazwaWezlaDoListy(ustawienia.nazwa);
-    rozglaszacz.ustawWlasnyWpis(wpis);
+    ustawWlasnyWpis(port, true);
 
     usunSiebieZListyWezlow(ustawienia.sciezkaWezlow, port);
     if (ustawienia.wykrywanie) {
@@ -116,7 +117,7 @@ void SilnikWezla::poGotowosci(int port) {
         rozglaszacz.rozglos(wczytajWlasny(), zglaszajRunde(zdarzenia));
     } else {
         std::vector<WpisWezla> seedy = wczytajWezly(ustawienia.sciezkaSeedow);
-        if (!seedy.empty()) uruchomBootstrap(*wczytajWlasny(), std::move(seedy), port);
+        if (!seedy.empty()) bootstrap(wczytajWlasny(), std::move(seedy));
     }
 }
 
@@ -140,14 +141,7 @@ void SilnikWezla::zatrzymajNasluch() {
         watki.swap(watkiObecnosci);
     }
     for (std::thread& watek : watki) watek.join();
-    if (nasluchuje.exchange(false)) {
-        const int port = portNasluchu.exchange(-1);
-        WlasnyWpis wpis;
-        wpis.port = port;
-        wpis.adres = ustawienia.adres;
-        wpis.nazwa = nazwaWezlaDoListy(ustawienia.nazwa);
-        rozglaszacz.ustawWlasnyWpis(wpis);
-    }
+    if (nasluchuje.exchange(false)) ustawWlasnyWpis(portNasluchu.exchange(-1), false);
 }
 
 bool SilnikWezla::czyNasluchuje() const {
@@ -163,11 +157,10 @@ std::string SilnikWezla::obsluzZadanie(std::string&& zadanie, const std::string&
         opcje, [&](const PrzyjecieLancucha& przyjecie, Blockchain& wlasny, const std::vector<WpisWezla>& lista) {
             // A listening sender names itself first: it is alive, whatever
             // failed pushes to it said before.
-            for (const WpisWezla& wpis : lista) {
-                if (wpis.ip != ipNadawcy || czyToMojWezel(wpis.ip, wpis.port, port)) continue;
-                rozglaszacz.zglosOdzew(wpis.ip, wpis.port);
-                break;
-            }
+            const auto nadawca = std::find_if(lista.begin(), lista.end(), [&](const WpisWezla& wpis) {
+                return wpis.ip == ipNadawcy && !czyToMojWezel(wpis.ip, wpis.port, port);
+            });
+            if (nadawca != lista.end()) rozglaszacz.zglosOdzew(nadawca->ip, nadawca->port);
             switch (przyjecie.wynik) {
                 case WynikPrzyjecia::Przyjety: {
                     const int wysokosc = wlasny.wysokosc();
@@ -179,13 +172,8 @@ std::string SilnikWezla::obsluzZadanie(std::string&& zadanie, const std::string&
                 case WynikPrzyjecia::NieDluzszy:
                     // The sender is behind: answer with the own chain once, only
                     // when it is strictly longer, so two nodes never ping-pong.
-                    if (wlasny.wysokosc() > przyjecie.wysokoscOtrzymanego) {
-                        for (const WpisWezla& wpis : lista) {
-                            if (wpis.ip != ipNadawcy || czyToMojWezel(wpis.ip, wpis.port, port)) continue;
-                            rozglaszacz.rozglosDo(std::make_shared<const Blockchain>(std::move(wlasny)), {wpis});
-                            break;
-                        }
-                    }
+                    if (nadawca != lista.end() && wlasny.wysokosc() > przyjecie.wysokoscOtrzymanego)
+                        rozglaszacz.rozglosDo(std::make_shared<const Blockchain>(std::move(wlasny)), {*nadawca});
                     break;
                 case WynikPrzyjecia::ZmniejszaSaldo:
                     if (przyjecie.otrzymany &&
@@ -251,7 +239,11 @@ void SilnikWezla::rozglos(const Blockchain& lancuch, int kontekst, int wlasnyPor
 
 void SilnikWezla::uruchomBootstrap(const Blockchain& lancuch, std::vector<WpisWezla> seedy, int wlasnyPort) {
     ustawWlasnyPort(wlasnyPort);
-    rozglaszacz.rozglosDo(std::make_shared<const Blockchain>(lancuch), std::move(seedy), [this](int, int) {
+    bootstrap(std::make_shared<const Blockchain>(lancuch), std::move(seedy));
+}
+
+void SilnikWezla::bootstrap(std::shared_ptr<const Blockchain> lancuch, std::vector<WpisWezla> seedy) {
+    rozglaszacz.rozglosDo(std::move(lancuch), std::move(seedy), [this](int, int) {
         if (zdarzenia.bootstrapZakonczony) zdarzenia.bootstrapZakonczony();
     });
 }

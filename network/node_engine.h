@@ -87,6 +87,8 @@ public:
 
 private:
     std::string obsluzZadanie(std::string&& zadanie, const std::string& ipNadawcy, int port);
+    void ustawWlasnyWpis(int port, bool nasluchujacy);
+    void bootstrap(std::shared_ptr<const Blockchain> lancuch, std::vector<WpisWezla> seedy);
     void poGotowosci(int port);
     void oglaszajWPetli(int port);
     std::shared_ptr<const Blockchain> wczytajWlasny() const;

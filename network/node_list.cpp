@@ -4,9 +4,7 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <fcntl.h>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <cctype>
 #include <charconv>
 #include <cstring>
@@ -94,15 +92,6 @@ bool czyWracaBezZmian(const WpisWezla& wpis) {
     return wpis.nazwa.empty() || (!brzegBialy(wpis.nazwa.front()) && !brzegBialy(wpis.nazwa.back()));
 }
 
-// Only a regular file is read: a FIFO or a device in its place reads as
-// missing instead of blocking.
-bool czytajPlik(const std::string& sciezka, std::string& tekst) {
-    ZawartoscPliku plik;
-    if (!plik.wczytaj(sciezka)) return false;
-    tekst.assign(plik.widok());
-    return true;
-}
-
 bool dopiszDoPliku(const std::string& sciezka, const std::string& tekst) {
     int plik = open(sciezka.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
     if (plik < 0) return false;
@@ -185,8 +174,11 @@ WpisWezla poPonownymOdczycie(const WpisWezla& wpis) {
 // order. The caller holds BlokadaListy.
 int scalWezlyBezBlokady(const std::string& sciezka, const std::vector<WpisWezla>& nowe, int wlasnyPort,
                         const std::vector<AdresWezla>& najpierw = {}) {
-    std::string surowy;
-    const bool istnieje = czytajPlik(sciezka, surowy);
+    // Only a regular file is read: a FIFO or a device in its place reads as
+    // missing instead of blocking.
+    ZawartoscPliku plik;
+    const bool istnieje = plik.wczytaj(sciezka);
+    const std::string_view surowy = plik.widok();
     std::vector<WpisWezla> lista = istnieje ? parsujListeWezlow(surowy) : std::vector<WpisWezla>{};
 
     lista.reserve(lista.size() + nowe.size());
@@ -310,18 +302,17 @@ bool parsujLinieWezla(const std::string& linia, WpisWezla& wpis) {
     return parsujLinie(linia, wpis);
 }
 
-std::vector<WpisWezla> parsujListeWezlow(const std::string& tekst) {
+std::vector<WpisWezla> parsujListeWezlow(std::string_view tekst) {
     std::vector<WpisWezla> lista;
     // Capped: a text of empty lines must not reserve room for entries it lacks.
     lista.reserve(
         std::min<std::size_t>(static_cast<std::size_t>(std::count(tekst.begin(), tekst.end(), '\n')) + 1, 4096));
-    const std::string_view widok(tekst);
     std::size_t poczatek = 0;
-    while (poczatek <= widok.size()) {
-        std::size_t koniec = widok.find('\n', poczatek);
-        if (koniec == std::string_view::npos) koniec = widok.size();
+    while (poczatek <= tekst.size()) {
+        std::size_t koniec = tekst.find('\n', poczatek);
+        if (koniec == std::string_view::npos) koniec = tekst.size();
         WpisWezla wpis;
-        if (parsujLinie(widok.substr(poczatek, koniec - poczatek), wpis)) lista.push_back(std::move(wpis));
+        if (parsujLinie(tekst.substr(poczatek, koniec - poczatek), wpis)) lista.push_back(std::move(wpis));
         poczatek = koniec + 1;
     }
     return lista;
@@ -341,9 +332,9 @@ std::string formatujListeWezlow(const std::vector<WpisWezla>& lista) {
 }
 
 std::vector<WpisWezla> wczytajWezly(const std::string& sciezka) {
-    std::string tekst;
-    if (!czytajPlik(sciezka, tekst)) return {};
-    return parsujListeWezlow(tekst);
+    ZawartoscPliku plik;
+    if (!plik.wczytaj(sciezka)) return {};
+    return parsujListeWezlow(plik.widok());
 }
 
 void zapiszWezly(const std::string& sciezka, const std::vector<WpisWezla>& lista) {
@@ -416,9 +407,9 @@ std::vector<WpisWezla> parsujOsiagalneWezly(std::string_view tekst, std::size_t 
 }
 
 std::vector<WpisWezla> wczytajOsiagalneWezly(const std::string& sciezka) {
-    std::string tekst;
-    if (!czytajPlik(sciezka, tekst)) return {};
-    return parsujOsiagalneWezly(tekst, maksWezlow);
+    ZawartoscPliku plik;
+    if (!plik.wczytaj(sciezka)) return {};
+    return parsujOsiagalneWezly(plik.widok(), maksWezlow);
 }
 
 void usunWezel(const std::string& sciezka, const std::string& ip, int port) {

@@ -20,7 +20,7 @@ bool czyAdresIPv4(const std::string& tekst);
 
 std::string pustyZamiastMyslnika(const std::string& tekst);
 bool parsujLinieWezla(const std::string& linia, WpisWezla& wpis);
-std::vector<WpisWezla> parsujListeWezlow(const std::string& tekst);
+std::vector<WpisWezla> parsujListeWezlow(std::string_view tekst);
 std::string formatujLinieWezla(const WpisWezla& wpis);
 std::string formatujListeWezlow(const std::vector<WpisWezla>& lista);
 
@@ -72,12 +72,4 @@ std::mutex& mutexListWezlow();
 // Held around every load-change-write of a list file: mutexListWezlow, then
 // the cross-process lock of the lists in the file's folder, so that the
 // command-line tool and a running node take turns (always in this order).
-class BlokadaListy {
-public:
-    explicit BlokadaListy(const std::string& sciezkaListy)
-        : wProcesie(mutexListWezlow()), miedzyProcesami(sciezkaListy, plikBlokadyList) {}
-
-private:
-    std::lock_guard<std::mutex> wProcesie;
-    BlokadaMiedzyProcesami miedzyProcesami;
-};
+using BlokadaListy = BlokadaZmianyPliku<mutexListWezlow, plikBlokadyList>;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <condition_variable>
-#include <cstdio>
 #include <deque>
 #include <list>
 #include <map>
@@ -14,7 +13,6 @@
 #include "console/console.h"
 #include "ledger/chain_file.h"
 #include "network/broadcast.h"
-#include "network/exchange.h"
 #include "network/interruption.h"
 #include "network/socket.h"
 
@@ -173,11 +171,10 @@ struct Rozglaszacz::Stan {
         return true;
     }
 
-    // Lays out a round; returns its results when it has nothing to wait for.
-    // Nodes named on purpose (`wymuszone`) are tried even in their pause.
-    std::vector<WynikRundy> rozloz(const std::vector<WpisWezla>& cele, std::vector<WynikRundy> wyniki,
-                                   std::vector<std::pair<int, int>>& liczby, Zegar::time_point teraz,
-                                   bool wymuszone = false) {
+    // Lays out a round. Nodes named on purpose (`wymuszone`) are tried even
+    // in their pause.
+    void rozloz(const std::vector<WpisWezla>& cele, std::vector<WynikRundy> wyniki, Zegar::time_point teraz,
+                bool wymuszone = false) {
         Runda runda;
         runda.generacja = generacja;
         runda.wszystkie = static_cast<int>(cele.size());
@@ -194,12 +191,23 @@ struct Rozglaszacz::Stan {
             ++runda.pozostale[klucz];
             zaplanuj(klucz, teraz);
         }
-        if (runda.pozostale.empty()) {
-            liczby.assign(runda.wyniki.size(), {0, runda.wszystkie});
-            return std::move(runda.wyniki);
-        }
         rundy.push_back(std::move(runda));
-        return {};
+    }
+
+    // The results of the rounds with no node left to wait for, each with its
+    // counts, go to `gotowe`.
+    void zbierzZakonczone(std::vector<std::function<void()>>& gotowe) {
+        for (auto it = rundy.begin(); it != rundy.end();) {
+            if (!it->pozostale.empty()) {
+                ++it;
+                continue;
+            }
+            for (WynikRundy& wynik : it->wyniki)
+                gotowe.push_back([wynik = std::move(wynik), sukcesy = it->sukcesy, wszystkie = it->wszystkie] {
+                    wynik(sukcesy, wszystkie);
+                });
+            it = rundy.erase(it);
+        }
     }
 };
 
@@ -296,8 +304,7 @@ void Rozglaszacz::pracuj() {
                 }
             }
 
-            std::vector<WynikRundy> gotowe;
-            std::vector<std::pair<int, int>> liczby;
+            std::vector<std::function<void()>> gotowe;
             if (stan->rundaNaListe || !stan->oczekujaceCele.empty()) {
                 const bool naListe = stan->rundaNaListe;
                 std::vector<WynikRundy> wynikiListy = std::move(stan->oczekujaceNaListe);
@@ -318,24 +325,13 @@ void Rozglaszacz::pracuj() {
                 if (stan->stop) return;
                 stan->tekstListy = std::move(tekstListy);
                 const auto teraz = Zegar::now();
-                if (naListe) {
-                    std::vector<std::pair<int, int>> l;
-                    auto w = stan->rozloz(lista, std::move(wynikiListy), l, teraz);
-                    for (std::size_t i = 0; i < w.size(); ++i) {
-                        gotowe.push_back(std::move(w[i]));
-                        liczby.push_back(l[i]);
-                    }
-                }
+                if (naListe) stan->rozloz(lista, std::move(wynikiListy), teraz);
                 for (auto& [celeRundy, wynik] : cele) {
-                    std::vector<WynikRundy> jeden;
-                    if (wynik) jeden.push_back(std::move(wynik));
-                    std::vector<std::pair<int, int>> l;
-                    auto w = stan->rozloz(celeRundy, std::move(jeden), l, teraz, true);
-                    for (std::size_t i = 0; i < w.size(); ++i) {
-                        gotowe.push_back(std::move(w[i]));
-                        liczby.push_back(l[i]);
-                    }
+                    std::vector<WynikRundy> wyniki;
+                    if (wynik) wyniki.push_back(std::move(wynik));
+                    stan->rozloz(celeRundy, std::move(wyniki), teraz, true);
                 }
+                stan->zbierzZakonczone(gotowe);
                 stan->zmiana.notify_all();
             } else {
                 const bool odpowiadajacy = !stan->kolejkaOdpowiadajacych.empty();
@@ -371,28 +367,15 @@ void Rozglaszacz::pracuj() {
                 stan->zapiszWynik(po, klucz, sukces, teraz);
                 if (sukces) {
                     if (stan->odpowiedzialy.size() < 2 * maksWezlow) stan->odpowiedzialy.push_back({ip, port});
-                    const std::size_t miejsce = 2 * maksWezlow - std::min(2 * maksWezlow, stan->doScalenia.size());
-                    const std::size_t ile = std::min(miejsce, odpowiedz.size());
-                    stan->doScalenia.insert(
-                        stan->doScalenia.end(), std::make_move_iterator(odpowiedz.begin()),
-                        std::make_move_iterator(odpowiedz.begin() + static_cast<std::ptrdiff_t>(ile)));
+                    dolaczOdpowiedz(stan->doScalenia, std::move(odpowiedz));
                 }
-                for (auto it = stan->rundy.begin(); it != stan->rundy.end();) {
-                    auto pozostaly = it->pozostale.find(klucz);
-                    if (it->generacja <= generacja && pozostaly != it->pozostale.end()) {
-                        if (sukces) it->sukcesy += pozostaly->second;
-                        it->pozostale.erase(pozostaly);
-                    }
-                    if (it->pozostale.empty()) {
-                        for (auto& wynik : it->wyniki) {
-                            gotowe.push_back(std::move(wynik));
-                            liczby.emplace_back(it->sukcesy, it->wszystkie);
-                        }
-                        it = stan->rundy.erase(it);
-                    } else {
-                        ++it;
-                    }
+                for (Stan::Runda& runda : stan->rundy) {
+                    auto pozostaly = runda.pozostale.find(klucz);
+                    if (runda.generacja > generacja || pozostaly == runda.pozostale.end()) continue;
+                    if (sukces) runda.sukcesy += pozostaly->second;
+                    runda.pozostale.erase(pozostaly);
                 }
+                stan->zbierzZakonczone(gotowe);
                 stan->zaplanuj(klucz, teraz);
                 if (stan->czyJestPraca()) stan->zmiana.notify_one();
             }
@@ -415,9 +398,9 @@ void Rozglaszacz::pracuj() {
                         wypiszNaKonsole(std::string("BLAD: nie udalo sie zapisac listy wezlow (") + e.what() + ").\n");
                     }
                 }
-                for (std::size_t i = 0; i < gotowe.size(); ++i) {
+                for (const auto& zglos : gotowe) {
                     try {
-                        if (gotowe[i]) gotowe[i](liczby[i].first, liczby[i].second);
+                        zglos();
                     } catch (const std::exception& e) {
                         wypiszNaKonsole(std::string("BLAD: wynik rundy rozglaszania (") + e.what() + ").\n");
                     }
@@ -462,17 +445,8 @@ bool Rozglaszacz::wyslijDoWezla(const std::shared_ptr<const Blockchain>& lancuch
             if (!lokalny.empty())
                 wlasnaLinia = formatujLinieWezla({lokalny, wlasny.port, wlasny.adres, wlasny.nazwa}) + "\n";
         }
-        char prefiks[16];
-        std::snprintf(prefiks, sizeof prefiks, "%010zu", tekst->size());
         dostarczono =
-            wyslijWiadomoscWCzesciach(gniazdo.uchwyt(), {prefiks, *tekst, wlasnaLinia, *tekstListy}, &stan->przerwanie);
-        if (dostarczono) {
-            OpcjeOdbioru opcje;
-            opcje.przerwanie = &stan->przerwanie;
-            opcje.maksDlugosc = maksDlugoscOdpowiedzi;
-            const std::string tekstOdpowiedzi = odbierzWiadomosc(gniazdo.uchwyt(), opcje);
-            odpowiedz = parsujOsiagalneWezly(tekstOdpowiedzi);
-        }
+            wyslijZadanieWymiany(gniazdo.uchwyt(), *tekst, wlasnaLinia, *tekstListy, odpowiedz, &stan->przerwanie);
         gniazdo.zamknij();
     }
     if (stan->przerwanie.czyPrzerwane()) return false;

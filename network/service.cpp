@@ -70,9 +70,7 @@ void obslugujPolaczeniaWPetli(int port, const FunkcjaStopu& stop, const ObslugaW
         socklen_t dlugosc = sizeof zrodlo;
         Gniazdo polaczenie(accept4(nasluch.uchwyt(), reinterpret_cast<sockaddr*>(&zrodlo), &dlugosc, SOCK_CLOEXEC));
         if (!polaczenie.czyOtwarte()) continue;
-        obsluzJednoPolaczenie(
-            std::move(polaczenie), adresTekstowo(zrodlo),
-            [&](std::string&& wiadomosc) { return obsluga(std::move(wiadomosc)); }, nullptr);
+        obsluzJednoPolaczenie(std::move(polaczenie), adresTekstowo(zrodlo), obsluga, nullptr);
     }
 }
 
@@ -125,10 +123,9 @@ void obslugujPolaczeniaRownolegleWPetli(int port, const FunkcjaStopu& stop, cons
             auto nowa = std::make_unique<Obsluga>();
             nowa->ip = ip;
             Obsluga* wpis = nowa.get();
-            auto gniazdo = std::make_shared<Gniazdo>(std::move(polaczenie));
-            wpis->watek = std::thread([gniazdo, &obsluga, &przerwanie, wpis] {
+            wpis->watek = std::thread([polaczenie = std::move(polaczenie), &obsluga, &przerwanie, wpis]() mutable {
                 obsluzJednoPolaczenie(
-                    std::move(*gniazdo), wpis->ip,
+                    std::move(polaczenie), wpis->ip,
                     [&](std::string&& wiadomosc) { return obsluga(std::move(wiadomosc), wpis->ip); }, &przerwanie);
                 wpis->zakonczona.store(true);
             });
@@ -144,12 +141,9 @@ void obslugujPolaczeniaRownolegleWPetli(int port, const FunkcjaStopu& stop, cons
 }
 
 std::vector<WpisWezla> wydzielLancuchZZadania(std::string& zadanie) {
-    int dlugosc = 0;
-    if (zadanie.size() < 10 || !parsujNaglowekDlugosci(std::string_view(zadanie).substr(0, 10), dlugosc) ||
-        dlugosc < 0 || static_cast<std::size_t>(dlugosc) + 10 > zadanie.size()) {
-        return {};
-    }
-    const std::size_t koniecLancucha = 10 + static_cast<std::size_t>(dlugosc);
+    std::size_t dlugosc = 0;
+    if (!dlugoscLancuchaWZadaniu(zadanie, dlugosc)) return {};
+    const std::size_t koniecLancucha = 10 + dlugosc;
     std::vector<WpisWezla> lista = parsujOsiagalneWezly(std::string_view(zadanie).substr(koniecLancucha));
     zadanie.resize(koniecLancucha);
     zadanie.erase(0, 10);
@@ -166,14 +160,6 @@ std::string obsluzZadanieWymiany(Blockchain& lancuch, std::string&& zadanie, int
     if (poDecyzji) poDecyzji(przyjecie, lancuch, lista);
     dodajWezly(sciezkaWezlow, lista, port);
     return formatujListeWezlow(wczytajOsiagalneWezly(sciezkaWezlow));
-}
-
-std::string obsluzZadanieWymiany(Blockchain& lancuch, const std::string& zadanie, int port,
-                                 const std::string& sciezkaLancucha, const std::string& sciezkaWezlow,
-                                 const std::string& wlasnyAdres, const OpcjePrzyjecia& opcje,
-                                 const PoDecyzji& poDecyzji) {
-    return obsluzZadanieWymiany(lancuch, std::string(zadanie), port, sciezkaLancucha, sciezkaWezlow, wlasnyAdres, opcje,
-                                poDecyzji);
 }
 
 std::string obsluzZadanieWymiany(Blockchain& lancuch, std::string&& zadanie, int port,

@@ -48,10 +48,6 @@ std::string obsluzZadanieWymiany(Blockchain& lancuch, std::string&& zadanie, int
 // holds the own chain, or the adopted one).
 using PoDecyzji = std::function<void(const PrzyjecieLancucha& przyjecie, Blockchain& lancuch,
                                      const std::vector<WpisWezla>& listaNadawcy)>;
-std::string obsluzZadanieWymiany(Blockchain& lancuch, const std::string& zadanie, int port,
-                                 const std::string& sciezkaLancucha, const std::string& sciezkaWezlow,
-                                 const std::string& wlasnyAdres, const OpcjePrzyjecia& opcje,
-                                 const PoDecyzji& poDecyzji);
 std::string obsluzZadanieWymiany(Blockchain& lancuch, std::string&& zadanie, int port,
                                  const std::string& sciezkaLancucha, const std::string& sciezkaWezlow,
                                  const std::string& wlasnyAdres, const OpcjePrzyjecia& opcje,

@@ -79,15 +79,21 @@ bool odbierzDokladnieDo(int gniazdo, std::string& wyjscie, int n, Zegar::time_po
     return true;
 }
 
-std::string adresZdalny(int gniazdo) {
+// The IPv4 address that getsockname or getpeername gives, or empty.
+std::string adresGniazda(int gniazdo, int (*pobierz)(int, sockaddr*, socklen_t*)) {
     sockaddr_in adres{};
     socklen_t dlugosc = sizeof adres;
     char tekst[INET_ADDRSTRLEN] = {};
-    if (getpeername(gniazdo, reinterpret_cast<sockaddr*>(&adres), &dlugosc) != 0 ||
+    if (pobierz(gniazdo, reinterpret_cast<sockaddr*>(&adres), &dlugosc) != 0 ||
         inet_ntop(AF_INET, &adres.sin_addr, tekst, sizeof tekst) == nullptr) {
-        return "?";
+        return "";
     }
     return tekst;
+}
+
+std::string adresZdalny(int gniazdo) {
+    const std::string adres = adresGniazda(gniazdo, getpeername);
+    return adres.empty() ? "?" : adres;
 }
 
 Zegar::time_point terminRamki() {
@@ -207,10 +213,6 @@ int utworzGniazdoNasluchujace(int port) {
     return gniazdo.oddaj();
 }
 
-int polaczZWezlem(const std::string& ip, int port) {
-    return polaczZWezlem(ip, port, nullptr);
-}
-
 int polaczZWezlem(const std::string& ip, int port, const Przerwanie* przerwanie) {
     Gniazdo gniazdo(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
     if (!gniazdo.czyOtwarte()) {
@@ -239,21 +241,9 @@ int polaczZWezlem(const std::string& ip, int port, const Przerwanie* przerwanie)
         return -1;
     }
 
-    const auto termin = Zegar::now() + std::chrono::seconds(limitPolaczeniaSekundy);
-    int wynik = 0;
-    for (;;) {
+    static_assert(limitPolaczeniaSekundy <= limitCiszySekundy, "the wait would end at the silence bound");
+    if (!czekajNaGniazdo(g, POLLOUT, Zegar::now() + std::chrono::seconds(limitPolaczeniaSekundy), przerwanie)) {
         if (przerwanie && przerwanie->czyPrzerwane()) return -1;
-        auto zostalo = std::chrono::duration_cast<std::chrono::milliseconds>(termin - Zegar::now()).count();
-        if (zostalo <= 0) {
-            wynik = 0;
-            break;
-        }
-        if (przerwanie) zostalo = std::min<long long>(zostalo, krokPrzerwaniaMs);
-        pollfd pfd{g, POLLOUT, 0};
-        wynik = poll(&pfd, 1, static_cast<int>(zostalo));
-        if (wynik > 0 || (wynik < 0 && errno != EINTR)) break;
-    }
-    if (wynik <= 0) {
         wypiszNaKonsole("BLAD: przekroczono czas oczekiwania na polaczenie z " + cel + " (wezel offline?)\n");
         return -1;
     }
@@ -265,10 +255,6 @@ int polaczZWezlem(const std::string& ip, int port, const Przerwanie* przerwanie)
     }
     ustawNieblokujacy(g, false);
     return gniazdo.oddaj();
-}
-
-bool wyslijWiadomosc(int gniazdo, const std::string& tresc) {
-    return wyslijWiadomosc(gniazdo, tresc, nullptr);
 }
 
 bool wyslijWiadomosc(int gniazdo, const std::string& tresc, const Przerwanie* przerwanie) {
@@ -295,12 +281,6 @@ bool odbierzDokladnie(int gniazdo, std::string& wyjscie, int n) {
 
 std::string odbierzWiadomosc(int gniazdo) {
     return odbierzWiadomosc(gniazdo, OpcjeOdbioru{});
-}
-
-std::string odbierzWiadomosc(int gniazdo, const Przerwanie* przerwanie) {
-    OpcjeOdbioru opcje;
-    opcje.przerwanie = przerwanie;
-    return odbierzWiadomosc(gniazdo, opcje);
 }
 
 std::string odbierzWiadomosc(int gniazdo, const OpcjeOdbioru& opcje) {
@@ -341,12 +321,5 @@ bool wyslijIOdbierz(const std::string& ip, int port, const std::string& zadanie,
 }
 
 std::string lokalnyAdresGniazda(int gniazdo) {
-    sockaddr_in adres{};
-    socklen_t dlugosc = sizeof adres;
-    char tekst[INET_ADDRSTRLEN] = {};
-    if (getsockname(gniazdo, reinterpret_cast<sockaddr*>(&adres), &dlugosc) != 0 ||
-        inet_ntop(AF_INET, &adres.sin_addr, tekst, sizeof tekst) == nullptr) {
-        return "";
-    }
-    return tekst;
+    return adresGniazda(gniazdo, getsockname);
 }

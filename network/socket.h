@@ -100,21 +100,18 @@ void zamknijGniazdo(int gniazdo);
 // backlog), or -1.
 int utworzGniazdoNasluchujace(int port);
 
-// Connected blocking socket (5-second connect time-out), or -1.
-int polaczZWezlem(const std::string& ip, int port);
+// Connected blocking socket (5-second connect time-out), or -1. Here and
+// below, a set `przerwanie` ends the work early as a failure; nullptr never
+// interrupts.
+int polaczZWezlem(const std::string& ip, int port, const Przerwanie* przerwanie = nullptr);
 
 // One frame: ten zero-padded digits of length, then the payload.
-bool wyslijWiadomosc(int gniazdo, const std::string& tresc);
+bool wyslijWiadomosc(int gniazdo, const std::string& tresc, const Przerwanie* przerwanie = nullptr);
 
 bool odbierzDokladnie(int gniazdo, std::string& wyjscie, int n);
 
 // The payload of one frame, or the empty text.
 std::string odbierzWiadomosc(int gniazdo);
-
-// The same, ended early (as failures) once `przerwanie` is set; nullptr never interrupts.
-int polaczZWezlem(const std::string& ip, int port, const Przerwanie* przerwanie);
-bool wyslijWiadomosc(int gniazdo, const std::string& tresc, const Przerwanie* przerwanie);
-std::string odbierzWiadomosc(int gniazdo, const Przerwanie* przerwanie);
 
 // One frame whose payload is the given pieces one after another, sent
 // without joining them.

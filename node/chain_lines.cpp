@@ -47,6 +47,10 @@ const WzoryLinii<WzorPolski> wzoryPolskie{
     {"Blok #%1: %2 -> %3  %4"},
 };
 
+std::string prefiksKlucza(const std::string& klucz) {
+    return klucz.substr(0, 12) + "...";
+}
+
 struct TekstyKonsoli {
     const std::string& opis(const std::string& opis) const { return opis; }
     std::string prefiks(const std::string& klucz) const { return prefiksKlucza(klucz); }
@@ -55,23 +59,20 @@ struct TekstyKonsoli {
 
 }  // namespace
 
-std::string prefiksKlucza(const std::string& klucz) {
-    return klucz.substr(0, 12) + "...";
-}
-
 std::string tekstKwoty(std::int64_t kwota) {
     return formatujKwote(kwota) + " " + symbolMonety;
 }
 
-std::string liniaWpisu(const Transakcja& t, std::int32_t indeksBloku, const std::string& wlasnyAdres) {
-    TekstyKonsoli teksty;
-    return liniaLancucha(wzoryPolskie, t, wlasnyAdres, std::to_string(indeksBloku), teksty);
-}
-
-std::vector<std::string> linieLancucha(const Blockchain& lancuch, const std::string& wlasnyAdres) {
-    std::vector<std::string> linie;
+std::string tekstLancucha(const Blockchain& lancuch, const std::string& wlasnyAdres) {
+    const TekstyKonsoli teksty;
+    std::string tekst;
     const std::vector<Blok>& bloki = lancuch.pobierzBloki();
-    for (auto blok = bloki.rbegin(); blok != bloki.rend(); ++blok)
-        for (const Transakcja& t : blok->transakcje) linie.push_back(liniaWpisu(t, blok->indeks, wlasnyAdres));
-    return linie;
+    for (auto blok = bloki.rbegin(); blok != bloki.rend(); ++blok) {
+        const std::string numer = std::to_string(blok->indeks);
+        for (const Transakcja& t : blok->transakcje) {
+            if (!tekst.empty()) tekst += '\n';
+            tekst += liniaLancucha(wzoryPolskie, t, wlasnyAdres, numer, teksty);
+        }
+    }
+    return tekst;
 }

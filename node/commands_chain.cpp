@@ -1,5 +1,4 @@
 #include "ledger/chain_file.h"
-#include "network/broadcast.h"
 #include "node/arguments.h"
 #include "node/chain_lines.h"
 #include "node/commands.h"
@@ -7,15 +6,6 @@
 #include "node/exit_codes.h"
 #include "node/output.h"
 #include "node/usage.h"
-
-namespace {
-
-void rozglosIWypisz(const Blockchain& lancuch, int wlasnyPort) {
-    const auto [sukcesy, wszystkie] = rozglosDoWszystkichWezlow(lancuch, plikWezlow, wlasnyPort);
-    wypiszLinie("Rozgloszono: " + std::to_string(sukcesy) + "/" + std::to_string(wszystkie));
-}
-
-}  // namespace
 
 int polecenieHeight(const Argumenty& argumenty) {
     if (!argumenty.empty()) return bladUzycia("Polecenie height nie przyjmuje argumentow.");
@@ -38,10 +28,7 @@ int polecenieChain(const Argumenty& argumenty) {
     if (stan == StanPortfela::Wczytany) wlasnyAdres = portfel.kluczPublicznyHex();
     Blockchain lancuch;
     if (!wczytajLancuchLubZglos(lancuch)) return kodBledu;
-    std::string tekst;
-    for (const std::string& linia : linieLancucha(lancuch, wlasnyAdres)) tekst += linia + "\n";
-    if (!tekst.empty()) tekst.pop_back();
-    wypiszLinie(tekst);
+    wypiszLinie(tekstLancucha(lancuch, wlasnyAdres));
     return kodSukcesu;
 }
 

@@ -1,5 +1,3 @@
-#include "ledger/chain_file.h"
-#include "network/broadcast.h"
 #include "network/fork.h"
 #include "node/arguments.h"
 #include "node/chain_lines.h"
@@ -15,11 +13,7 @@ int pokazRozwidlenie() {
     Portfel portfel;
     Blockchain wlasny;
     if (!wczytajPortfelILancuchLubZglos(portfel, wlasny)) return kodBledu;
-    // A fork file that does not read is no fork to switch to either.
-    InformacjaORozwidleniu informacja;
-    Blockchain rozwidlenie;
-    if (wczytajLancuchZPliku(rozwidlenie, plikRozwidlenia))
-        informacja = opiszRozwidlenie(rozwidlenie, wlasny, portfel.kluczPublicznyHex());
+    const InformacjaORozwidleniu informacja = opiszZachowaneRozwidlenie(wlasny, portfel.kluczPublicznyHex());
     if (!informacja.istnieje) {
         wypiszLinie("Brak zachowanego rozwidlenia dluzszego niz wlasny lancuch.");
         return kodSukcesu;
@@ -54,8 +48,7 @@ int przelaczRozwidlenie(int wlasnyPort) {
             return kodBledu;
     }
     wypiszLinie("Przelaczono na rozwidlenie (" + std::to_string(lancuch.wysokosc()) + " blokow).");
-    const auto [sukcesy, wszystkie] = rozglosDoWszystkichWezlow(lancuch, plikWezlow, wlasnyPort);
-    wypiszLinie("Rozgloszono: " + std::to_string(sukcesy) + "/" + std::to_string(wszystkie));
+    rozglosIWypisz(lancuch, wlasnyPort);
     return kodSukcesu;
 }
 

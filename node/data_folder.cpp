@@ -1,6 +1,7 @@
 #include "node/data_folder.h"
 
 #include "ledger/chain_file.h"
+#include "network/broadcast.h"
 #include "node/output.h"
 #include "wallet/wallet_file.h"
 
@@ -113,4 +114,15 @@ bool wczytajLancuchLubZglos(Blockchain& lancuch) {
 
 bool wczytajPortfelILancuchLubZglos(Portfel& portfel, Blockchain& lancuch) {
     return wczytajPortfelLubZglos(portfel) && wczytajLancuchLubZglos(lancuch);
+}
+
+InformacjaORozwidleniu opiszZachowaneRozwidlenie(const Blockchain& wlasny, const std::string& adres) {
+    Blockchain rozwidlenie;
+    if (!wczytajLancuchZPliku(rozwidlenie, plikRozwidlenia)) return {};
+    return opiszRozwidlenie(rozwidlenie, wlasny, adres);
+}
+
+void rozglosIWypisz(const Blockchain& lancuch, int wlasnyPort) {
+    const auto [sukcesy, wszystkie] = rozglosDoWszystkichWezlow(lancuch, plikWezlow, wlasnyPort);
+    wypiszLinie("Rozgloszono: " + std::to_string(sukcesy) + "/" + std::to_string(wszystkie));
 }

@@ -6,6 +6,7 @@
 #include "files/data_files.h"
 #include "files/file_read.h"
 #include "files/folder_lock.h"
+#include "network/fork.h"
 #include "wallet/wallet.h"
 
 // The tool runs inside the data folder (files/data_files.h names its files).
@@ -56,6 +57,13 @@ bool wczytajLancuchLubZglos(Blockchain& lancuch);
 // The wallet, then the chain, for the commands that need both; the first
 // failure is reported on standard error.
 bool wczytajPortfelILancuchLubZglos(Portfel& portfel, Blockchain& lancuch);
+
+// The fork stored in rozwidlenie.dat measured against `wlasny`; a fork file
+// that does not read is no fork either.
+InformacjaORozwidleniu opiszZachowaneRozwidlenie(const Blockchain& wlasny, const std::string& adres);
+
+// Pushes the chain to every node of wezly.dat and writes "Rozgloszono: S/N".
+void rozglosIWypisz(const Blockchain& lancuch, int wlasnyPort);
 
 // nazwa_uzytkownika.txt up to its first NUL byte, white space trimmed at both
 // ends; empty when the file is missing.

@@ -1,30 +1,19 @@
-#include "ledger/chain_file.h"
 #include "files/atomic_file.h"
-#include "files/folder_lock.h"
-#include "network/broadcast.h"
 #include "network/discovery.h"
-#include "network/node_list.h"
 #include "network/node_engine.h"
-#include "network/service.h"
-#include "ledger/amount.h"
-#include "ledger/coin.h"
+#include "network/node_list.h"
 #include "node/arguments.h"
+#include "node/chain_lines.h"
 #include "node/commands.h"
 #include "node/data_folder.h"
 #include "node/exit_codes.h"
 #include "node/output.h"
 #include "node/usage.h"
-#include "wallet/wallet_file.h"
-
-#include <sodium.h>
 
 #include <atomic>
-#include <chrono>
 #include <csignal>
 #include <ctime>
 #include <pthread.h>
-#include <thread>
-#include <vector>
 
 namespace {
 
@@ -69,7 +58,7 @@ int parsujOpcje(const Argumenty& argumenty, OpcjeSerwera& opcje) {
 
 std::string opisRozwidlenia(const InformacjaORozwidleniu& info) {
     return "Rozwidlenie: znany jest poprawny lancuch dluzszy o " + std::to_string(info.oIleDluzszy) +
-           " blokow, ale brakuje w nim " + formatujKwote(info.brakujaceSaldo) + " " + symbolMonety +
+           " blokow, ale brakuje w nim " + tekstKwoty(info.brakujaceSaldo) +
            " Twojego salda. Przelaczenie: kettlebright-node fork switch.";
 }
 
@@ -94,9 +83,6 @@ int polecenieServe(const Argumenty& argumenty) {
     if (!sprawdzPlikDanychLubZglos(plikWezlow) || !sprawdzPlikDanychLubZglos(plikSeedow)) return kodBledu;
 
     UstawieniaWezla ustawienia;
-    ustawienia.sciezkaLancucha = plikLancucha;
-    ustawienia.sciezkaWezlow = plikWezlow;
-    ustawienia.sciezkaSeedow = plikSeedow;
     ustawienia.wykrywanie = opcje.wykrywanie;
     ustawienia.adresOgloszen = opcje.adresOgloszen;
     ustawienia.portWykrywaniaUdp = opcje.portWykrywaniaUdp;
@@ -113,7 +99,7 @@ int polecenieServe(const Argumenty& argumenty) {
     ustawienia.nazwa = wczytajNazweUzytkownika();
     ustawienia.identyfikator = nowyIdentyfikatorWezla();
 
-    const InformacjaORozwidleniu zapisane = opiszRozwidlenie(plikRozwidlenia, plikLancucha, ustawienia.adres);
+    const InformacjaORozwidleniu zapisane = opiszZachowaneRozwidlenie(lancuch, ustawienia.adres);
     if (zapisane.istnieje) wypiszLinie(opisRozwidlenia(zapisane));
 
     // Blocked before any thread starts, so only the wait below receives them.

@@ -27,11 +27,15 @@ inline std::vector<Blok> dopisz(std::vector<Blok> bloki, const std::vector<std::
     return bloki;
 }
 
-// The address of the wallet restored from a recovery phrase.
-inline std::string adresZFrazy(const std::vector<std::string>& fraza) {
+// The wallet restored from a recovery phrase, and its address.
+inline Portfel portfelZFrazy(const std::vector<std::string>& fraza) {
     unsigned char ziarno[32];
     ziarnoZFrazy(fraza, ziarno);
     Portfel portfel;
     portfel.odtworzZZiarna(ziarno);
-    return portfel.kluczPublicznyHex();
+    return portfel;
+}
+
+inline std::string adresZFrazy(const std::vector<std::string>& fraza) {
+    return portfelZFrazy(fraza).kluczPublicznyHex();
 }

@@ -1,22 +1,14 @@
 #include "test_support/node_process.h"
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <sstream>
-#include <thread>
-
-#include "test_support/ports.h"
 
 namespace {
 
@@ -110,14 +102,6 @@ std::vector<std::string> linie(const std::string& tekst) {
     return wynik;
 }
 
-int wolnyPortTcp() {
-    return wolnyPort(SOCK_STREAM);
-}
-
-int wolnyPortUdp() {
-    return wolnyPort(SOCK_DGRAM);
-}
-
 ProcesWezla::ProcesWezla(const std::string& folder, const std::vector<std::string>& argumenty)
     : sciezkaLogu(folder + ".log") {
     std::vector<std::string> wszystkie = {KB_NODE_EXE, "--datadir", folder};
@@ -150,6 +134,10 @@ std::string ProcesWezla::log() const {
 
 bool ProcesWezla::czekajNaLog(const std::string& tekst, std::chrono::milliseconds limit) const {
     return czekajAz([&] { return log().find(tekst) != std::string::npos; }, limit);
+}
+
+bool ProcesWezla::czekajNaNasluch(const std::string& port, std::chrono::milliseconds limit) const {
+    return czekajNaLog("Nasluch aktywny na porcie " + port + ".", limit);
 }
 
 void ProcesWezla::sygnal(int numer) const {
@@ -190,31 +178,14 @@ int wysokoscPliku(const std::string& sciezka) {
     return wynik;
 }
 
-MilczacyWezel::MilczacyWezel() {
-    gniazdo = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in adres{};
-    adres.sin_family = AF_INET;
-    adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t dlugosc = sizeof adres;
-    if (bind(gniazdo, reinterpret_cast<sockaddr*>(&adres), sizeof adres) != 0 || listen(gniazdo, 64) != 0 ||
-        getsockname(gniazdo, reinterpret_cast<sockaddr*>(&adres), &dlugosc) != 0)
-        return;
-    numerPortu = ntohs(adres.sin_port);
-    watek = std::thread([this] {
-        while (!koniec) {
-            pollfd czekanie{gniazdo, POLLIN, 0};
-            if (poll(&czekanie, 1, 50) <= 0) continue;
-            const int polaczenie = accept4(gniazdo, nullptr, nullptr, SOCK_CLOEXEC);
-            if (polaczenie < 0) continue;
-            przyjete.push_back(polaczenie);
-            ++polaczenia;
-        }
-    });
+bool FolderZWezlem::uruchom(std::vector<std::string> opcje) {
+    proces.reset();  // the log file is per folder
+    opcje.insert(opcje.begin(), {"serve", "--port", port, "--no-discovery"});
+    proces.emplace(folder.sciezka, opcje);
+    return proces->czekajNaNasluch(port, std::chrono::seconds(20));
 }
 
-MilczacyWezel::~MilczacyWezel() {
-    koniec = true;
-    if (watek.joinable()) watek.join();
-    for (const int polaczenie : przyjete) close(polaczenie);
-    if (gniazdo >= 0) close(gniazdo);
+int FolderZWezlem::zatrzymaj(std::chrono::milliseconds limit) {
+    proces->sygnal(SIGTERM);
+    return proces->czekajNaKoniec(limit);
 }

@@ -1,11 +1,12 @@
 #pragma once
-#include <atomic>
 #include <chrono>
+#include <ctime>
+#include <optional>
 #include <string>
 #include <sys/types.h>
-#include <thread>
 #include <vector>
 
+#include "test_support/ports.h"
 #include "test_support/temp_folder.h"
 
 bool czyIstnieje(const std::string& sciezka);
@@ -27,10 +28,6 @@ WynikProcesu uruchomWezelBezFolderu(const std::vector<std::string>& argumenty);
 // The lines of a text, without their line ends.
 std::vector<std::string> linie(const std::string& tekst);
 
-// A TCP port that nothing on loopback listens on right now.
-int wolnyPortTcp();
-int wolnyPortUdp();
-
 // kettlebright-node running in the background, its output in a log file.
 class ProcesWezla {
 public:
@@ -41,6 +38,8 @@ public:
 
     std::string log() const;
     bool czekajNaLog(const std::string& tekst, std::chrono::milliseconds limit) const;
+    // Until serve says it listens on `port`.
+    bool czekajNaNasluch(const std::string& port, std::chrono::milliseconds limit) const;
     void sygnal(int numer) const;
     // The exit code, or -1 when it has not ended within the limit.
     int czekajNaKoniec(std::chrono::milliseconds limit);
@@ -68,23 +67,18 @@ bool czekajAz(Warunek warunek, std::chrono::milliseconds limit) {
 // record; 0 when the file is missing or holds no record.
 int wysokoscPliku(const std::string& sciezka);
 
-// A peer on loopback that accepts every connection and then never reads,
-// answers or closes it (until it is destroyed).
-class MilczacyWezel {
-public:
-    MilczacyWezel();
-    ~MilczacyWezel();
-    MilczacyWezel(const MilczacyWezel&) = delete;
-    MilczacyWezel& operator=(const MilczacyWezel&) = delete;
+// A data folder with a free port for its node, which serve runs on demand.
+struct FolderZWezlem {
+    FolderTymczasowy folder;
+    std::string port = std::to_string(wolnyPort());
+    std::optional<ProcesWezla> proces;
 
-    int port() const { return numerPortu; }
-    int ilePolaczen() const { return polaczenia.load(); }
+    std::string plikLancucha() const { return folder.plik("blockchain.dat"); }
 
-private:
-    int gniazdo = -1;
-    int numerPortu = -1;
-    std::atomic<bool> koniec{false};
-    std::atomic<int> polaczenia{0};
-    std::vector<int> przyjete;
-    std::thread watek;
+    // serve --port P --no-discovery with the options; true once it listens
+    // (20 s at most). A node still running is killed first.
+    bool uruchom(std::vector<std::string> opcje = {});
+    // SIGTERM; the exit code, -1 when it has not ended within the limit.
+    int zatrzymaj(std::chrono::milliseconds limit = std::chrono::seconds(10));
+    std::string log() const { return proces ? proces->log() : std::string(); }
 };

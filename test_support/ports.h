@@ -1,9 +1,16 @@
 #pragma once
+#include <atomic>
 #include <sys/socket.h>
+#include <thread>
+#include <vector>
 
 // A port on 127.0.0.1 that was free a moment ago (bound to port 0, then
 // released); -1 when none could be had. `typ` is SOCK_STREAM or SOCK_DGRAM.
 int wolnyPort(int typ = SOCK_STREAM);
+
+// A TCP socket listening on 127.0.0.1 on a port the system picked, which goes
+// to `port`; -1 when it could not be had.
+int nasluchNaPetli(int kolejka, int& port);
 
 // Holds a TCP port on 127.0.0.1, listening, for as long as it lives.
 class ZajetyPort {
@@ -13,9 +20,30 @@ public:
     ZajetyPort(const ZajetyPort&) = delete;
     ZajetyPort& operator=(const ZajetyPort&) = delete;
 
-    const int port;
+    int port = -1;
     bool zajety = false;
 
 private:
-    const int gniazdo;
+    int gniazdo = -1;
+};
+
+// A peer on loopback that accepts every connection and then never reads,
+// answers or closes it (until it is destroyed).
+class MilczacyWezel {
+public:
+    MilczacyWezel();
+    ~MilczacyWezel();
+    MilczacyWezel(const MilczacyWezel&) = delete;
+    MilczacyWezel& operator=(const MilczacyWezel&) = delete;
+
+    int port() const { return numerPortu; }
+    int ilePolaczen() const { return polaczenia.load(); }
+
+private:
+    int numerPortu = -1;
+    int gniazdo = -1;
+    std::atomic<bool> koniec{false};
+    std::atomic<int> polaczenia{0};
+    std::vector<int> przyjete;
+    std::thread watek;
 };

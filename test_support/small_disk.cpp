@@ -3,19 +3,17 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
-#include <stdexcept>
 #include <sys/mount.h>
 #include <unistd.h>
+
+#include "test_support/temp_folder.h"
 
 namespace {
 const char* const nazwaWypelniacza = ".wypelniacz";
 }
 
-MalyDysk::MalyDysk(std::size_t bajtow) {
-    std::string wzor = (std::filesystem::temp_directory_path() / "kb-dysk-XXXXXX").string();
-    if (::mkdtemp(wzor.data()) == nullptr) throw std::runtime_error("mkdtemp");
-    sciezka = wzor;
+MalyDysk::MalyDysk(std::size_t bajtow) : folder(std::make_unique<FolderTymczasowy>()) {
+    sciezka = folder->sciezka;
     const std::string opcje = "size=" + std::to_string(bajtow) + ",mode=0777";
     if (::mount("tmpfs", sciezka.c_str(), "tmpfs", 0, opcje.c_str()) == 0) {
         zamontowany = true;
@@ -26,8 +24,6 @@ MalyDysk::MalyDysk(std::size_t bajtow) {
 
 MalyDysk::~MalyDysk() {
     if (zamontowany) ::umount2(sciezka.c_str(), MNT_DETACH);
-    std::error_code ec;
-    std::filesystem::remove_all(sciezka, ec);
 }
 
 void MalyDysk::zapelnij() {

@@ -1,6 +1,9 @@
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <string>
+
+class FolderTymczasowy;
 
 // A tmpfs of a few pages mounted on a fresh folder, for saves that meet a
 // full disk. Needs root and a system that lets it mount; czyZamontowany()
@@ -26,6 +29,7 @@ public:
     std::string sciezka;
 
 private:
+    std::unique_ptr<FolderTymczasowy> folder;  // the mount point, removed after the unmount
     bool zamontowany = false;
     std::string powodBraku;
 };

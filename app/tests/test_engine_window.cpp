@@ -15,10 +15,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <memory>
-#include <thread>
-#include <vector>
 
 #include "app/mainwindow.h"
 #include "ledger/chain_file.h"
@@ -26,50 +23,10 @@
 #include "test_actions_helpers.h"
 
 namespace {
-// A loopback peer that accepts every connection and never reads, answers or
-// closes it while it lives.
-class MilczacyWezel {
-public:
-    MilczacyWezel() {
-        gniazdo = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t dl = sizeof a;
-        if (::bind(gniazdo, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(gniazdo, 8) == 0 &&
-            ::getsockname(gniazdo, reinterpret_cast<sockaddr*>(&a), &dl) == 0)
-            port = ntohs(a.sin_port);
-        watek = std::thread([this] {
-            while (!koniec.load()) {
-                pollfd pfd{gniazdo, POLLIN, 0};
-                if (::poll(&pfd, 1, 50) <= 0) continue;
-                const int polaczenie = ::accept(gniazdo, nullptr, nullptr);
-                if (polaczenie < 0) continue;
-                przyjete.push_back(polaczenie);
-                ++polaczenia;
-            }
-        });
-    }
-    ~MilczacyWezel() {
-        koniec = true;
-        watek.join();
-        for (int p : przyjete) ::close(p);
-        ::close(gniazdo);
-    }
-    MilczacyWezel(const MilczacyWezel&) = delete;
-    MilczacyWezel& operator=(const MilczacyWezel&) = delete;
-
-    QByteArray linia() const { return "127.0.0.1 " + QByteArray::number(port) + " - -\n"; }
-
-    int port = 0;
-    std::atomic<int> polaczenia{0};
-
-private:
-    int gniazdo = -1;
-    std::atomic<bool> koniec{false};
-    std::vector<int> przyjete;
-    std::thread watek;
-};
+// The node list line of a silent peer.
+QByteArray linia(const MilczacyWezel& wezel) {
+    return "127.0.0.1 " + QByteArray::number(wezel.port()) + " - -\n";
+}
 
 int polaczNaPetli(int port) {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -106,7 +63,7 @@ private slots:
     void kopanieIZamkniecieZMilczacymiWezlami() {
         FolderRoboczy folder;
         MilczacyWezel wezly[3];
-        zapiszPlik("wezly.dat", wezly[0].linia() + wezly[1].linia() + wezly[2].linia());
+        zapiszPlik("wezly.dat", linia(wezly[0]) + linia(wezly[1]) + linia(wezly[2]));
         auto okno = std::make_unique<MainWindow>("");
         auto* petla = element<QPushButton>(okno.get(), "buttonKopWPetli");
 
@@ -116,7 +73,7 @@ private slots:
         const int wykopane = wysokoscPliku() - naStarcie;
         qInfo("the loop mined %d blocks in 2 s with three silent peers", wykopane);
         QVERIFY2(wykopane > 5, qPrintable(QString::number(wykopane)));
-        for (const auto& wezel : wezly) QCOMPARE(wezel.polaczenia.load(), 1);
+        for (const auto& wezel : wezly) QCOMPARE(wezel.ilePolaczen(), 1);
 
         QElapsedTimer zegar;
         zegar.start();

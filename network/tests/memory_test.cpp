@@ -127,12 +127,7 @@ private:
         }
         const long long baza = poleStatusu("VmRSS");
 
-        UstawieniaWezla ustawienia;
-        ustawienia.sciezkaLancucha = folder.plik("blockchain.dat");
-        ustawienia.sciezkaWezlow = folder.plik("wezly.dat");
-        ustawienia.sciezkaSeedow = folder.plik("seedy.dat");
-        ustawienia.sciezkaRozwidlenia = folder.plik("rozwidlenie.dat");
-        ustawienia.wykrywanie = false;
+        UstawieniaWezla ustawienia = ustawieniaWFolderze(folder);
         auto gotowy = std::make_shared<std::promise<bool>>();
         auto czyGotowy = gotowy->get_future();
         ZdarzeniaWezla zdarzenia;

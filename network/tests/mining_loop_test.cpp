@@ -15,13 +15,9 @@ TEST(PetlaKopania, ZatrzymujeSieGdyBlokuNieDaSieZapisac) {
     MalyDysk dysk(64 * 1024);
     if (!dysk.czyZamontowany()) GTEST_SKIP() << "no small disk for this test: " << dysk.powod();
     FolderTymczasowy folder;
-    UstawieniaWezla ustawienia;
+    UstawieniaWezla ustawienia = ustawieniaWFolderze(folder);
     ustawienia.sciezkaLancucha = dysk.plik("blockchain.dat");
-    ustawienia.sciezkaWezlow = folder.plik("wezly.dat");
-    ustawienia.sciezkaSeedow = folder.plik("seedy.dat");
-    ustawienia.sciezkaRozwidlenia = folder.plik("rozwidlenie.dat");
     ustawienia.adres = adresJa;
-    ustawienia.wykrywanie = false;
     ASSERT_TRUE(zapiszLancuchDoPliku(lancuchyTestowe().wlasny, ustawienia.sciezkaLancucha));
     const std::string przed = czytajPlik(ustawienia.sciezkaLancucha);
     dysk.zapelnij();

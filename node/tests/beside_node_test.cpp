@@ -31,9 +31,9 @@ int wysokosc(const std::string& folder) {
 TEST(ObokWezla, TheToolWritesBesideARunningNodeAndNoBlockIsLost) {
     FolderTymczasowy folder;
     ASSERT_EQ(uruchomWezel(folder.sciezka, {"restore"}, frazaTestowa).kod, 0);
-    const std::string port = std::to_string(wolnyPortTcp());
+    const std::string port = std::to_string(wolnyPort());
     ProcesWezla serwer(folder.sciezka, {"serve", "--port", port, "--mine", "--no-discovery"});
-    ASSERT_TRUE(serwer.czekajNaLog("Nasluch aktywny na porcie " + port + ".", 20s)) << serwer.log();
+    ASSERT_TRUE(serwer.czekajNaNasluch(port, 20s)) << serwer.log();
     ASSERT_TRUE(czekajAz([&] { return wysokosc(folder.sciezka) >= 3; }, 60s)) << serwer.log();
 
     // A node added by the tool gets the running node's next push.

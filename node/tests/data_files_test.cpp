@@ -153,7 +153,7 @@ TEST(PlikiDanych, AFullDiskFailsTheSaveAndStopsTheMiningLoop) {
         EXPECT_NE(wynik.wyjscie.find("Nie udalo sie zapisac lancucha do pliku blockchain.dat.\n"), std::string::npos);
     }
 
-    const std::string port = std::to_string(wolnyPortTcp());
+    const std::string port = std::to_string(wolnyPort());
     ProcesWezla serwer(dysk.sciezka, {"serve", "--port", port, "--mine", "--no-discovery"});
     EXPECT_TRUE(serwer.czekajNaLog("Kopanie zatrzymane: nie udalo sie zapisac bloku do pliku blockchain.dat.", 60s))
         << serwer.log();
@@ -172,9 +172,9 @@ TEST(PlikiDanych, ServeRemovesStaleTemporaryFilesOfItsOwnSaves) {
                                                 "wezly.dat.tmp." + martwy + ".4"};
     for (const std::string& nazwa : porzucone) zapiszPlik(folder.plik(nazwa), "x");
     zapiszPlik(folder.plik("moje.tmp." + martwy + ".0"), "x");
-    const std::string port = std::to_string(wolnyPortTcp());
+    const std::string port = std::to_string(wolnyPort());
     ProcesWezla serwer(folder.sciezka, {"serve", "--port", port, "--no-discovery"});
-    ASSERT_TRUE(serwer.czekajNaLog("Nasluch aktywny na porcie " + port + ".", 20s)) << serwer.log();
+    ASSERT_TRUE(serwer.czekajNaNasluch(port, 20s)) << serwer.log();
     EXPECT_NE(serwer.log().find("Usunieto porzucone pliki tymczasowe: 2."), std::string::npos) << serwer.log();
     for (const std::string& nazwa : porzucone) EXPECT_FALSE(czyIstnieje(folder.plik(nazwa))) << nazwa;
     EXPECT_TRUE(czyIstnieje(folder.plik("moje.tmp." + martwy + ".0")));

@@ -36,7 +36,7 @@ TEST(Blokada, OnlyASecondLongRunningProgramIsRefused) {
     EXPECT_EQ(linie(uruchomWezel(folder.sciezka, {"height"}).wyjscie), std::vector<std::string>{"3"});
 
     const WynikProcesu drugi =
-        uruchomWezel(folder.sciezka, {"serve", "--port", std::to_string(wolnyPortTcp()), "--no-discovery"});
+        uruchomWezel(folder.sciezka, {"serve", "--port", std::to_string(wolnyPort()), "--no-discovery"});
     EXPECT_EQ(drugi.kod, 1);
     EXPECT_EQ(drugi.bledy, zajety);
 }
@@ -45,7 +45,7 @@ TEST(Blokada, ALockFileThatCannotBeCreatedIsNotAFolderInUse) {
     FolderTymczasowy folder;
     std::filesystem::create_directory(folder.plik(plikBlokadyFolderu));
     const WynikProcesu wynik =
-        uruchomWezel(folder.sciezka, {"serve", "--port", std::to_string(wolnyPortTcp()), "--no-discovery"});
+        uruchomWezel(folder.sciezka, {"serve", "--port", std::to_string(wolnyPort()), "--no-discovery"});
     EXPECT_EQ(wynik.kod, 1);
     EXPECT_EQ(wynik.bledy,
               "Nie mozna utworzyc pliku blokady .kettlebright.lock w tym folderze (folder tylko do "

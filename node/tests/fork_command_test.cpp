@@ -5,11 +5,8 @@
 #include "network/socket.h"
 
 #include <algorithm>
-#include <arpa/inet.h>
 #include <future>
-#include <netinet/in.h>
 #include <poll.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -20,14 +17,7 @@ namespace {
 class JednoZadanie {
 public:
     JednoZadanie() {
-        gniazdo = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in adres{};
-        adres.sin_family = AF_INET;
-        adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t dlugosc = sizeof adres;
-        if (bind(gniazdo, reinterpret_cast<sockaddr*>(&adres), sizeof adres) == 0 && listen(gniazdo, 1) == 0 &&
-            getsockname(gniazdo, reinterpret_cast<sockaddr*>(&adres), &dlugosc) == 0)
-            port = ntohs(adres.sin_port);
+        gniazdo = nasluchNaPetli(1, port);
         odebrane = std::async(std::launch::async, [this] {
             pollfd pfd{gniazdo, POLLIN, 0};
             if (poll(&pfd, 1, 30000) <= 0) return std::string();

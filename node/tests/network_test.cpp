@@ -3,7 +3,6 @@
 #include <csignal>
 #include <iostream>
 #include <memory>
-#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -13,20 +12,14 @@ namespace {
 using namespace std::chrono_literals;
 using Zegar = std::chrono::steady_clock;
 
-const std::string gotowy = "Nasluch aktywny na porcie ";
-
 long long msOd(Zegar::time_point poczatek) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(Zegar::now() - poczatek).count();
 }
 
 // A data folder with the port its node listens on.
-struct Wezel {
-    FolderTymczasowy folder;
-    std::string port = std::to_string(wolnyPortTcp());
-    std::optional<ProcesWezla> proces;
-
-    std::string lancuch() const { return czytajPlik(folder.plik("blockchain.dat")); }
-    int wysokosc() const { return wysokoscPliku(folder.plik("blockchain.dat")); }
+struct Wezel : FolderZWezlem {
+    std::string lancuch() const { return czytajPlik(plikLancucha()); }
+    int wysokosc() const { return wysokoscPliku(plikLancucha()); }
 
     void polecenie(const std::vector<std::string>& argumenty) const {
         const WynikProcesu wynik = uruchomWezel(folder.sciezka, argumenty);
@@ -34,22 +27,6 @@ struct Wezel {
     }
 
     void znaj(const Wezel& inny) const { polecenie({"nodes", "add", "127.0.0.1", inny.port}); }
-
-    // serve on the folder's port; true once it listens.
-    bool uruchom(std::vector<std::string> opcje = {}) {
-        proces.reset();  // the log file is per folder
-        opcje.insert(opcje.begin(), {"serve", "--port", port, "--no-discovery"});
-        proces.emplace(folder.sciezka, opcje);
-        return proces->czekajNaLog(gotowy + port + ".", 20s);
-    }
-
-    // SIGTERM; the exit code, -1 when it has not ended within the limit.
-    int zatrzymaj(std::chrono::milliseconds limit = 10s) {
-        proces->sygnal(SIGTERM);
-        return proces->czekajNaKoniec(limit);
-    }
-
-    std::string log() const { return proces ? proces->log() : std::string(); }
 };
 
 bool czyTeSameLancuchy(const std::vector<const Wezel*>& wezly) {

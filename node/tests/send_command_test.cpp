@@ -111,7 +111,7 @@ TEST_F(Wysylanie, ARepeatedPaymentGetsATagAndTheChainStaysValid) {
 }
 
 TEST_F(Wysylanie, AnUnreachableNodeIsReportedButTheTransferStays) {
-    ASSERT_EQ(uruchom({"nodes", "add", "127.0.0.1", std::to_string(wolnyPortTcp())}).kod, 0);
+    ASSERT_EQ(uruchom({"nodes", "add", "127.0.0.1", std::to_string(wolnyPort())}).kod, 0);
     const WynikProcesu wynik = uruchom({"send", odbiorca, "1"});
     EXPECT_EQ(wynik.kod, 0);
     EXPECT_EQ(linie(wynik.wyjscie).back(),

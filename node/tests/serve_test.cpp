@@ -1,12 +1,8 @@
 #include "fixtures.h"
 #include "test_support/node_process.h"
 
-#include <arpa/inet.h>
 #include <csignal>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <thread>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -14,26 +10,17 @@ namespace {
 
 using namespace std::chrono_literals;
 
-const std::string gotowy = "Nasluch aktywny na porcie ";
-
 std::string wysokosc(const std::string& folder) {
     return uruchomWezel(folder, {"height"}).wyjscie;
 }
 
 TEST(Serwer, APortThatCannotBeOpenedEndsWithOne) {
-    const int gniazdo = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in adres{};
-    adres.sin_family = AF_INET;
-    adres.sin_addr.s_addr = htonl(INADDR_ANY);
-    ASSERT_EQ(bind(gniazdo, reinterpret_cast<sockaddr*>(&adres), sizeof adres), 0);
-    ASSERT_EQ(listen(gniazdo, 1), 0);
-    socklen_t dlugosc = sizeof adres;
-    getsockname(gniazdo, reinterpret_cast<sockaddr*>(&adres), &dlugosc);
-    const std::string port = std::to_string(ntohs(adres.sin_port));
+    const ZajetyPort zajety;
+    ASSERT_TRUE(zajety.zajety);
+    const std::string port = std::to_string(zajety.port);
 
     FolderTymczasowy folder;
     const WynikProcesu wynik = uruchomWezel(folder.sciezka, {"serve", "--port", port, "--no-discovery"});
-    close(gniazdo);
     EXPECT_EQ(wynik.kod, 1);
     EXPECT_EQ(wynik.bledy, "BLAD: nie udalo sie nasluchiwac na porcie " + port + " (port juz zajety?).\n");
 }
@@ -56,10 +43,10 @@ TEST(Serwer, BadOptionValuesAreRefused) {
 TEST(Serwer, StopsWithinASecondOfASignalWhileIdle) {
     for (const int sygnal : {SIGTERM, SIGINT}) {
         FolderTymczasowy folder;
-        const std::string port = std::to_string(wolnyPortTcp());
+        const std::string port = std::to_string(wolnyPort());
         ProcesWezla wezel(folder.sciezka, {"serve", "--port", port, "--announce-to", "127.0.0.1", "--discovery-port",
-                                           std::to_string(wolnyPortUdp())});
-        ASSERT_TRUE(wezel.czekajNaLog(gotowy + port + ".", 20s)) << wezel.log();
+                                           std::to_string(wolnyPort(SOCK_DGRAM))});
+        ASSERT_TRUE(wezel.czekajNaNasluch(port, 20s)) << wezel.log();
         std::this_thread::sleep_for(300ms);
         wezel.sygnal(sygnal);
         EXPECT_EQ(wezel.czekajNaKoniec(1s), 0) << "signal " << sygnal << "\n" << wezel.log();
@@ -71,9 +58,9 @@ TEST(Serwer, AdoptsChainsThatTheToolPushes) {
     FolderTymczasowy a, b;
     ASSERT_EQ(uruchomWezel(a.sciezka, {"init"}).kod, 0);
     const std::string adresA = linie(uruchomWezel(a.sciezka, {"address"}).wyjscie).at(0);
-    const std::string portA = std::to_string(wolnyPortTcp());
+    const std::string portA = std::to_string(wolnyPort());
     ProcesWezla wezelA(a.sciezka, {"serve", "--port", portA, "--no-discovery"});
-    ASSERT_TRUE(wezelA.czekajNaLog(gotowy + portA + ".", 20s)) << wezelA.log();
+    ASSERT_TRUE(wezelA.czekajNaNasluch(portA, 20s)) << wezelA.log();
 
     ASSERT_EQ(uruchomWezel(b.sciezka, {"restore"}, frazaTestowa).kod, 0);
     ASSERT_EQ(uruchomWezel(b.sciezka, {"nodes", "add", "127.0.0.1", portA}).kod, 0);
@@ -90,11 +77,11 @@ TEST(Serwer, AdoptsChainsThatTheToolPushes) {
 // A peer's reply may name the folder's own node; --port tells which one it is.
 TEST(Serwer, RepliesNeverAddTheFoldersOwnNode) {
     FolderTymczasowy a, b;
-    const std::string portA = std::to_string(wolnyPortTcp());
-    const std::string portB = std::to_string(wolnyPortTcp());
+    const std::string portA = std::to_string(wolnyPort());
+    const std::string portB = std::to_string(wolnyPort());
     zapiszPlik(a.plik("wezly.dat"), "127.0.0.1 " + portB + " - B\n");
     ProcesWezla wezelA(a.sciezka, {"serve", "--port", portA, "--no-discovery"});
-    ASSERT_TRUE(wezelA.czekajNaLog(gotowy + portA + ".", 20s)) << wezelA.log();
+    ASSERT_TRUE(wezelA.czekajNaNasluch(portA, 20s)) << wezelA.log();
 
     ASSERT_EQ(uruchomWezel(b.sciezka, {"restore"}, frazaTestowa).kod, 0);
     ASSERT_EQ(uruchomWezel(b.sciezka, {"nodes", "add", "127.0.0.1", portA}).kod, 0);
@@ -108,10 +95,10 @@ TEST(Serwer, RepliesNeverAddTheFoldersOwnNode) {
 
 TEST(Serwer, TheMiningLoopPushesEachBlockToTheOtherNode) {
     FolderTymczasowy a, b;
-    const std::string portA = std::to_string(wolnyPortTcp());
-    const std::string portB = std::to_string(wolnyPortTcp());
+    const std::string portA = std::to_string(wolnyPort());
+    const std::string portB = std::to_string(wolnyPort());
     ProcesWezla wezelB(b.sciezka, {"serve", "--port", portB, "--no-discovery"});
-    ASSERT_TRUE(wezelB.czekajNaLog(gotowy + portB + ".", 20s)) << wezelB.log();
+    ASSERT_TRUE(wezelB.czekajNaNasluch(portB, 20s)) << wezelB.log();
 
     ASSERT_EQ(uruchomWezel(a.sciezka, {"restore"}, frazaTestowa).kod, 0);
     ASSERT_EQ(uruchomWezel(a.sciezka, {"nodes", "add", "127.0.0.1", portB}).kod, 0);
@@ -129,16 +116,16 @@ TEST(Serwer, TheMiningLoopPushesEachBlockToTheOtherNode) {
 
 TEST(Serwer, ANodeWithoutNodesBootstrapsFromItsSeeds) {
     FolderTymczasowy seed, nowy;
-    const std::string portSeeda = std::to_string(wolnyPortTcp());
-    const std::string znany = "127.0.0.1 " + std::to_string(wolnyPortTcp()) + " - Znany wezel";
+    const std::string portSeeda = std::to_string(wolnyPort());
+    const std::string znany = "127.0.0.1 " + std::to_string(wolnyPort()) + " - Znany wezel";
     zapiszPlik(seed.plik("wezly.dat"), znany + "\n");
     ProcesWezla wezelSeeda(seed.sciezka, {"serve", "--port", portSeeda, "--no-discovery"});
-    ASSERT_TRUE(wezelSeeda.czekajNaLog(gotowy + portSeeda + ".", 20s)) << wezelSeeda.log();
+    ASSERT_TRUE(wezelSeeda.czekajNaNasluch(portSeeda, 20s)) << wezelSeeda.log();
 
     ASSERT_EQ(uruchomWezel(nowy.sciezka, {"restore"}, frazaTestowa).kod, 0);
     ASSERT_EQ(uruchomWezel(nowy.sciezka, {"mine"}).kod, 0);
     ASSERT_EQ(uruchomWezel(nowy.sciezka, {"seeds", "add", "127.0.0.1", portSeeda}).kod, 0);
-    const std::string portNowego = std::to_string(wolnyPortTcp());
+    const std::string portNowego = std::to_string(wolnyPort());
     ProcesWezla wezelNowy(nowy.sciezka, {"serve", "--port", portNowego, "--no-discovery"});
 
     // The seed adopts the longer chain and answers with the nodes it knows; its
