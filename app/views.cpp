@@ -9,9 +9,8 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
-#include <charconv>
-#include <cstring>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -20,12 +19,6 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 
 #include "app/mainwindow.h"
 #include "app/view_refresh_hold.h"
@@ -177,55 +170,6 @@ private:
     QString inny;
 };
 
-// The chain text of a block, as the chain file holds it: a load whose text
-// begins with the text of the chain shown adds exactly the records after it.
-const std::string znacznikBloku = "=== BLOK ===";
-
-// False when the field holds a line feed: such a text would not read back.
-bool dopiszPole(std::string& tekst, const std::string& pole) {
-    tekst += pole;
-    tekst += '\n';
-    return pole.find('\n') == std::string::npos;
-}
-
-void dopiszLiczbe(std::string& tekst, std::int64_t liczba) {
-    char cyfry[24];
-    const auto koniec = std::to_chars(cyfry, cyfry + sizeof cyfry, liczba).ptr;
-    tekst.append(cyfry, static_cast<std::size_t>(koniec - cyfry));
-    tekst += '\n';
-}
-
-// False when the record would not read back as this block.
-bool dopiszRekord(std::string& tekst, const Blok& blok) {
-    bool wiernie = true;
-    tekst += znacznikBloku;
-    tekst += '\n';
-    dopiszLiczbe(tekst, blok.indeks);
-    wiernie = dopiszPole(tekst, blok.poprzedniHash) && wiernie;
-    wiernie = dopiszPole(tekst, blok.hash) && wiernie;
-    dopiszLiczbe(tekst, blok.nonce);
-    dopiszLiczbe(tekst, blok.znacznikCzasu);
-    dopiszLiczbe(tekst, static_cast<std::int64_t>(blok.transakcje.size()));
-    for (const Transakcja& t : blok.transakcje) {
-        wiernie = dopiszPole(tekst, t.nadawca) && wiernie;
-        wiernie = dopiszPole(tekst, t.odbiorca) && wiernie;
-        dopiszLiczbe(tekst, t.kwota);
-        wiernie = dopiszPole(tekst, t.opis) && wiernie;
-        wiernie = dopiszPole(tekst, t.podpis) && wiernie;
-    }
-    return wiernie;
-}
-
-// Balances add up as the chain's own sum does, modulo 2^64.
-std::int64_t dodajSalda(std::int64_t a, std::int64_t b) {
-    return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) + static_cast<std::uint64_t>(b));
-}
-
-std::int64_t saldoOd(const std::vector<Blok>& bloki, std::size_t od, const std::string& adres) {
-    Blockchain czesc;
-    czesc.zastapBloki(std::vector<Blok>(bloki.begin() + static_cast<std::ptrdiff_t>(od), bloki.end()));
-    return czesc.obliczSaldo(adres);
-}
 }  // namespace
 
 // What the chain and received lists show. `tekst` is the chain text of
@@ -376,72 +320,26 @@ void pokazWiersze(QListWidget* lista, Lista rodzaj, int& pokazane, const StanWid
     pokazane = stan.znany && stan.bloki == ile ? ile : -1;
 }
 
-// Appends the blocks of `ogon` (read from the text after that of lancuch).
-void dopiszBloki(Blockchain& lancuch, StanWidokow& stan, Blockchain& ogon, std::int64_t saldoOgona) {
-    std::vector<Blok> nowe;
-    ogon.zamienBloki(nowe);
+// Appends `nowe`, the blocks read after the text of lancuch.
+void dopiszBloki(Blockchain& lancuch, StanWidokow& stan, std::vector<Blok>& nowe, const std::string& wlasny) {
+    stan.saldo = obliczSaldoOd(nowe, 0, wlasny, stan.saldo);
     std::vector<Blok> bloki;
     lancuch.zamienBloki(bloki);
     {
         std::lock_guard<std::mutex> blokada(stan.mutex);
         ++stan.pokolenie;
         for (Blok& blok : nowe) {
-            stan.znany = dopiszRekord(stan.tekst, blok) && stan.znany;
+            stan.znany = dopiszTekstBloku(stan.tekst, blok) && stan.znany;
             bloki.push_back(std::move(blok));
         }
     }
     lancuch.zamienBloki(bloki);
     stan.bloki = lancuch.wysokosc();
-    stan.saldo = dodajSalda(stan.saldo, saldoOgona);
 }
 
 // Room for the text of a chain file of this size and some blocks more.
 std::size_t miejsceNaTekst(std::size_t rozmiarPliku) {
     return rozmiarPliku + rozmiarPliku / 8 + 4096;
-}
-
-enum class Odczyt { BezZmian, Inny, Dopisane };
-
-// Reads the chain file under its mutex in pieces, each compared with the known
-// text by `zgodne(pozycja, kawalek)` as it comes, so no copy of the file is
-// made. Dopisane, with the blocks after the known text in `ogon`, when the file
-// begins with it; Inny as soon as it does not; BezZmian when nothing complete
-// or a bad number follows it (a whole load would keep the chain as well), or
-// when the file cannot be read (or is not a regular file, which could block).
-template <typename Zgodne>
-Odczyt wczytajZaZnanym(std::size_t znany, Zgodne&& zgodne, Blockchain& ogon) {
-    std::string reszta;
-    {
-        std::vector<char> bufor(256 * 1024);
-        std::lock_guard<std::mutex> blokada(mutexPlikuLancucha);
-        const int plik = ::open(plikLancucha.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (plik < 0) return Odczyt::BezZmian;
-        struct stat informacje {};
-        if (::fstat(plik, &informacje) != 0 || !S_ISREG(informacje.st_mode)) {
-            ::close(plik);
-            return Odczyt::BezZmian;
-        }
-        Odczyt wynik = Odczyt::Dopisane;
-        std::size_t pozycja = 0;
-        for (;;) {
-            const ssize_t n = ::read(plik, bufor.data(), bufor.size());
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0) wynik = Odczyt::BezZmian;
-            if (n <= 0) break;
-            const std::size_t ile = static_cast<std::size_t>(n);
-            const std::size_t wZnanym = pozycja < znany ? std::min(ile, znany - pozycja) : 0;
-            if (wZnanym > 0 && !zgodne(pozycja, std::string_view(bufor.data(), wZnanym))) {
-                wynik = Odczyt::Inny;
-                break;
-            }
-            reszta.append(bufor.data() + wZnanym, ile - wZnanym);
-            pozycja += ile;
-        }
-        ::close(plik);
-        if (wynik == Odczyt::Dopisane && pozycja < znany) wynik = Odczyt::Inny;
-        if (wynik != Odczyt::Dopisane) return wynik;
-    }
-    return wczytajLancuchZTekstu(ogon, reszta) ? Odczyt::Dopisane : Odczyt::BezZmian;
 }
 
 std::mutex mutexPostoju;
@@ -501,13 +399,13 @@ void MainWindow::uzgodnijWidokiZLancuchem() {
         const std::size_t ile = std::min(static_cast<std::size_t>(stan.bloki), bloki.size());
         for (; wspolne < ile; ++wspolne) {
             rekord.clear();
-            dopiszRekord(rekord, bloki[wspolne]);
+            dopiszTekstBloku(rekord, bloki[wspolne]);
             if (stan.tekst.compare(dlugosc, rekord.size(), rekord) != 0) break;
             dlugosc += rekord.size();
         }
     }
     const bool dopisane = stan.znany && wspolne == static_cast<std::size_t>(stan.bloki);
-    stan.saldo = dopisane ? dodajSalda(stan.saldo, saldoOd(bloki, wspolne, wlasny)) : lancuch.obliczSaldo(wlasny);
+    stan.saldo = dopisane ? obliczSaldoOd(bloki, wspolne, wlasny, stan.saldo) : lancuch.obliczSaldo(wlasny);
     {
         std::lock_guard<std::mutex> blokada(stan.mutex);
         ++stan.pokolenie;
@@ -517,7 +415,8 @@ void MainWindow::uzgodnijWidokiZLancuchem() {
         }
         stan.tekst.resize(dlugosc);
         bool wiernie = true;
-        for (std::size_t i = wspolne; i < bloki.size(); ++i) wiernie = dopiszRekord(stan.tekst, bloki[i]) && wiernie;
+        for (std::size_t i = wspolne; i < bloki.size(); ++i)
+            wiernie = dopiszTekstBloku(stan.tekst, bloki[i]) && wiernie;
         stan.znany = wiernie;
     }
     stan.bloki = static_cast<int>(bloki.size());
@@ -536,16 +435,10 @@ void MainWindow::wczytajLancuchDoWidokow() {
         ++stan.pokolenie;
     }
     if (stan.znany && stan.bloki == lancuch.wysokosc()) {
-        Blockchain ogon;
-        const Odczyt odczyt = wczytajZaZnanym(
-            stan.tekst.size(),
-            [&](std::size_t pozycja, std::string_view kawalek) {
-                return std::memcmp(stan.tekst.data() + pozycja, kawalek.data(), kawalek.size()) == 0;
-            },
-            ogon);
-        if (odczyt == Odczyt::BezZmian) return;
-        if (odczyt == Odczyt::Dopisane) {
-            dopiszBloki(lancuch, stan, ogon, ogon.obliczSaldo(portfel.kluczPublicznyHex()));
+        OdczytZaZnanym odczyt = wczytajZaZnanym(plikLancucha, stan.tekst);
+        if (odczyt.zmiana == ZmianaLancucha::BezZmian) return;
+        if (odczyt.zmiana == ZmianaLancucha::Dopisane) {
+            dopiszBloki(lancuch, stan, odczyt.nowe, portfel.kluczPublicznyHex());
             return;
         }
     }
@@ -654,14 +547,15 @@ struct MainWindow::OdswiezenieZTla {
     enum class Rodzaj {
         Nieaktualne,  // the window made a load of its own meanwhile
         BezZmian,     // nothing added, or the file could not be loaded
-        Dopisanie,    // `lancuch` holds the blocks added after the known text
+        Dopisanie,    // `nowe` holds the blocks added after the known text
         Nowy,         // `lancuch` holds a chain that changed earlier blocks
     };
     Rodzaj rodzaj = Rodzaj::BezZmian;
     std::uint64_t pokolenie = 0;  // of the window's state the load started from
+    std::vector<Blok> nowe;
     Blockchain lancuch;
     std::string tekst;                           // Nowy: its text
-    std::int64_t saldo = 0;                      // own balance in `lancuch`
+    std::int64_t saldo = 0;                      // Nowy: own balance in `lancuch`
     Wiersze wierszeLancucha, wierszeOdebranych;  // Nowy: all rows
 };
 
@@ -692,20 +586,17 @@ void MainWindow::odswiezLancuchWTle() {
             if (znany > 0) {
                 // The window changes the known text only with a new pokolenie.
                 bool nieaktualne = false;
-                const Odczyt odczyt = wczytajZaZnanym(
-                    znany,
-                    [&](std::size_t pozycja, std::string_view kawalek) {
+                OdczytZaZnanym odczyt =
+                    wczytajZaZnanym(plikLancucha, znany, [&](std::size_t pozycja, std::string_view kawalek) {
                         std::lock_guard<std::mutex> blokada(stan->mutex);
                         nieaktualne = stan->pokolenie != pokolenie;
-                        return !nieaktualne &&
-                               std::memcmp(stan->tekst.data() + pozycja, kawalek.data(), kawalek.size()) == 0;
-                    },
-                    wynik->lancuch);
+                        return !nieaktualne && stan->tekst.compare(pozycja, kawalek.size(), kawalek) == 0;
+                    });
                 if (nieaktualne) wynik->rodzaj = Rodzaj::Nieaktualne;
-                if (nieaktualne || odczyt == Odczyt::BezZmian) return;
-                if (odczyt == Odczyt::Dopisane) {
+                if (nieaktualne || odczyt.zmiana == ZmianaLancucha::BezZmian) return;
+                if (odczyt.zmiana == ZmianaLancucha::Dopisane) {
                     wynik->rodzaj = Rodzaj::Dopisanie;
-                    wynik->saldo = wynik->lancuch.obliczSaldo(wlasny);
+                    wynik->nowe = std::move(odczyt.nowe);
                     return;
                 }
             }
@@ -713,7 +604,7 @@ void MainWindow::odswiezLancuchWTle() {
             wynik->rodzaj = Rodzaj::Nowy;
             const std::vector<Blok>& bloki = wynik->lancuch.pobierzBloki();
             wynik->tekst.reserve(miejsceNaTekst(static_cast<std::size_t>(QFileInfo(q(plikLancucha)).size())));
-            for (const Blok& blok : bloki) dopiszRekord(wynik->tekst, blok);
+            for (const Blok& blok : bloki) dopiszTekstBloku(wynik->tekst, blok);
             wynik->saldo = wynik->lancuch.obliczSaldo(wlasny);
             wynik->wierszeLancucha = zbudujWiersze(Lista::Lancuch, bloki, 0, bloki.size(), wlasny);
             wynik->wierszeOdebranych = zbudujWiersze(Lista::Odebrane, bloki, 0, bloki.size(), wlasny);
@@ -753,7 +644,7 @@ void MainWindow::pokazOdswiezenieZTla(OdswiezenieZTla& wynik) {
     const std::string wlasny = portfel.kluczPublicznyHex();
     bool gotowe = false;
     if (wynik.rodzaj == Rodzaj::Dopisanie) {
-        dopiszBloki(lancuch, stan, wynik.lancuch, wynik.saldo);
+        dopiszBloki(lancuch, stan, wynik.nowe, wlasny);
     } else if (wynik.rodzaj == Rodzaj::Nowy) {
         lancuch = std::move(wynik.lancuch);
         {

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <memory>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -72,6 +73,28 @@ StanPliku zbadajPlik(const std::string& sciezka) {
     struct stat informacje {};
     const int fd = otworzZwykly(sciezka, stan, informacje);
     if (fd >= 0) ::close(fd);
+    return stan;
+}
+
+StanPliku czytajKawalkami(const std::string& sciezka, std::size_t kawalek,
+                          const std::function<bool(std::size_t pozycja, std::string_view dane)>& naKawalek) {
+    StanPliku stan = StanPliku::Brak;
+    struct stat informacje {};
+    const int fd = otworzZwykly(sciezka, stan, informacje);
+    if (fd < 0) return stan;
+    if (kawalek == 0) kawalek = 1;
+    const std::unique_ptr<char[]> bufor(new char[kawalek]);
+    std::size_t pozycja = 0;
+    for (;;) {
+        const ssize_t n = ::read(fd, bufor.get(), kawalek);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) stan = StanPliku::BladOdczytu;
+        if (n <= 0) break;
+        const std::size_t ile = static_cast<std::size_t>(n);
+        if (!naKawalek(pozycja, std::string_view(bufor.get(), ile))) break;
+        pozycja += ile;
+    }
+    ::close(fd);
     return stan;
 }
 

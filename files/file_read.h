@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,14 @@ enum class StanPliku { Zwykly, Brak, BrakDostepu, NieZwykly, BladOdczytu };
 // Looks without reading: the path is opened without blocking, so a FIFO
 // with no writer does not wait.
 StanPliku zbadajPlik(const std::string& sciezka);
+
+// Reads a regular file from its start in pieces of at most `kawalek` bytes,
+// handing each to `naKawalek(pozycja, dane)`, which returns false to stop;
+// only one piece is held at a time. Zwykly when the file was read to its end
+// or the caller stopped; otherwise why not (BladOdczytu for a failed read,
+// possibly after some pieces).
+StanPliku czytajKawalkami(const std::string& sciezka, std::size_t kawalek,
+                          const std::function<bool(std::size_t pozycja, std::string_view dane)>& naKawalek);
 
 // The whole content of a file, read in one piece into memory of its own
 // (anonymous pages, huge ones where the system offers them, so that a large

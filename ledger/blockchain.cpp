@@ -20,15 +20,20 @@ const std::vector<Blok>& Blockchain::pobierzBloki() const {
 }
 
 std::int64_t Blockchain::obliczSaldo(const std::string& adres) const {
+    return obliczSaldoOd(bloki, 0, adres);
+}
+
+std::int64_t obliczSaldoOd(const std::vector<Blok>& bloki, std::size_t od, const std::string& adres,
+                           std::int64_t saldo) {
     // Plain 64-bit sum; done unsigned so that a wrap-around is defined.
-    std::uint64_t saldo = 0;
-    for (const auto& blok : bloki) {
-        for (const auto& t : blok.transakcje) {
-            if (t.odbiorca == adres) saldo += static_cast<std::uint64_t>(t.kwota);
-            if (t.nadawca == adres) saldo -= static_cast<std::uint64_t>(t.kwota);
+    std::uint64_t suma = static_cast<std::uint64_t>(saldo);
+    for (std::size_t i = od; i < bloki.size(); ++i) {
+        for (const auto& t : bloki[i].transakcje) {
+            if (t.odbiorca == adres) suma += static_cast<std::uint64_t>(t.kwota);
+            if (t.nadawca == adres) suma -= static_cast<std::uint64_t>(t.kwota);
         }
     }
-    return static_cast<std::int64_t>(saldo);
+    return static_cast<std::int64_t>(suma);
 }
 
 void Blockchain::wykopBlok(const std::string& adresGornika, const std::vector<Transakcja>& transakcje) {

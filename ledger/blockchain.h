@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,3 +40,9 @@ public:
 private:
     std::vector<Blok> bloki;
 };
+
+// `saldo` plus the balance of `adres` in the blocks from position `od` on,
+// summed as obliczSaldo sums (modulo 2^64): what a chain's balance becomes
+// when these blocks are appended to it.
+std::int64_t obliczSaldoOd(const std::vector<Blok>& bloki, std::size_t od, const std::string& adres,
+                           std::int64_t saldo = 0);

@@ -41,6 +41,8 @@ public:
         return true;
     }
 
+    std::size_t pozycja(const char* poczatek) const { return static_cast<std::size_t>(p - poczatek); }
+
     // Into an empty string: constructs it at its size, no reallocation.
     bool nastepna(std::string& linia) {
         std::string_view widok;
@@ -92,6 +94,7 @@ struct WidokTransakcji {
 };
 
 struct WidokRekordu {
+    std::size_t poczatek = 0, koniec = 0;  // of the record in the text: its marker line, after its last line
     int indeks = 0;
     std::string_view poprzedniHash, hash;
     long long nonce = 0, znacznikCzasu = 0;
@@ -111,6 +114,7 @@ void przejdzRekordy(std::string_view tekst, NaRekord&& naRekord) {
         while (czytnik.nastepna(linia)) {
             if (linia == znacznikBloku) {
                 znaleziony = true;
+                r.poczatek = static_cast<std::size_t>(linia.data() - tekst.data());
                 break;
             }
         }
@@ -137,6 +141,7 @@ void przejdzRekordy(std::string_view tekst, NaRekord&& naRekord) {
         r.hash = naglowek[2];
         r.nonce = naLongLong(naglowek[3]);
         r.znacznikCzasu = naLongLong(naglowek[4]);
+        r.koniec = czytnik.pozycja(tekst.data());
         naRekord(static_cast<const WidokRekordu&>(r));
     }
 }
@@ -211,6 +216,15 @@ void dopiszRekord(std::string& tekst, const Blok& blok) {
 
 }  // namespace
 
+bool dopiszTekstBloku(std::string& tekst, const Blok& blok) {
+    dopiszRekord(tekst, blok);
+    auto bezLf = [](const std::string& pole) { return pole.find('\n') == std::string::npos; };
+    bool wiernie = bezLf(blok.poprzedniHash) && bezLf(blok.hash);
+    for (const auto& t : blok.transakcje)
+        wiernie = wiernie && bezLf(t.nadawca) && bezLf(t.odbiorca) && bezLf(t.opis) && bezLf(t.podpis);
+    return wiernie;
+}
+
 std::string lancuchNaTekst(const Blockchain& lancuch) {
     // One allocation of the exact size.
     std::size_t rozmiar = 0;
@@ -223,16 +237,27 @@ std::string lancuchNaTekst(const Blockchain& lancuch) {
 
 namespace {
 
-bool wczytajZWidoku(Blockchain& lancuch, std::string_view tekst) {
+bool wczytajZWidoku(Blockchain& lancuch, std::string_view tekst, PolozenieRekordow* polozenie = nullptr) {
     // First every number is converted and the records counted, so that a bad
     // text is refused before anything in the chain changes.
     std::size_t rekordow = 0;
+    std::vector<std::uint64_t> poczatki;
+    std::uint64_t koniec = 0;
     try {
-        przejdzRekordy(tekst, [&](const WidokRekordu&) { ++rekordow; });
+        przejdzRekordy(tekst, [&](const WidokRekordu& r) {
+            ++rekordow;
+            if (!polozenie) return;
+            poczatki.push_back(r.poczatek);
+            koniec = r.koniec;
+        });
     } catch (const std::exception&) {
         return false;
     }
     if (rekordow == 0) return false;
+    if (polozenie) {
+        polozenie->poczatki = std::move(poczatki);
+        polozenie->koniec = koniec;
+    }
 
     // Then the records go into the chain's own blocks, reusing their storage.
     std::vector<Blok> bloki;
@@ -256,6 +281,28 @@ bool wczytajZWidoku(Blockchain& lancuch, std::string_view tekst) {
 
 bool wczytajLancuchZTekstu(Blockchain& lancuch, const std::string& tekst) {
     return wczytajZWidoku(lancuch, tekst);
+}
+
+bool wczytajBlokiZTekstu(std::string_view tekst, std::vector<Blok>& bloki, std::vector<std::uint64_t>* konce) {
+    std::vector<Blok> wynik;
+    try {
+        przejdzRekordy(tekst, [&](const WidokRekordu& r) {
+            wynik.push_back(SkladanieBloku::pusty());
+            wpiszRekord(r, wynik.back());
+            if (konce) konce->push_back(r.koniec);
+        });
+    } catch (const std::exception&) {
+        return false;
+    }
+    bloki = std::move(wynik);
+    return true;
+}
+
+bool wczytajLancuchZPolozeniem(Blockchain& lancuch, std::string_view tekst, PolozenieRekordow& polozenie) {
+    // A last line without its line feed is a write that did not finish.
+    const std::size_t ostatniLf = tekst.rfind('\n');
+    return wczytajZWidoku(lancuch, tekst.substr(0, ostatniLf == std::string_view::npos ? 0 : ostatniLf + 1),
+                          &polozenie);
 }
 
 OdczytLancucha odczytajLancuchZPliku(Blockchain& lancuch, const std::string& sciezka) {
@@ -282,6 +329,49 @@ OdczytLancucha odczytajLancuchZPliku(Blockchain& lancuch, const std::string& sci
 
 bool wczytajLancuchZPliku(Blockchain& lancuch, const std::string& sciezka) {
     return odczytajLancuchZPliku(lancuch, sciezka) == OdczytLancucha::Wczytany;
+}
+
+OdczytZaZnanym wczytajZaZnanym(const std::string& sciezka, std::string_view znany) {
+    return wczytajZaZnanym(sciezka, znany.size(), [znany](std::size_t pozycja, std::string_view kawalek) {
+        return znany.compare(pozycja, kawalek.size(), kawalek) == 0;
+    });
+}
+
+OdczytZaZnanym wczytajZaZnanym(const std::string& sciezka, std::size_t dlugosc,
+                               const std::function<bool(std::size_t pozycja, std::string_view kawalek)>& zgodne) {
+    OdczytZaZnanym wynik;
+    std::string reszta;
+    bool inny = false;
+    std::size_t przeczytane = 0;
+    StanPliku stan;
+    {
+        std::lock_guard<std::mutex> blokada(mutexPlikuLancucha);
+        stan = czytajKawalkami(sciezka, 256 * 1024, [&](std::size_t pozycja, std::string_view kawalek) {
+            const std::size_t wZnanym = pozycja < dlugosc ? std::min(kawalek.size(), dlugosc - pozycja) : 0;
+            if (wZnanym > 0 && !zgodne(pozycja, kawalek.substr(0, wZnanym))) {
+                inny = true;
+                return false;
+            }
+            reszta.append(kawalek.data() + wZnanym, kawalek.size() - wZnanym);
+            przeczytane = pozycja + kawalek.size();
+            return true;
+        });
+    }
+    if (stan != StanPliku::Zwykly || inny || przeczytane < dlugosc) return wynik;
+    // The known text ends with a whole record, so the records after it parse
+    // as they would in the whole text.
+    wynik.zmiana = ZmianaLancucha::BezZmian;
+    try {
+        przejdzRekordy(reszta, [&](const WidokRekordu& r) {
+            wynik.nowe.push_back(SkladanieBloku::pusty());
+            wpiszRekord(r, wynik.nowe.back());
+        });
+    } catch (const std::exception&) {
+        wynik.nowe.clear();
+        return wynik;
+    }
+    if (!wynik.nowe.empty()) wynik.zmiana = ZmianaLancucha::Dopisane;
+    return wynik;
 }
 
 namespace {

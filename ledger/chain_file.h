@@ -1,6 +1,10 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "blockchain.h"
@@ -8,9 +12,29 @@
 
 std::string lancuchNaTekst(const Blockchain& lancuch);
 
+// Appends the block's record as lancuchNaTekst writes it. False when a text
+// field holds a line feed: then the record does not read back as this block.
+bool dopiszTekstBloku(std::string& tekst, const Blok& blok);
+
 // True when at least one block was read; then the chain's blocks are replaced.
 // On false the chain is unchanged.
 bool wczytajLancuchZTekstu(Blockchain& lancuch, const std::string& tekst);
+
+// The blocks of a chain text, read as wczytajLancuchZTekstu reads them, none
+// when it holds no record; false on a bad number. `konce` (optional) gets
+// where each record ends in the text.
+bool wczytajBlokiZTekstu(std::string_view tekst, std::vector<Blok>& bloki, std::vector<std::uint64_t>* konce = nullptr);
+
+// Where the records of a chain text lie: record i begins at poczatki[i] (its
+// marker line); the last one ends at `koniec`.
+struct PolozenieRekordow {
+    std::vector<std::uint64_t> poczatki;
+    std::uint64_t koniec = 0;
+};
+
+// wczytajLancuchZTekstu that also tells where the records lie. A last line
+// without its line feed does not count: it is a write that did not finish.
+bool wczytajLancuchZPolozeniem(Blockchain& lancuch, std::string_view tekst, PolozenieRekordow& polozenie);
 
 // Under mutexPlikuLancucha. True when the file opened and parsed to a block.
 bool wczytajLancuchZPliku(Blockchain& lancuch, const std::string& sciezka);
@@ -18,6 +42,30 @@ bool wczytajLancuchZPliku(Blockchain& lancuch, const std::string& sciezka);
 // What a load of the chain file met; the chain changes only when Wczytany.
 enum class OdczytLancucha { Wczytany, Brak, BrakDostepu, NieZwyklyPlik, BladOdczytu, Uszkodzony };
 OdczytLancucha odczytajLancuchZPliku(Blockchain& lancuch, const std::string& sciezka);
+
+// What the chain file holds after a known chain text (one that reads back as
+// the chain, written by lancuchNaTekst or dopiszTekstBloku) that began it.
+enum class ZmianaLancucha {
+    BezZmian,  // nothing complete or no good number follows it: a whole load would give the same chain
+    Dopisane,  // only records were added after it; `nowe` holds their blocks
+    Inny,      // an earlier byte differs, the file is shorter or cannot be read: load it whole
+};
+struct OdczytZaZnanym {
+    ZmianaLancucha zmiana = ZmianaLancucha::Inny;
+    std::vector<Blok> nowe;
+};
+
+// Reads the file under mutexPlikuLancucha in pieces, each compared with the
+// known text as it comes (no copy of the file is made); only the text after
+// it is parsed.
+OdczytZaZnanym wczytajZaZnanym(const std::string& sciezka, std::string_view znany);
+
+// The same for a known text of `dlugosc` bytes that the caller compares
+// itself, for one that another thread may change meanwhile: `zgodne(pozycja,
+// kawalek)` says whether the known text holds `kawalek` at `pozycja`; false
+// ends the read as Inny.
+OdczytZaZnanym wczytajZaZnanym(const std::string& sciezka, std::size_t dlugosc,
+                               const std::function<bool(std::size_t pozycja, std::string_view kawalek)>& zgodne);
 
 // Under mutexPlikuLancucha; atomic replace (through a symbolic link to its
 // target). True only when all of it succeeded; a failure writes a console line.

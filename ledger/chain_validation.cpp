@@ -21,6 +21,7 @@
 #include "crypto/hex.h"
 #include "crypto/sha256.h"
 #include "hash_input.h"
+#include "signature_bytes.h"
 #include "signature_cache.h"
 
 namespace {
@@ -69,24 +70,40 @@ std::size_t blokPozycji(const std::vector<std::size_t>& poczatki, std::size_t f)
     return static_cast<std::size_t>(std::upper_bound(poczatki.begin(), poczatki.end(), f) - poczatki.begin()) - 1;
 }
 
-using Salda = std::unordered_map<std::string, std::int64_t>;
+// Running balances, starting from those the common part left (or 0); they
+// wrap instead of overflowing.
+class Salda {
+public:
+    explicit Salda(const StanPrzed* przed) : przed(przed) {}
+    std::int64_t dodaj(const std::string& adres, std::int64_t kwota) {
+        auto it = salda.find(adres);
+        if (it == salda.end()) it = salda.emplace(adres, przed && przed->saldo ? przed->saldo(adres) : 0).first;
+        it->second =
+            static_cast<std::int64_t>(static_cast<std::uint64_t>(it->second) + static_cast<std::uint64_t>(kwota));
+        return it->second;
+    }
 
-// Running balances wrap instead of overflowing.
-std::int64_t dodaj(Salda& salda, const std::string& adres, std::int64_t kwota) {
-    auto& saldo = salda[adres];
-    saldo = static_cast<std::int64_t>(static_cast<std::uint64_t>(saldo) + static_cast<std::uint64_t>(kwota));
-    return saldo;
-}
+private:
+    const StanPrzed* przed;
+    std::unordered_map<std::string, std::int64_t> salda;
+};
 
-// The text of the first of block p's own rules (p >= 1) that fails, in
+// The text of the first of block p's own rules that fails, in
 // order: its stored hash (`hashZgodny`: equal to the recomputed one), the
 // work that hash shows (starting with `cel`), the link; nullptr when none.
-const char* zlamanaRegulaBloku(const std::vector<Blok>& bloki, std::size_t p, bool hashZgodny, const std::string& cel) {
+const char* zlamanaRegulaBloku(const std::vector<Blok>& bloki, std::size_t p, bool hashZgodny, const std::string& cel,
+                               const StanPrzed* przed) {
     if (!hashZgodny) return kHash;
     // Without this any peer could forge a longer chain at no cost.
     if (bloki[p].hash.compare(0, cel.size(), cel) != 0) return kPraca;
-    if (bloki[p].poprzedniHash != bloki[p - 1].hash) return kLacze;
+    if (bloki[p].poprzedniHash != (p == 0 ? przed->hashOstatniego : bloki[p - 1].hash)) return kLacze;
     return nullptr;
+}
+
+// Block 0 of a whole chain has no hash or link rule; after a common part
+// every block has.
+std::size_t pierwszyZRegulami(const StanPrzed* przed) {
+    return przed ? 0 : 1;
 }
 
 // The rules in order. zlamanaRegula(p) is zlamanaRegulaBloku for block
@@ -95,13 +112,13 @@ const char* zlamanaRegulaBloku(const std::vector<Blok>& bloki, std::size_t p, bo
 // appeared before.
 template <typename ZlamanaRegula, typename PodpisDobry>
 std::optional<Usterka> przejdzReguly(const std::vector<Blok>& bloki, ZlamanaRegula&& zlamanaRegula,
-                                     PodpisDobry&& podpisDobry, std::size_t powtorka) {
-    Salda salda;
+                                     PodpisDobry&& podpisDobry, std::size_t powtorka, const StanPrzed* przed) {
+    Salda salda(przed);
     std::size_t pozycja = 0;
 
     for (std::size_t p = 0; p < bloki.size(); ++p) {
         const Blok& blok = bloki[p];
-        if (p >= 1) {
+        if (p >= pierwszyZRegulami(przed)) {
             if (const char* tekst = zlamanaRegula(p)) return Usterka{p, regulaBloku, tekst};
         }
 
@@ -114,11 +131,11 @@ std::optional<Usterka> przejdzReguly(const std::vector<Blok>& bloki, ZlamanaRegu
                 if (pozycja == powtorka) return Usterka{p, i, kPowtorka};
                 // A signed negative amount would pull coins from the recipient.
                 if (t.kwota < 0) return Usterka{p, i, kUjemna};
-                if (dodaj(salda, t.nadawca, -t.kwota) < 0) return Usterka{p, i, kSaldo};
-                if (!t.odbiorca.empty()) dodaj(salda, t.odbiorca, t.kwota);
+                if (salda.dodaj(t.nadawca, -t.kwota) < 0) return Usterka{p, i, kSaldo};
+                if (!t.odbiorca.empty()) salda.dodaj(t.odbiorca, t.kwota);
             } else if (!t.odbiorca.empty()) {
                 if (bylaNagroda || t.kwota != nagrodaZaBlok) return Usterka{p, i, kNagroda};
-                dodaj(salda, t.odbiorca, t.kwota);
+                salda.dodaj(t.odbiorca, t.kwota);
                 bylaNagroda = true;
             }
         }
@@ -164,42 +181,16 @@ void obniz(std::atomic<std::size_t>& pierwszy, std::size_t p) {
     }
 }
 
-using BajtyPodpisu = std::array<unsigned char, 64>;
-
-// The bytes the signature check decodes `podpis` to. Compared as bytes, since
-// capitals and the other spellings hexNaBajty takes verify just the same.
-bool bajtyPodpisu(const std::string& podpis, BajtyPodpisu& bajty) {
-    if (podpis.size() != 2 * bajty.size()) return false;
-    try {
-        hexNaBajty(podpis, bajty.data(), bajty.size());
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-// Keyed: before they are verified the bytes are the sender's choice, and equal
-// digests of different bytes must not be his to make.
-std::uint64_t skrotPodpisu(const BajtyPodpisu& bajty) {
-    static const auto klucz = [] {
-        std::array<unsigned char, crypto_shorthash_KEYBYTES> k;
-        randombytes_buf(k.data(), k.size());
-        return k;
-    }();
-    unsigned char wynik[crypto_shorthash_BYTES];
-    crypto_shorthash(wynik, bajty.data(), bajty.size(), klucz.data());
-    std::uint64_t h;
-    std::memcpy(&h, wynik, sizeof h);
-    return h;
-}
-
 // The first flat position below `koniec` holding a transfer whose signature
-// bytes a transfer before it already had; `koniec` when there is none.
-// Signatures that do not decode take no part: they fail their own check.
+// bytes a transfer before it already had (in the blocks, or in the common
+// part before them); `koniec` when there is none. Signatures that do not
+// decode take no part: they fail their own check.
 std::size_t pierwszaPowtorka(const std::vector<Blok>& bloki, const std::vector<std::size_t>& poczatki,
-                             std::size_t koniec, bool rownolegle) {
+                             std::size_t koniec, bool rownolegle, const StanPrzed* przed) {
     constexpr std::size_t rozmiarPlastra = 4096;
     constexpr std::size_t nic = static_cast<std::size_t>(-1);
+    const bool sprawdzPrzed = przed && przed->bylPodpis;
+    std::atomic<std::size_t> pierwszaZPrzed{koniec};
     // (digest, position), sorted: equal signatures end up side by side, in order.
     std::vector<std::pair<std::uint64_t, std::size_t>> skroty(koniec, {0, nic});
     wPlastrach((koniec + rozmiarPlastra - 1) / rozmiarPlastra, rownolegle, [&](std::size_t plaster) {
@@ -209,14 +200,16 @@ std::size_t pierwszaPowtorka(const std::vector<Blok>& bloki, const std::vector<s
         for (std::size_t f = od, p = blokPozycji(poczatki, od); f < doF; ++f) {
             while (poczatki[p + 1] <= f) ++p;
             const Transakcja& t = bloki[p].transakcje[f - poczatki[p]];
-            if (!t.nadawca.empty() && bajtyPodpisu(t.podpis, bajty)) skroty[f] = {skrotPodpisu(bajty), f};
+            if (t.nadawca.empty() || !bajtyPodpisu(t.podpis, bajty)) continue;
+            skroty[f] = {skrotPodpisu(bajty), f};
+            if (sprawdzPrzed && przed->bylPodpis(bajty)) obniz(pierwszaZPrzed, f);
         }
     });
     skroty.erase(std::remove_if(skroty.begin(), skroty.end(), [](const auto& s) { return s.second == nic; }),
                  skroty.end());
     std::sort(skroty.begin(), skroty.end());
 
-    std::size_t pierwsza = koniec;
+    std::size_t pierwsza = pierwszaZPrzed.load();
     for (std::size_t i = 0; i < skroty.size();) {
         std::size_t j = i + 1;
         while (j < skroty.size() && skroty[j].first == skroty[i].first) ++j;
@@ -264,7 +257,7 @@ void skrotyParami(std::size_t ile, Wejscie&& wejscie, std::string bufor[2], std:
 // The cheap rules of every block (hash, work, link) on all cores: the first
 // block that fails one of them and its text. Nothing past that block is
 // needed: the walk stops there.
-std::optional<Usterka> sprawdzBloki(const std::vector<Blok>& bloki, const std::string& cel) {
+std::optional<Usterka> sprawdzBloki(const std::vector<Blok>& bloki, const std::string& cel, const StanPrzed* przed) {
     constexpr std::size_t rozmiarPlastra = 256;
     // Larger blocks are hashed as a stream rather than copied into one text.
     constexpr std::size_t duzyBlok = 1024;
@@ -272,7 +265,7 @@ std::optional<Usterka> sprawdzBloki(const std::vector<Blok>& bloki, const std::s
     std::atomic<std::size_t> pierwszyZly{bloki.size()};
 
     wPlastrach((bloki.size() + rozmiarPlastra - 1) / rozmiarPlastra, true, [&](std::size_t plaster) {
-        const std::size_t od = std::max<std::size_t>(plaster * rozmiarPlastra, 1);  // block 0 is never checked
+        const std::size_t od = std::max(plaster * rozmiarPlastra, pierwszyZRegulami(przed));
         if (od > pierwszyZly.load()) return;
         const std::size_t doP =
             std::min({bloki.size(), plaster * rozmiarPlastra + rozmiarPlastra, pierwszyZly.load() + 1});
@@ -293,7 +286,7 @@ std::optional<Usterka> sprawdzBloki(const std::vector<Blok>& bloki, const std::s
         for (std::size_t i = 0; i < male.size(); ++i) hashOk[male[i]] = rownyHashowi(skroty[i], bloki[male[i]].hash);
 
         for (std::size_t p = od; p < doP; ++p) {
-            if (zlamanaRegulaBloku(bloki, p, hashOk[p] != 0, cel)) {
+            if (zlamanaRegulaBloku(bloki, p, hashOk[p] != 0, cel, przed)) {
                 obniz(pierwszyZly, p);
                 return;
             }
@@ -301,7 +294,7 @@ std::optional<Usterka> sprawdzBloki(const std::vector<Blok>& bloki, const std::s
     });
     const std::size_t p = pierwszyZly.load();
     if (p == bloki.size()) return std::nullopt;
-    return Usterka{p, regulaBloku, zlamanaRegulaBloku(bloki, p, hashOk[p] != 0, cel)};
+    return Usterka{p, regulaBloku, zlamanaRegulaBloku(bloki, p, hashOk[p] != 0, cel, przed)};
 }
 
 // The signatures at flat positions below `granica`, on all cores, with the
@@ -352,27 +345,29 @@ std::size_t pierwszyZlyPodpis(const std::vector<Blok>& bloki, const std::vector<
 
 }  // namespace
 
-bool sprawdzLancuch(const std::vector<Blok>& bloki, std::int32_t trudnosc, bool rownolegle) {
+namespace {
+
+bool sprawdz(const std::vector<Blok>& bloki, std::int32_t trudnosc, bool rownolegle, const StanPrzed* przed) {
     const std::vector<std::size_t> poczatki = poczatkiBlokow(bloki);
     const std::string cel(trudnosc > 0 ? static_cast<std::size_t>(trudnosc) : 0, '0');
     if (!rownolegle) {
         const auto zlamanaRegula = [&](std::size_t p) {
-            return zlamanaRegulaBloku(bloki, p, bloki[p].obliczHash() == bloki[p].hash, cel);
+            return zlamanaRegulaBloku(bloki, p, bloki[p].obliczHash() == bloki[p].hash, cel, przed);
         };
         const auto podpisDobry = [&](std::size_t p, std::size_t i) { return sprawdzPodpis(bloki[p].transakcje[i]); };
         return zglos(bloki, przejdzReguly(bloki, zlamanaRegula, podpisDobry,
-                                          pierwszaPowtorka(bloki, poczatki, poczatki.back(), false)));
+                                          pierwszaPowtorka(bloki, poczatki, poczatki.back(), false, przed), przed));
     }
 
     // Cheap rules first, with every signature taken as good: hashes, work and
     // links on all cores, replays up to the first block they fail, then the
     // walk (with the block rules as found), which finds the first other fault.
-    const std::optional<Usterka> zlyBlok = sprawdzBloki(bloki, cel);
+    const std::optional<Usterka> zlyBlok = sprawdzBloki(bloki, cel, przed);
     const std::size_t powtorka =
-        pierwszaPowtorka(bloki, poczatki, zlyBlok ? poczatki[zlyBlok->blok] : poczatki.back(), true);
+        pierwszaPowtorka(bloki, poczatki, zlyBlok ? poczatki[zlyBlok->blok] : poczatki.back(), true, przed);
     std::optional<Usterka> usterka = przejdzReguly(
         bloki, [&](std::size_t p) { return zlyBlok && p == zlyBlok->blok ? zlyBlok->tekst : nullptr; },
-        [](std::size_t, std::size_t) { return true; }, powtorka);
+        [](std::size_t, std::size_t) { return true; }, powtorka, przed);
 
     // Then the signatures the walk in rule order would check before reaching
     // that fault; a bad one among them comes first.
@@ -387,6 +382,17 @@ bool sprawdzLancuch(const std::vector<Blok>& bloki, std::int32_t trudnosc, bool 
         usterka = Usterka{p, zly - poczatki[p], kPodpis};
     }
     return zglos(bloki, usterka);
+}
+
+}  // namespace
+
+bool sprawdzLancuch(const std::vector<Blok>& bloki, std::int32_t trudnosc, bool rownolegle) {
+    return sprawdz(bloki, trudnosc, rownolegle, nullptr);
+}
+
+bool sprawdzDalszeBloki(const std::vector<Blok>& bloki, std::int32_t trudnosc, bool rownolegle,
+                        const StanPrzed& przed) {
+    return sprawdz(bloki, trudnosc, rownolegle, &przed);
 }
 
 bool Blockchain::czyPoprawny() const {

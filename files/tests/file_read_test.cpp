@@ -58,6 +58,39 @@ TEST(ZawartoscPliku, OnlyRegularFilesAreReadAndTheReasonIsKept) {
     }
 }
 
+TEST(CzytajKawalkami, PiecesInOrderUntilTheCallerStops) {
+    FolderTymczasowy folder;
+    const std::string plik = folder.plik("zwykly.dat");
+    zapiszPlik(plik, "0123456789");
+    ASSERT_EQ(::mkfifo(folder.plik("fifo.dat").c_str(), 0644), 0);
+
+    struct Przypadek {
+        const char* nazwa;
+        std::size_t kawalek, doKonca;  // the caller stops after `doKonca` pieces
+        StanPliku stan;
+        std::string przeczytane;  // "pozycja:dane " per piece
+    };
+    const Przypadek przypadki[] = {
+        {"zwykly.dat", 4, 9, StanPliku::Zwykly, "0:0123 4:4567 8:89 "},
+        {"zwykly.dat", 64, 9, StanPliku::Zwykly, "0:0123456789 "},
+        {"zwykly.dat", 4, 1, StanPliku::Zwykly, "0:0123 "},
+        {"fifo.dat", 4, 9, StanPliku::NieZwykly, ""},
+        {"brak.dat", 4, 9, StanPliku::Brak, ""},
+    };
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(std::string(p.nazwa) + " " + std::to_string(p.kawalek) + " " + std::to_string(p.doKonca));
+        std::string przeczytane;
+        std::size_t kawalkow = 0;
+        const StanPliku stan =
+            czytajKawalkami(folder.plik(p.nazwa), p.kawalek, [&](std::size_t pozycja, std::string_view dane) {
+                przeczytane += std::to_string(pozycja) + ":" + std::string(dane) + " ";
+                return ++kawalkow < p.doKonca;
+            });
+        EXPECT_EQ(stan, p.stan);
+        EXPECT_EQ(przeczytane, p.przeczytane);
+    }
+}
+
 TEST(ZawartoscPliku, AFileWithoutReadPermissionIsUnreadableNotMissing) {
     FolderTymczasowy folder;
     ::chmod(folder.sciezka.c_str(), 0755);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "chain_fixtures.h"
@@ -64,6 +65,26 @@ TEST(Blockchain, BalanceSumWrapsWithoutOverflowFault) {
     c.zastapBloki({Blok(0, {utworzNagrode(A, max), utworzNagrode(A, max), Transakcja{A, B, -3, "", ""}}, "0")});
     EXPECT_EQ(c.obliczSaldo(A), 1);  // 2*max wraps to -2, minus -3
     EXPECT_EQ(c.obliczSaldo(B), -3);
+}
+
+TEST(Blockchain, BalanceFromABlockCarriesTheBalanceBeforeIt) {
+    const auto max = std::numeric_limits<std::int64_t>::max();
+    const std::vector<Blok> bloki = {
+        Blok(0, {utworzNagrode(A, max)}, "0"),
+        Blok(1, {utworzNagrode(A, max), Transakcja{B, A, 5, "", ""}}, "x"),
+        Blok(2, {Transakcja{A, B, -3, "", ""}, Transakcja{A, A, 9, "", ""}}, "y"),
+    };
+    Blockchain cala;
+    cala.zastapBloki(bloki);
+    for (const std::string& adres : {A, B}) {
+        SCOPED_TRACE(adres.substr(0, 1));
+        for (std::size_t od = 0; od <= bloki.size() + 1; ++od) {
+            Blockchain poczatek;
+            poczatek.zastapBloki(std::vector<Blok>(bloki.begin(), bloki.begin() + std::min(od, bloki.size())));
+            EXPECT_EQ(obliczSaldoOd(bloki, od, adres, poczatek.obliczSaldo(adres)), cala.obliczSaldo(adres)) << od;
+        }
+    }
+    EXPECT_EQ(obliczSaldoOd(bloki, 1, A), static_cast<std::int64_t>(static_cast<std::uint64_t>(max) + 8));
 }
 
 TEST(Blockchain, WykopBlokOnAnEmptiedChainStartsAtIndexZero) {

@@ -193,6 +193,67 @@ TEST(TekstLancucha, ReloadIntoALoadedChainEqualsAFreshParse) {
     EXPECT_EQ(c.pobierzBloki(), przed);
 }
 
+TEST(PlikLancucha, ReadAfterAKnownTextGivesOnlyTheAddedBlocks) {
+    // Notes long enough that the text spans several of the reader's pieces.
+    Blockchain c;
+    std::vector<Blok> bloki = c.pobierzBloki();
+    for (int i = 1; i < 6; ++i)
+        bloki.push_back(Blok(i, {utworzNagrode(A, nagrodaZaBlok), Transakcja{A, B, i, std::string(120000, 'o'), "p"}},
+                             bloki.back().hash));
+    c.zastapBloki(bloki);
+    auto tekstBlokow = [&](std::size_t od, std::size_t doBloku) {
+        std::string tekst;
+        for (std::size_t i = od; i < doBloku; ++i) EXPECT_TRUE(dopiszTekstBloku(tekst, bloki[i]));
+        return tekst;
+    };
+    ASSERT_EQ(tekstBlokow(0, bloki.size()), lancuchNaTekst(c));
+    std::string zLf;
+    EXPECT_FALSE(dopiszTekstBloku(zLf, Blok(1, {Transakcja{A, B, 1, "dwie\nlinie", ""}}, "0")));
+
+    const std::string znany = tekstBlokow(0, 4);
+    std::string zmieniony = lancuchNaTekst(c);
+    ASSERT_GT(znany.size(), 300000u);
+    zmieniony[300000] = 'x';  // in the second piece
+
+    struct Przypadek {
+        const char* nazwa;
+        std::string tekst;
+        ZmianaLancucha zmiana;
+        std::size_t pierwszyNowy, nowych;  // Dopisane: bloki[pierwszyNowy, +nowych)
+    };
+    const Przypadek przypadki[] = {
+        {"bez zmian", znany, ZmianaLancucha::BezZmian, 0, 0},
+        {"dwa bloki dopisane", lancuchNaTekst(c), ZmianaLancucha::Dopisane, 4, 2},
+        {"smieci przed dopisanym", znany + "smieci\n" + tekstBlokow(5, 6), ZmianaLancucha::Dopisane, 5, 1},
+        {"urwany rekord", znany + tekstBlokow(4, 5).substr(0, 200), ZmianaLancucha::BezZmian, 0, 0},
+        {"zla liczba", znany + tekstBlokow(4, 5) + "=== BLOK ===\n5\np\nh\nzle\n0\n0\n", ZmianaLancucha::BezZmian, 0,
+         0},
+        {"zmieniony wczesniejszy bajt", zmieniony, ZmianaLancucha::Inny, 0, 0},
+        {"krotszy", tekstBlokow(0, 3), ZmianaLancucha::Inny, 0, 0},
+        {"pusty", "", ZmianaLancucha::Inny, 0, 0},
+    };
+    FolderTymczasowy folder;
+    const std::string plik = folder.plik("blockchain.dat");
+    for (const auto& p : przypadki) {
+        SCOPED_TRACE(p.nazwa);
+        zapiszTekst(plik, p.tekst);
+        const OdczytZaZnanym odczyt = wczytajZaZnanym(plik, znany);
+        EXPECT_EQ(odczyt.zmiana, p.zmiana);
+        const auto od = bloki.begin() + static_cast<std::ptrdiff_t>(p.pierwszyNowy);
+        EXPECT_EQ(odczyt.nowe, std::vector<Blok>(od, od + static_cast<std::ptrdiff_t>(p.nowych)));
+    }
+
+    // Not readable as a regular file: the caller loads it whole (and fails as that load does).
+    ASSERT_EQ(::mkfifo(folder.plik("fifo.dat").c_str(), 0644), 0);
+    std::filesystem::create_directory(folder.plik("folder.dat"));
+    for (const char* nazwa : {"brak.dat", "fifo.dat", "folder.dat"}) {
+        SCOPED_TRACE(nazwa);
+        const OdczytZaZnanym odczyt = wczytajZaZnanym(folder.plik(nazwa), znany);
+        EXPECT_EQ(odczyt.zmiana, ZmianaLancucha::Inny);
+        EXPECT_TRUE(odczyt.nowe.empty());
+    }
+}
+
 TEST(PlikLancucha, SaveLoadAndFailures) {
     FolderTymczasowy folder;
     const std::string plik = folder.plik("blockchain.dat");

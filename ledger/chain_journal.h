@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Changes of the chain file in place, each durable when it returns true. The
+// text grows only at its end; a replaced part is cut off and the new records
+// appended after a redo record beside the file (`<file>.redo`: where to cut
+// and what to write, with its digest) has been made durable, so that a crash
+// at any moment leaves the old chain or, once the redo record exists, the new
+// one after dokonczPrzerwanaZmiane. Callers hold the chain lock; these take
+// mutexPlikuLancucha for each write.
+
+std::string sciezkaRedo(const std::string& sciezkaLancucha);
+
+// Writes `tekst` at offset `rozmiar`, the file's current size (false when the
+// file is not that size: someone else changed it), and syncs it.
+bool dopiszDoPlikuLancucha(const std::string& sciezka, std::uint64_t rozmiar, std::string_view tekst);
+
+// Cuts the file at `ciecie` bytes and appends `tekst`, through the redo record.
+bool zastapOgonPlikuLancucha(const std::string& sciezka, std::uint64_t ciecie, std::string_view tekst);
+
+// Cuts the file at `rozmiar` bytes (dropping a torn last record) and syncs it.
+bool przytnijPlikLancucha(const std::string& sciezka, std::uint64_t rozmiar);
+
+enum class Dokonczenie { Nic, Dokonczona, Odrzucona, Blad };
+
+// At start, under the chain lock: finishes a change that a crash interrupted
+// (Dokonczona), or removes a redo record that cannot be applied (Odrzucona,
+// with a console line). Blad when the file could not be written; the redo
+// record then stays for the next try.
+Dokonczenie dokonczPrzerwanaZmiane(const std::string& sciezka);
