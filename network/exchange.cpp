@@ -42,47 +42,6 @@ CzesciZadania podzielZadanie(const std::string& zadanie) {
     return czesci;
 }
 
-BrakWlasnychMonet znajdzBrakWlasnychMonet(const Blockchain& wlasny, const Blockchain& otrzymany,
-                                          const std::string& adres) {
-    const std::vector<Blok>& nasze = wlasny.pobierzBloki();
-    const std::vector<Blok>& ich = otrzymany.pobierzBloki();
-    BrakWlasnychMonet brak;
-    std::size_t rozwidlenie = 0;
-    while (rozwidlenie < nasze.size() && rozwidlenie < ich.size() && nasze[rozwidlenie].hash == ich[rozwidlenie].hash)
-        ++rozwidlenie;
-    brak.pierwszyRoznyBlok = static_cast<std::int32_t>(rozwidlenie);
-
-    // Matched against the received blocks after the common part only, one
-    // for one: a signed transfer can stand in a chain more than once. Found
-    // by signature, as the search runs under the chain lock.
-    std::unordered_multimap<std::string_view, const Transakcja*> ichPrzelewy;
-    for (std::size_t i = rozwidlenie; i < ich.size(); ++i)
-        for (const Transakcja& t : ich[i].transakcje)
-            if (!t.nadawca.empty() && t.odbiorca == adres) ichPrzelewy.emplace(t.podpis, &t);
-
-    for (std::size_t i = rozwidlenie; i < nasze.size(); ++i) {
-        bool zNagroda = false;
-        for (const Transakcja& t : nasze[i].transakcje) {
-            if (t.odbiorca != adres) continue;
-            if (t.nadawca.empty()) {
-                zNagroda = true;
-                brak.nagrody += t.kwota;
-                continue;
-            }
-            // A transfer to oneself leaves the balance as it is.
-            if (t.nadawca == adres) continue;
-            const auto [od, koniec] = ichPrzelewy.equal_range(t.podpis);
-            const auto znaleziony = std::find_if(od, koniec, [&](const auto& u) { return *u.second == t; });
-            if (znaleziony == koniec)
-                brak.brakujacePrzelewy.push_back(t);
-            else
-                ichPrzelewy.erase(znaleziony);
-        }
-        if (zNagroda) ++brak.blokiZNagroda;
-    }
-    return brak;
-}
-
 PrzyjecieLancucha przyjmijLancuch(Blockchain& lancuch, const std::string& tekst, const std::string& sciezkaLancucha,
                                   const std::string& wlasnyAdres, const OpcjePrzyjecia& opcje) {
     PrzyjecieLancucha wynik;
