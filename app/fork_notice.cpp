@@ -51,7 +51,7 @@ void MainWindow::zbudujRozwidlenie() {
 }
 
 void MainWindow::pokazZapisaneRozwidlenie() {
-    const InformacjaORozwidleniu info = opiszRozwidlenie(plikRozwidlenia, plikLancucha, portfel.kluczPublicznyHex());
+    const InformacjaORozwidleniu info = opiszRozwidlenie(plikRozwidlenia, silnik->lancuch(), portfel.kluczPublicznyHex());
     if (info.istnieje) naRozwidlenieWykryte(info.oIleDluzszy, info.brakujaceSaldo);
 }
 
@@ -65,7 +65,7 @@ void MainWindow::naRozwidlenieWykryte(int oIleDluzszy, qint64 brakujaceSaldo) {
 
 void MainWindow::naPrzelaczNaRozwidlenie() {
     const std::string adres = portfel.kluczPublicznyHex();
-    const InformacjaORozwidleniu info = opiszRozwidlenie(plikRozwidlenia, plikLancucha, adres);
+    const InformacjaORozwidleniu info = opiszRozwidlenie(plikRozwidlenia, silnik->lancuch(), adres);
     const auto odpowiedz = QMessageBox::question(
         this, tekst("Przelacz lancuch"),
         tekst("Przelaczyc na lancuch dluzszy o %1 blokow? Stracisz %2 swojego salda (nagrody za bloki, ktorych "
@@ -75,11 +75,11 @@ void MainWindow::naPrzelaczNaRozwidlenie() {
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (odpowiedz != QMessageBox::Yes) return;
 
-    const WynikPrzelaczenia wynik = przelaczNaRozwidlenie(lancuch, plikLancucha, plikRozwidlenia);
-    odswiezWidoki();
+    const WynikPrzelaczenia wynik = przelaczNaRozwidlenie(silnik->lancuch(), plikRozwidlenia);
+    pokazZmianyLancucha();
     if (wynik == WynikPrzelaczenia::Przelaczono) {
         labelRozwidlenie->parentWidget()->hide();
-        silnik->rozglos(lancuch, -1, odczytajPort());
+        silnik->rozglos(-1, odczytajPort());
         return;
     }
     QString komunikat;

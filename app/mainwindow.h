@@ -79,6 +79,9 @@ private:
     // Every change of lancuch outside the refresh slots is followed by
     // odswiezWidoki, which compares it with what the lists show.
     void odswiezWidoki();
+    // After the node's chain changed through the engine: reads what the file
+    // gained (only the added records when it grew) and shows it.
+    void pokazZmianyLancucha();
     void odswiezWezly();
     void odswiezSeedy();
     static QString formatujStatus(const QString& kolor, const QString& tekst);

@@ -25,9 +25,9 @@ void MainWindow::naKopBlok() {
     ui->buttonKop->setText(tr("Kopanie..."));
     QCoreApplication::processEvents();
 
-    const bool zapisany = wykopBlokIZapisz(lancuch, portfel.kluczPublicznyHex(), plikLancucha, {});
+    const bool zapisany = silnik->lancuch().wykop(portfel.kluczPublicznyHex());
 
-    odswiezWidoki();
+    pokazZmianyLancucha();
     if (!zapisany) {
         ui->labelStatusKopania->setText(formatujStatus("#e74c3c", tekstNieudanegoZapisuBloku()));
         ui->buttonKop->setText(tr("Kop blok"));
@@ -103,7 +103,7 @@ void MainWindow::naRozgloscTeraz() {
 }
 
 void MainWindow::uruchomRozgloszenieWTle(int kontekst) {
-    silnik->rozglos(lancuch, kontekst, odczytajPort());
+    silnik->rozglos(kontekst, odczytajPort());
 }
 
 void MainWindow::naRozgloszonoWTle(int sukcesy, int wszystkie, int kontekst) {

@@ -145,7 +145,7 @@ void MainWindow::uruchomBootstrapZSeedowWTle() {
     std::vector<WpisWezla> seedy = wczytajWezly(plikSeedow);
     if (seedy.empty()) return;
 
-    silnik->uruchomBootstrap(lancuch, std::move(seedy), odczytajPort());
+    silnik->uruchomBootstrap(std::move(seedy), odczytajPort());
 }
 
 void MainWindow::naDodajWezel() {

@@ -10,10 +10,9 @@
 
 #include "files/data_files.h"
 #include "ledger/amount.h"
-#include "ledger/chain_file.h"
+#include "ledger/node_chain.h"
+#include "network/node_engine.h"
 #include "ledger/coin.h"
-#include "ledger/transaction.h"
-#include "ledger/transfer_note.h"
 #include "ui_mainwindow.h"
 #include "wallet/wallet.h"
 
@@ -63,14 +62,21 @@ void MainWindow::naWyslij() {
     pytanie.exec();
     if (pytanie.standardButton(pytanie.clickedButton()) != QMessageBox::Yes) return;
 
-    const std::string opis = opisNowegoPrzelewu(lancuch, adres, odbiorca, kwota);
-    const Transakcja przelew = utworzIPodpiszTransakcje(portfel, odbiorca, kwota, opis);
-    if (!wykopBlokIZapisz(lancuch, adres, plikLancucha, {przelew})) {
+    // Checked again, signed, mined and appended in one step on the node's
+    // current chain: the balance may have changed since the question.
+    const Wysylka wysylka = silnik->lancuch().wyslij(portfel, odbiorca, kwota);
+    if (wysylka.wynik == WynikWyslania::ZaMaloSrodkow) {
+        ui->labelStatusWyslij->setText(
+            tr("Za malo srodkow - masz %1 %2.").arg(QString::fromStdString(formatujKwote(wysylka.saldo)), symbol));
+        pokazZmianyLancucha();
+        return;
+    }
+    if (wysylka.wynik != WynikWyslania::Wyslano) {
         ui->labelStatusWyslij->setText(QCoreApplication::translate(
             "Wlasne",
             "Nie udalo sie zapisac transakcji w pliku blockchain.dat (pelny dysk albo brak uprawnien?) - "
             "nic nie wyslano."));
-        odswiezWidoki();
+        pokazZmianyLancucha();
         return;
     }
 
@@ -79,7 +85,7 @@ void MainWindow::naWyslij() {
     ui->comboZnaniOdbiorcy->setCurrentIndex(0);
     ui->buttonWyslij->setEnabled(false);
     ui->labelStatusWyslij->setText(tr("Transakcja zapisana lokalnie. Rozglaszanie do sieci..."));
-    odswiezWidoki();
+    pokazZmianyLancucha();
     uruchomRozgloszenieWTle(0);
 }
 

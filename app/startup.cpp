@@ -22,6 +22,7 @@
 #include <sodium.h>
 
 #include "app/mainwindow.h"
+#include "ledger/chain_journal.h"
 #include "files/atomic_file.h"
 #include "files/data_files.h"
 #include "files/file_read.h"
@@ -422,6 +423,7 @@ int uruchomProgram(QApplication& aplikacja) {
     // the folder removes them.
     std::vector<std::string> zapisywane = plikiDanych;
     zapisywane.push_back(plikRozwidlenia);
+    zapisywane.push_back(sciezkaRedo(plikLancucha));
     usunPorzuconePlikiTymczasowe(".", zapisywane);
     if (jezyk.isEmpty()) jezyk = zapytajOJezyk();
     zainstalujTlumaczy(jezyk);

@@ -510,6 +510,12 @@ std::int64_t saldoWidokow(const StanWidokow& stan, const Blockchain& lancuch, co
 }
 }  // namespace
 
+void MainWindow::pokazZmianyLancucha() {
+    wczytajLancuchDoWidokow();
+    pokazPrzeglad(saldoWidokow(stanWidokow(), lancuch, portfel.kluczPublicznyHex()));
+    pokazListy(true, true);
+}
+
 void MainWindow::naOdswiez() {
     wczytajLancuchDoWidokow();
     pokazPrzeglad(saldoWidokow(stanWidokow(), lancuch, portfel.kluczPublicznyHex()));

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstring>
 #include <exception>
+#include <stdexcept>
 #include <string_view>
 
 #include "console/console.h"
@@ -281,6 +282,23 @@ bool wczytajZWidoku(Blockchain& lancuch, std::string_view tekst, PolozenieRekord
 
 bool wczytajLancuchZTekstu(Blockchain& lancuch, const std::string& tekst) {
     return wczytajZWidoku(lancuch, tekst);
+}
+
+bool przejdzBlokiTekstu(std::string_view tekst,
+                        const std::function<void(const Blok& blok, std::uint64_t poczatek, std::uint64_t koniec)>& naBlok) {
+    // One block object for all records: its strings keep their storage.
+    Blok blok = SkladanieBloku::pusty();
+    try {
+        przejdzRekordy(tekst, [&](const WidokRekordu& r) {
+            wpiszRekord(r, blok);
+            naBlok(blok, r.poczatek, r.koniec);
+        });
+    } catch (const std::invalid_argument&) {
+        return false;
+    } catch (const std::out_of_range&) {
+        return false;
+    }
+    return true;
 }
 
 bool wczytajBlokiZTekstu(std::string_view tekst, std::vector<Blok>& bloki, std::vector<std::uint64_t>* konce) {

@@ -25,6 +25,12 @@ bool wczytajLancuchZTekstu(Blockchain& lancuch, const std::string& tekst);
 // where each record ends in the text.
 bool wczytajBlokiZTekstu(std::string_view tekst, std::vector<Blok>& bloki, std::vector<std::uint64_t>* konce = nullptr);
 
+// Hands each block of a chain text, read as wczytajLancuchZTekstu reads
+// them, to `naBlok` with where its record begins and ends, without keeping
+// them; false on a bad number (the blocks before it have been handed over).
+bool przejdzBlokiTekstu(std::string_view tekst,
+                        const std::function<void(const Blok& blok, std::uint64_t poczatek, std::uint64_t koniec)>& naBlok);
+
 // Where the records of a chain text lie: record i begins at poczatki[i] (its
 // marker line); the last one ends at `koniec`.
 struct PolozenieRekordow {

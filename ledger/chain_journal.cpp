@@ -102,8 +102,11 @@ bool dopiszDoPlikuLancucha(const std::string& sciezka, std::uint64_t rozmiar, st
     struct stat info {};
     if (::fstat(*fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<std::uint64_t>(info.st_size) != rozmiar)
         return false;
-    // A write cut short leaves a torn record, which the next load drops.
-    return zapiszWszystko(*fd, rozmiar, tekst) && ::fdatasync(*fd) == 0;
+    if (zapiszWszystko(*fd, rozmiar, tekst) && ::fdatasync(*fd) == 0) return true;
+    // A full disk or a failed sync: the records are not kept, nor a piece of
+    // one (should this fail too, the next load drops the torn record).
+    if (::ftruncate(*fd, static_cast<off_t>(rozmiar)) == 0) ::fdatasync(*fd);
+    return false;
 }
 
 bool zastapOgonPlikuLancucha(const std::string& sciezka, std::uint64_t ciecie, std::string_view tekst) {

@@ -56,8 +56,20 @@ bool LancuchWezla::Tozsamosc::operator==(const Tozsamosc& o) const {
            sekundy == o.sekundy && nanosekundy == o.nanosekundy;
 }
 
-LancuchWezla::LancuchWezla(std::string sciezka) : sciezkaPliku(std::move(sciezka)) {
-    for (const Blok& blok : lancuch.pobierzBloki()) stan.dodaj(blok);
+namespace {
+Blockchain nowyLancuch() {
+    return Blockchain();
+}
+}  // namespace
+
+LancuchWezla::LancuchWezla(std::string sciezka)
+    : LancuchWezla(std::move(sciezka), nowyLancuch()) {}
+
+LancuchWezla::LancuchWezla(std::string sciezka, Blockchain nowy)
+    : sciezkaPliku(std::move(sciezka)), trudnosc(nowy.trudnosc), ostatni(nowy.pobierzBloki().back()) {
+    bezPliku = nowy.pobierzBloki();
+    bloki = bezPliku.size();
+    for (const Blok& blok : bezPliku) stan.dodaj(blok);
 }
 
 LancuchWezla::Tozsamosc LancuchWezla::tozsamoscPliku() const {
@@ -87,9 +99,12 @@ OdczytLancucha LancuchWezla::wczytajCaly() {
         std::lock_guard<std::mutex> blokada(mutexPlikuLancucha);
         wczytany = plik->wczytaj(sciezkaPliku);
     }
-    Blockchain nowy;
-    PolozenieRekordow polozenie;
     OdczytLancucha wynik = OdczytLancucha::Wczytany;
+    StanRegul nowyStan;
+    std::vector<std::uint64_t> nowePoczatki;
+    std::uint64_t koniec = 0;
+    std::size_t ile = 0;
+    std::unique_ptr<Blok> nowyOstatni;
     if (!wczytany) {
         switch (plik->stan()) {
             case StanPliku::Brak:
@@ -105,64 +120,92 @@ OdczytLancucha LancuchWezla::wczytajCaly() {
                 wynik = OdczytLancucha::BladOdczytu;
                 break;
         }
-    } else if (!wczytajLancuchZPolozeniem(nowy, plik->widok(), polozenie)) {
-        wynik = OdczytLancucha::Uszkodzony;
-    } else if (polozenie.koniec < plik->widok().size()) {
-        wypiszNaKonsole("Usunieto niepelny ostatni rekord z pliku " + sciezkaPliku + " (" +
-                        std::to_string(plik->widok().size() - polozenie.koniec) + " bajtow).\n");
-        if (!przytnijPlikLancucha(sciezkaPliku, polozenie.koniec)) wynik = OdczytLancucha::BladOdczytu;
+    } else {
+        // A last line without its line feed is a write that did not finish.
+        const std::string_view calosc = plik->widok();
+        const std::size_t ostatniLf = calosc.rfind('\n');
+        const std::string_view tekst = calosc.substr(0, ostatniLf == std::string_view::npos ? 0 : ostatniLf + 1);
+        const bool przeczytany = przejdzBlokiTekstu(tekst, [&](const Blok& blok, std::uint64_t od, std::uint64_t doK) {
+            nowyStan.dodaj(blok);
+            nowePoczatki.push_back(od);
+            koniec = doK;
+            ++ile;
+            if (!nowyOstatni) nowyOstatni = std::make_unique<Blok>(blok);
+            else *nowyOstatni = blok;
+        });
+        if (!przeczytany || ile == 0) {
+            wynik = OdczytLancucha::Uszkodzony;
+        } else if (koniec < calosc.size()) {
+            wypiszNaKonsole("Usunieto niepelny ostatni rekord z pliku " + sciezkaPliku + " (" +
+                            std::to_string(calosc.size() - koniec) + " bajtow).\n");
+            if (!przytnijPlikLancucha(sciezkaPliku, koniec)) wynik = OdczytLancucha::BladOdczytu;
+        }
     }
     plik.reset();
 
-    StanRegul nowyStan;
+    BlokadaZapisu zapis(mutexStanu);
     if (wynik == OdczytLancucha::Wczytany) {
-        polozenie.poczatki.push_back(polozenie.koniec);
+        nowePoczatki.push_back(koniec);
+        stan = std::move(nowyStan);
+        poczatki = std::move(nowePoczatki);
+        bloki = ile;
+        ostatni = std::move(*nowyOstatni);
+        bezPliku.clear();
+        znany = tozsamoscPliku();
     } else {
         // The chain of a new object; a missing or damaged file is replaced
         // whole by the first change, an unreadable one never.
-        nowy = Blockchain();
-        polozenie.poczatki.clear();
+        Blockchain nowy;
+        stan.wyczysc();
+        for (const Blok& blok : nowy.pobierzBloki()) stan.dodaj(blok);
+        bezPliku = nowy.pobierzBloki();
+        poczatki.clear();
+        bloki = bezPliku.size();
+        ostatni = bezPliku.back();
+        znany = przed;
     }
-    for (const Blok& blok : nowy.pobierzBloki()) nowyStan.dodaj(blok);
-
-    BlokadaZapisu zapis(mutexStanu);
-    lancuch = std::move(nowy);
-    stan = std::move(nowyStan);
-    poczatki = std::move(polozenie.poczatki);
     zapisywalny = wynik == OdczytLancucha::Wczytany || wynik == OdczytLancucha::Brak ||
                   wynik == OdczytLancucha::Uszkodzony;
-    znany = wynik == OdczytLancucha::Wczytany ? tozsamoscPliku() : przed;
     return wynik;
+}
+
+bool LancuchWezla::czytajBloki(std::size_t od, std::size_t doBloku, std::vector<Blok>& wynik) const {
+    wynik.clear();
+    if (od >= doBloku) return true;
+    if (poczatki.empty()) {
+        wynik.assign(bezPliku.begin() + static_cast<std::ptrdiff_t>(od),
+                     bezPliku.begin() + static_cast<std::ptrdiff_t>(doBloku));
+        return true;
+    }
+    std::string dane;
+    if (!czytajZakres(sciezkaPliku, poczatki[od], poczatki[doBloku] - poczatki[od], dane)) return false;
+    return wczytajBlokiZTekstu(dane, wynik) && wynik.size() == doBloku - od;
 }
 
 void LancuchWezla::uzgodnijZPlikiem() {
     const Tozsamosc teraz = tozsamoscPliku();
     if (teraz == znany) return;
-    const std::size_t n = lancuch.pobierzBloki().size();
-    // Grown on the same text (the tool appended blocks): read from the last
-    // known record on, which must read back as the last known block.
+    // Grown behind the last known block (the tool appended blocks): only the
+    // records from that block on are read; it must read back as that block.
     if (znany.istnieje && teraz.istnieje && teraz.urzadzenie == znany.urzadzenie && teraz.wezel == znany.wezel &&
-        teraz.rozmiar > znany.rozmiar && poczatki.size() == n + 1) {
-        const std::uint64_t od = poczatki[n - 1];
+        teraz.rozmiar > znany.rozmiar && poczatki.size() == bloki + 1) {
+        const std::uint64_t od = poczatki[bloki - 1];
         std::string dane;
-        std::vector<Blok> bloki;
+        std::vector<Blok> nowe;
         std::vector<std::uint64_t> konce;
         const std::size_t ostatniLf = czytajZakres(sciezkaPliku, od, teraz.rozmiar - od, dane) ? dane.rfind('\n')
                                                                                                  : std::string::npos;
         if (ostatniLf != std::string::npos &&
-            wczytajBlokiZTekstu(std::string_view(dane).substr(0, ostatniLf + 1), bloki, &konce) && bloki.size() >= 1 &&
-            bloki.front() == lancuch.pobierzBloki().back() && od + konce.front() <= znany.rozmiar) {
+            wczytajBlokiZTekstu(std::string_view(dane).substr(0, ostatniLf + 1), nowe, &konce) && !nowe.empty() &&
+            nowe.front() == ostatni && od + konce.front() == znany.rozmiar) {
             if (od + konce.back() < teraz.rozmiar) przytnijPlikLancucha(sciezkaPliku, od + konce.back());
             BlokadaZapisu zapis(mutexStanu);
-            std::vector<Blok> wszystkie;
-            lancuch.zamienBloki(wszystkie);
-            poczatki.back() = od + konce.front();
-            for (std::size_t i = 1; i < bloki.size(); ++i) {
-                stan.dodaj(bloki[i]);
+            for (std::size_t i = 1; i < nowe.size(); ++i) {
+                stan.dodaj(nowe[i]);
                 poczatki.push_back(od + konce[i]);
-                wszystkie.push_back(std::move(bloki[i]));
             }
-            lancuch.zamienBloki(wszystkie);
+            bloki += nowe.size() - 1;
+            ostatni = std::move(nowe.back());
             znany = tozsamoscPliku();
             return;
         }
@@ -172,7 +215,7 @@ void LancuchWezla::uzgodnijZPlikiem() {
 
 std::int32_t LancuchWezla::wysokosc() const {
     BlokadaOdczytu odczyt(mutexStanu);
-    return lancuch.wysokosc();
+    return static_cast<std::int32_t>(bloki);
 }
 
 std::int64_t LancuchWezla::saldo(const std::string& adres) const {
@@ -180,14 +223,17 @@ std::int64_t LancuchWezla::saldo(const std::string& adres) const {
     return stan.saldo(adres);
 }
 
-Blockchain LancuchWezla::kopia() const {
+Blok LancuchWezla::ostatniBlok() const {
     BlokadaOdczytu odczyt(mutexStanu);
-    return lancuch;
+    return ostatni;
 }
 
-void LancuchWezla::czytaj(const std::function<void(const Blockchain&)>& czytaj) const {
+Blockchain LancuchWezla::kopia() const {
     BlokadaOdczytu odczyt(mutexStanu);
-    czytaj(lancuch);
+    std::vector<Blok> wszystkie;
+    Blockchain wynik;
+    if (czytajBloki(0, bloki, wszystkie)) wynik.zastapBloki(std::move(wszystkie));
+    return wynik;
 }
 
 std::shared_ptr<const LancuchDoWyslania> LancuchWezla::doWyslania() const {
@@ -196,7 +242,11 @@ std::shared_ptr<const LancuchDoWyslania> LancuchWezla::doWyslania() const {
     wynik->tekst = [this] {
         {
             BlokadaOdczytu odczyt(mutexStanu);
-            if (poczatki.empty()) return lancuchNaTekst(lancuch);
+            if (poczatki.empty()) {
+                std::string tekst;
+                for (const Blok& blok : bezPliku) dopiszTekstBloku(tekst, blok);
+                return tekst;
+            }
         }
         ZawartoscPliku plik;
         std::lock_guard<std::mutex> blokada(mutexPlikuLancucha);
@@ -206,7 +256,6 @@ std::shared_ptr<const LancuchDoWyslania> LancuchWezla::doWyslania() const {
 }
 
 bool LancuchWezla::zapiszOgon(std::size_t wspolne, std::vector<Blok>& nowe) {
-    const std::size_t n = lancuch.pobierzBloki().size();
     std::string tekst;
     std::vector<std::uint64_t> dlugosci;
     for (const Blok& blok : nowe) {
@@ -215,29 +264,38 @@ bool LancuchWezla::zapiszOgon(std::size_t wspolne, std::vector<Blok>& nowe) {
         dlugosci.push_back(tekst.size() - przed);
     }
 
-    bool zapisano;
+    std::vector<Blok> usuniete;  // own blocks the new ones replace, for the state
     std::vector<std::uint64_t> nowePoczatki;
+    std::unique_ptr<StanRegul> nowyStan;
     if (wspolne == 0 || poczatki.empty()) {
         // No file to build on (missing, damaged, or another genesis): written whole.
-        Blockchain calosc;
-        std::vector<Blok> bloki(lancuch.pobierzBloki().begin(),
-                                lancuch.pobierzBloki().begin() + static_cast<std::ptrdiff_t>(wspolne));
-        bloki.insert(bloki.end(), nowe.begin(), nowe.end());
+        std::vector<Blok> calosc;
+        if (!czytajBloki(0, wspolne, calosc)) {
+            liniaNieudanegoZapisu(sciezkaPliku);
+            return false;
+        }
+        calosc.insert(calosc.end(), nowe.begin(), nowe.end());
         std::string rekord;
         std::uint64_t pozycja = 0;
-        for (const Blok& blok : bloki) {
+        for (const Blok& blok : calosc) {
             nowePoczatki.push_back(pozycja);
             rekord.clear();
             dopiszTekstBloku(rekord, blok);
             pozycja += rekord.size();
         }
         nowePoczatki.push_back(pozycja);
-        calosc.zastapBloki(std::move(bloki));
-        zapisano = zapiszLancuchDoPliku(calosc, sciezkaPliku);
-        if (!zapisano) return false;
+        nowyStan = std::make_unique<StanRegul>();
+        for (const Blok& blok : calosc) nowyStan->dodaj(blok);
+        Blockchain doZapisu;
+        doZapisu.zastapBloki(std::move(calosc));
+        if (!zapiszLancuchDoPliku(doZapisu, sciezkaPliku)) return false;
     } else {
-        zapisano = wspolne == n ? dopiszDoPlikuLancucha(sciezkaPliku, poczatki[n], tekst)
-                                : zastapOgonPlikuLancucha(sciezkaPliku, poczatki[wspolne], tekst);
+        if (!czytajBloki(wspolne, bloki, usuniete)) {
+            liniaNieudanegoZapisu(sciezkaPliku);
+            return false;
+        }
+        const bool zapisano = wspolne == bloki ? dopiszDoPlikuLancucha(sciezkaPliku, poczatki[bloki], tekst)
+                                               : zastapOgonPlikuLancucha(sciezkaPliku, poczatki[wspolne], tekst);
         if (!zapisano) {
             liniaNieudanegoZapisu(sciezkaPliku);
             return false;
@@ -247,16 +305,16 @@ bool LancuchWezla::zapiszOgon(std::size_t wspolne, std::vector<Blok>& nowe) {
     }
 
     BlokadaZapisu zapis(mutexStanu);
-    std::vector<Blok> bloki;
-    lancuch.zamienBloki(bloki);
-    for (std::size_t i = bloki.size(); i > wspolne; --i) stan.cofnij(bloki[i - 1]);
-    bloki.erase(bloki.begin() + static_cast<std::ptrdiff_t>(wspolne), bloki.end());
-    for (Blok& blok : nowe) {
-        stan.dodaj(blok);
-        bloki.push_back(std::move(blok));
+    if (nowyStan) {
+        stan = std::move(*nowyStan);
+    } else {
+        for (std::size_t i = usuniete.size(); i > 0; --i) stan.cofnij(usuniete[i - 1]);
+        for (const Blok& blok : nowe) stan.dodaj(blok);
     }
-    lancuch.zamienBloki(bloki);
+    bloki = wspolne + nowe.size();
+    if (!nowe.empty()) ostatni = std::move(nowe.back());
     poczatki = std::move(nowePoczatki);
+    bezPliku.clear();
     znany = tozsamoscPliku();
     zapisywalny = true;
     return true;
@@ -267,14 +325,12 @@ bool LancuchWezla::wykopIDopisz(const std::string& adresGornika, std::vector<Tra
         wypiszNaKonsole("Nie mozna odczytac pliku " + sciezkaPliku + " - blok nie zostal wykopany.\n");
         return false;
     }
-    const std::vector<Blok>& bloki = lancuch.pobierzBloki();
     transakcje.insert(transakcje.begin(), utworzNagrode(adresGornika, nagrodaZaBlok));
-    Blok blok(static_cast<std::int32_t>(bloki.size()), std::move(transakcje),
-              bloki.empty() ? std::string("0") : bloki.back().hash);
-    blok.wykop(lancuch.trudnosc);
+    Blok blok(static_cast<std::int32_t>(bloki), std::move(transakcje), ostatni.hash);
+    blok.wykop(trudnosc);
     std::vector<Blok> nowe;
     nowe.push_back(std::move(blok));
-    return zapiszOgon(bloki.size(), nowe);
+    return zapiszOgon(bloki, nowe);
 }
 
 bool LancuchWezla::wykop(const std::string& adresGornika, const std::vector<Transakcja>& transakcje) {
@@ -293,31 +349,29 @@ Wysylka LancuchWezla::wyslij(const Portfel& portfel, const std::string& odbiorca
         wysylka.wynik = WynikWyslania::ZaMaloSrodkow;
         return wysylka;
     }
-    const std::string opis = opisNowegoPrzelewu(lancuch, adres, odbiorca, kwota);
-    wysylka.przelew = utworzIPodpiszTransakcje(portfel, odbiorca, kwota, opis);
+    // Signing is deterministic: this very transfer signed again gives the
+    // signature it has in the chain, which the replay rule refuses.
+    wysylka.przelew = podpiszNowyPrzelew(portfel, odbiorca, kwota,
+                                         [&](const BajtyPodpisu& podpis) { return stan.czyPodpis(podpis); });
     wysylka.wynik = wykopIDopisz(adres, {wysylka.przelew}) ? WynikWyslania::Wyslano : WynikWyslania::BladZapisu;
     return wysylka;
 }
 
 std::size_t LancuchWezla::wspolneBloki(const std::string& tekst) const {
-    const std::size_t n = lancuch.pobierzBloki().size();
-    if (poczatki.size() != n + 1) return 0;
+    if (poczatki.size() != bloki + 1) return 0;
     // The longest common run of bytes with the file: the records wholly
     // inside it read back as the same blocks.
     std::uint64_t zgodne = 0;
-    bool rozne = false;
     {
         std::lock_guard<std::mutex> blokada(mutexPlikuLancucha);
         czytajKawalkami(sciezkaPliku, 1 << 20, [&](std::size_t pozycja, std::string_view kawalek) {
             if (pozycja >= poczatki.back() || pozycja >= tekst.size()) return false;
             const std::size_t ile = std::min<std::size_t>(
                 {kawalek.size(), tekst.size() - pozycja, static_cast<std::size_t>(poczatki.back() - pozycja)});
-            const auto roznica =
-                std::mismatch(kawalek.begin(), kawalek.begin() + static_cast<std::ptrdiff_t>(ile),
-                              tekst.begin() + static_cast<std::ptrdiff_t>(pozycja));
+            const auto koniec = kawalek.begin() + static_cast<std::ptrdiff_t>(ile);
+            const auto roznica = std::mismatch(kawalek.begin(), koniec, tekst.begin() + static_cast<std::ptrdiff_t>(pozycja));
             zgodne = pozycja + static_cast<std::uint64_t>(roznica.first - kawalek.begin());
-            rozne = roznica.first != kawalek.begin() + static_cast<std::ptrdiff_t>(ile);
-            return !rozne;
+            return roznica.first == koniec;
         });
     }
     return static_cast<std::size_t>(std::upper_bound(poczatki.begin() + 1, poczatki.end(), zgodne) -
@@ -326,72 +380,104 @@ std::size_t LancuchWezla::wspolneBloki(const std::string& tekst) const {
 
 PrzyjecieLancucha LancuchWezla::przyjmij(const std::string& tekst, const std::string& wlasnyAdres,
                                          const OpcjePrzyjecia& opcje) {
-    PrzyjecieLancucha wynik;
     if (tekst.empty()) {
         wypiszNaKonsole("Nie udalo sie odebrac lancucha.\n");
-        return wynik;
+        return {};
     }
     BlokadaLancucha blokada(sciezkaPliku);
     uzgodnijZPlikiem();
-    const std::vector<Blok>& nasze = lancuch.pobierzBloki();
-    const std::size_t n = nasze.size();
     const std::size_t wspolne = wspolneBloki(tekst);
-
     std::vector<Blok> nowe;
     const std::size_t od = wspolne == 0 ? 0 : static_cast<std::size_t>(poczatki[wspolne]);
     if (!wczytajBlokiZTekstu(std::string_view(tekst).substr(od), nowe) || wspolne + nowe.size() == 0) {
         wypiszNaKonsole("Otrzymane dane nie sa poprawnym lancuchem.\n");
+        PrzyjecieLancucha wynik;
         wynik.wynik = WynikPrzyjecia::NieLancuch;
         return wynik;
     }
-    wynik.wysokoscOtrzymanego = static_cast<std::int32_t>(wspolne + nowe.size());
+    return rozstrzygnij(wspolne, std::move(nowe), wlasnyAdres, opcje);
+}
 
+PrzyjecieLancucha LancuchWezla::przyjmijDalsze(std::size_t wspolne, std::string_view tekstDalszych,
+                                               const std::string& wlasnyAdres, const OpcjePrzyjecia& opcje) {
+    BlokadaLancucha blokada(sciezkaPliku);
+    uzgodnijZPlikiem();
+    std::vector<Blok> nowe;
+    if (wspolne == 0 || wspolne > bloki || !wczytajBlokiZTekstu(tekstDalszych, nowe)) {
+        wypiszNaKonsole("Otrzymane dane nie sa poprawnym lancuchem.\n");
+        PrzyjecieLancucha wynik;
+        wynik.wynik = WynikPrzyjecia::NieLancuch;
+        return wynik;
+    }
+    return rozstrzygnij(wspolne, std::move(nowe), wlasnyAdres, opcje);
+}
+
+PrzyjecieLancucha LancuchWezla::rozstrzygnij(std::size_t wspolne, std::vector<Blok> nowe,
+                                             const std::string& wlasnyAdres, const OpcjePrzyjecia& opcje) {
+    PrzyjecieLancucha wynik;
+    wynik.wysokoscOtrzymanego = static_cast<std::int32_t>(wspolne + nowe.size());
+    // The own blocks after the common part (and the last one in it), which
+    // the received ones would replace; read when a fork needs them.
+    std::vector<Blok> nasze;
     StanPrzed przed;
-    if (wspolne > 0) przed = stan.przed(nasze, wspolne, nasze[wspolne - 1].hash);
-    const bool poprawny = wspolne == 0 ? sprawdzLancuch(nowe, lancuch.trudnosc, true)
-                                       : sprawdzDalszeBloki(nowe, lancuch.trudnosc, true, przed);
+    if (wspolne > 0) {
+        if (!czytajBloki(wspolne - 1, bloki, nasze)) {
+            liniaNieudanegoZapisu(sciezkaPliku);
+            wynik.wynik = WynikPrzyjecia::NieZapisany;
+            return wynik;
+        }
+        przed = stan.przed(nasze, 1, nasze.front().hash);
+        nasze.erase(nasze.begin());
+    }
+    const bool poprawny = wspolne == 0 ? sprawdzLancuch(nowe, trudnosc, true)
+                                       : sprawdzDalszeBloki(nowe, trudnosc, true, przed);
     if (!poprawny) {
         wypiszNaKonsole("Otrzymany lancuch NIE jest poprawny - odrzucam.\n");
         wynik.wynik = WynikPrzyjecia::NiePoprawny;
         return wynik;
     }
 
-    wynik.wysokoscWlasnego = static_cast<std::int32_t>(n);
+    wynik.wysokoscWlasnego = static_cast<std::int32_t>(bloki);
     if (wynik.wysokoscOtrzymanego <= wynik.wysokoscWlasnego) {
         wypiszNaKonsole("Otrzymany lancuch (" + std::to_string(wynik.wysokoscOtrzymanego) +
-                        " blokow) nie jest dluzszy niz moj (" + std::to_string(n) + " blokow) - zostaje przy swoim.\n");
+                        " blokow) nie jest dluzszy niz moj (" + std::to_string(bloki) +
+                        " blokow) - zostaje przy swoim.\n");
         wynik.wynik = WynikPrzyjecia::NieDluzszy;
         return wynik;
     }
     if (!wlasnyAdres.empty()) {
         const std::int64_t stare = stan.saldo(wlasnyAdres);
-        const std::int64_t nowe_ = obliczSaldoOd(nowe, 0, wlasnyAdres, wspolne > 0 ? przed.saldo(wlasnyAdres) : 0);
+        const std::int64_t noweSaldo =
+            obliczSaldoOd(nowe, 0, wlasnyAdres, wspolne > 0 ? przed.saldo(wlasnyAdres) : 0);
         wynik.saldoWlasne = stare;
-        wynik.saldoOtrzymane = nowe_;
-        if (nowe_ < stare) {
+        wynik.saldoOtrzymane = noweSaldo;
+        if (noweSaldo < stare) {
             bool tylkoNagrody = false;
             std::int32_t porzuconeBloki = 0;
-            if (opcje.podazajZaNajdluzszym) {
+            if (opcje.podazajZaNajdluzszym && (wspolne > 0 || czytajBloki(0, bloki, nasze))) {
                 const BrakWlasnychMonet brak =
-                    znajdzBrakWlasnychMonet(nasze.data() + wspolne, nasze.data() + n, nowe.data(),
+                    znajdzBrakWlasnychMonet(nasze.data(), nasze.data() + nasze.size(), nowe.data(),
                                             nowe.data() + nowe.size(), static_cast<std::int32_t>(wspolne), wlasnyAdres);
                 tylkoNagrody = brak.brakujacePrzelewy.empty();
                 porzuconeBloki = brak.blokiZNagroda;
             }
             if (!tylkoNagrody) {
                 wypiszNaKonsole("Otrzymany lancuch jest dluzszy, ale ZMNIEJSZYLBY Twoje saldo (" +
-                                std::to_string(stare) + " -> " + std::to_string(nowe_) + ") - odrzucam.\n");
+                                std::to_string(stare) + " -> " + std::to_string(noweSaldo) + ") - odrzucam.\n");
                 wynik.wynik = WynikPrzyjecia::ZmniejszaSaldo;
-                auto otrzymany = std::make_shared<Blockchain>();
-                std::vector<Blok> bloki(nasze.begin(), nasze.begin() + static_cast<std::ptrdiff_t>(wspolne));
-                bloki.insert(bloki.end(), std::make_move_iterator(nowe.begin()), std::make_move_iterator(nowe.end()));
-                otrzymany->zastapBloki(std::move(bloki));
-                wynik.otrzymany = std::move(otrzymany);
+                std::vector<Blok> calosc;
+                if (czytajBloki(0, wspolne, calosc)) {
+                    calosc.insert(calosc.end(), std::make_move_iterator(nowe.begin()),
+                                  std::make_move_iterator(nowe.end()));
+                    auto otrzymany = std::make_shared<Blockchain>();
+                    otrzymany->zastapBloki(std::move(calosc));
+                    wynik.otrzymany = std::move(otrzymany);
+                }
                 return wynik;
             }
             wypiszNaKonsole("Porzucono wlasne nagrody z " + std::to_string(porzuconeBloki) +
-                            " zastapionych blokow (saldo " + std::to_string(stare) + " -> " + std::to_string(nowe_) +
-                            ").\n");
+                            " zastapionych blokow (saldo " + std::to_string(stare) + " -> " +
+                            std::to_string(noweSaldo) + ").\n");
         }
     }
     if (!zapiszOgon(wspolne, nowe)) {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <shared_mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "adoption.h"
@@ -28,15 +29,16 @@ struct Wysylka {
     Transakcja przelew;      // Wyslano: the transfer as mined
 };
 
-// The chain of a running node: loaded once, then kept in memory together with
-// what the rules need (balances, transfer signatures, where each record lies
-// in the file) and changed only here, under the chain lock (BlokadaLancucha).
-// A block is appended to the file; a replaced part is cut off and the new
-// records appended (chain_journal.h); a received chain is checked from the
-// first block it does not share with this one. Changes that another process
-// made to the file under the same lock are taken in before each change: only
-// the added records when the file grew on the same text, the whole file
-// otherwise. Readers never wait for a block being mined.
+// The chain of a running node: loaded once, then kept as what the rules need
+// (balances and transfer signatures), where each record lies in the file, and
+// the last block; other blocks are read from the file when wanted. It is
+// changed only here, under the chain lock (BlokadaLancucha): a block is
+// appended to the file, a replaced part is cut off and the new records
+// appended (chain_journal.h), and a received chain is checked from the first
+// block it does not share with this one. Changes that another process made to
+// the file under the same lock are taken in before each change: only the
+// added records when the file grew behind the last known block, the whole
+// file otherwise. Readers never wait for a block being mined.
 class LancuchWezla {
 public:
     explicit LancuchWezla(std::string sciezka = plikLancucha);
@@ -45,16 +47,17 @@ public:
 
     // Finishes a change a crash interrupted, loads the file and drops a torn
     // last record (with a console line). Brak leaves the genesis-only chain of
-    // a new Blockchain, written with the first change; a file that cannot be
-    // read or parsed leaves that chain too, and then no change is written.
+    // a new Blockchain, written with the first change; so does a damaged file,
+    // which the first change replaces; an unreadable one leaves it too, and
+    // then no change is written.
     OdczytLancucha otworz();
 
     const std::string& sciezka() const { return sciezkaPliku; }
     std::int32_t wysokosc() const;
     std::int64_t saldo(const std::string& adres) const;
+    Blok ostatniBlok() const;
+    // The whole chain (read from the file).
     Blockchain kopia() const;
-    // `czytaj(lancuch)` under the read lock; keep it short.
-    void czytaj(const std::function<void(const Blockchain&)>& czytaj) const;
 
     // The current chain for the pusher: its text is the file's at the time of
     // the push (the newest chain, which is what a push wants).
@@ -65,8 +68,9 @@ public:
     // not be written; the chain then stays as it was.
     bool wykop(const std::string& adresGornika, const std::vector<Transakcja>& transakcje = {});
 
-    // A send as one step on the current chain: balance check, note
-    // (opisNowegoPrzelewu), signing, mining and appending.
+    // A send as one step on the current chain: balance check, note (a tag
+    // when this very transfer is in the chain, as opisNowegoPrzelewu),
+    // signing, mining and appending.
     Wysylka wyslij(const Portfel& portfel, const std::string& odbiorca, std::int64_t kwota);
 
     // The adoption rule on a received chain text (przyjmijLancuch's results
@@ -75,7 +79,13 @@ public:
     PrzyjecieLancucha przyjmij(const std::string& tekst, const std::string& wlasnyAdres,
                                const OpcjePrzyjecia& opcje = {});
 
+    // The same for the blocks that follow this chain's first `wspolne` blocks
+    // (given as chain text): what a peer sends that knows where the two part.
+    PrzyjecieLancucha przyjmijDalsze(std::size_t wspolne, std::string_view tekstDalszych,
+                                     const std::string& wlasnyAdres, const OpcjePrzyjecia& opcje = {});
+
 private:
+    LancuchWezla(std::string sciezka, Blockchain nowy);
     struct Tozsamosc {
         std::uint64_t urzadzenie = 0, wezel = 0, rozmiar = 0;
         std::int64_t sekundy = 0, nanosekundy = 0;
@@ -85,15 +95,23 @@ private:
     Tozsamosc tozsamoscPliku() const;
     OdczytLancucha wczytajCaly();
     void uzgodnijZPlikiem();
+    bool czytajBloki(std::size_t od, std::size_t doBloku, std::vector<Blok>& bloki) const;
     bool wykopIDopisz(const std::string& adresGornika, std::vector<Transakcja> transakcje);
     bool zapiszOgon(std::size_t wspolne, std::vector<Blok>& nowe);
     std::size_t wspolneBloki(const std::string& tekst) const;
+    PrzyjecieLancucha rozstrzygnij(std::size_t wspolne, std::vector<Blok> nowe, const std::string& wlasnyAdres,
+                                   const OpcjePrzyjecia& opcje);
 
     const std::string sciezkaPliku;
+    std::int32_t trudnosc;
     mutable std::shared_mutex mutexStanu;  // after the chain lock; readers take it alone
-    Blockchain lancuch;
     StanRegul stan;
-    std::vector<std::uint64_t> poczatki;  // record i begins at poczatki[i]; poczatki.back() is the file's end
-    Tozsamosc znany;                      // the file as this object last wrote or read it
-    bool zapisywalny = true;              // false after a load that failed: nothing is written over it
+    std::size_t bloki = 0;
+    Blok ostatni;
+    // Record i begins at poczatki[i]; poczatki.back() is the file's end. Empty
+    // while there is no file to build on: then `bezPliku` holds the chain.
+    std::vector<std::uint64_t> poczatki;
+    std::vector<Blok> bezPliku;
+    Tozsamosc znany;          // the file as this object last wrote or read it
+    bool zapisywalny = true;  // false after a load that could not read the file: nothing is written over it
 };

@@ -101,3 +101,45 @@ WynikPrzelaczenia przelaczNaRozwidlenie(Blockchain& lancuch, const std::string& 
     usunJesliNiezmienione(sciezkaRozwidlenia, tekst);
     return WynikPrzelaczenia::Przelaczono;
 }
+
+InformacjaORozwidleniu opiszRozwidlenie(const std::string& sciezkaRozwidlenia, const LancuchWezla& wlasny,
+                                        const std::string& adres) {
+    std::string tekst;
+    Blockchain rozwidlenie;
+    if (!wczytajTekstRozwidlenia(sciezkaRozwidlenia, tekst) || !wczytajLancuchZTekstu(rozwidlenie, tekst)) return {};
+    InformacjaORozwidleniu informacja;
+    informacja.wysokoscRozwidlenia = rozwidlenie.wysokosc();
+    informacja.wysokoscWlasna = wlasny.wysokosc();
+    informacja.istnieje = informacja.wysokoscRozwidlenia > informacja.wysokoscWlasna;
+    if (!informacja.istnieje) return {};
+    informacja.oIleDluzszy = informacja.wysokoscRozwidlenia - informacja.wysokoscWlasna;
+    if (!adres.empty())
+        informacja.brakujaceSaldo = std::max<std::int64_t>(0, wlasny.saldo(adres) - rozwidlenie.obliczSaldo(adres));
+    return informacja;
+}
+
+WynikPrzelaczenia przelaczNaRozwidlenie(LancuchWezla& lancuch, const std::string& sciezkaRozwidlenia) {
+    std::string tekst;
+    {
+        std::lock_guard<std::mutex> blokada(mutexRozwidlenia());
+        if (!wczytajTekstRozwidlenia(sciezkaRozwidlenia, tekst)) return WynikPrzelaczenia::BrakRozwidlenia;
+    }
+    // A switch is the user's choice: no balance test.
+    switch (lancuch.przyjmij(tekst, "").wynik) {
+        case WynikPrzyjecia::Przyjety:
+            usunJesliNiezmienione(sciezkaRozwidlenia, tekst);
+            return WynikPrzelaczenia::Przelaczono;
+        case WynikPrzyjecia::NieZapisany:
+            return WynikPrzelaczenia::BladZapisu;
+        case WynikPrzyjecia::NieDluzszy:
+            usunJesliNiezmienione(sciezkaRozwidlenia, tekst);
+            return WynikPrzelaczenia::NieDluzsze;
+        case WynikPrzyjecia::BrakDanych:
+        case WynikPrzyjecia::NieLancuch:
+        case WynikPrzyjecia::NiePoprawny:
+        case WynikPrzyjecia::ZmniejszaSaldo:
+            break;
+    }
+    usunJesliNiezmienione(sciezkaRozwidlenia, tekst);
+    return WynikPrzelaczenia::NiePoprawne;
+}

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ledger/blockchain.h"
+#include "ledger/node_chain.h"
 #include "files/data_files.h"
 
 struct InformacjaORozwidleniu {
@@ -33,3 +34,11 @@ enum class WynikPrzelaczenia { Przelaczono, BrakRozwidlenia, NiePoprawne, NieDlu
 // file's chain on return.
 WynikPrzelaczenia przelaczNaRozwidlenie(Blockchain& lancuch, const std::string& sciezkaLancucha,
                                         const std::string& sciezkaRozwidlenia);
+
+// The same against the chain of a running node.
+InformacjaORozwidleniu opiszRozwidlenie(const std::string& sciezkaRozwidlenia, const LancuchWezla& wlasny,
+                                        const std::string& adres);
+
+// przelaczNaRozwidlenie on the chain of a running node: the stored fork is
+// checked from where it leaves that chain and adopted through it.
+WynikPrzelaczenia przelaczNaRozwidlenie(LancuchWezla& lancuch, const std::string& sciezkaRozwidlenia);

@@ -39,6 +39,8 @@ Rozglaszacz::WynikRundy zglaszajRunde(const ZdarzeniaWezla& zdarzenia, Rozglasza
 SilnikWezla::SilnikWezla(UstawieniaWezla u, ZdarzeniaWezla z)
     : ustawienia(std::move(u)),
       zdarzenia(std::move(z)),
+      lancuchWezla(ustawienia.sciezkaLancucha),
+      otwarcie(lancuchWezla.otworz()),
       rozglaszacz(ustawienia.sciezkaWezlow, ustawienia.maksPolaczenRozglaszania) {}
 
 SilnikWezla::~SilnikWezla() {
@@ -46,12 +48,6 @@ SilnikWezla::~SilnikWezla() {
     zatrzymajNasluch();
     // A last block still reaches the nodes that answer; stalled ones are abandoned.
     rozglaszacz.zatrzymaj(czasNaDokonczenieRozglaszania);
-}
-
-std::shared_ptr<const Blockchain> SilnikWezla::wczytajWlasny() const {
-    auto lancuch = std::make_shared<Blockchain>();
-    wczytajLancuchZPliku(*lancuch, ustawienia.sciezkaLancucha);
-    return lancuch;
 }
 
 void SilnikWezla::ustawWlasnyWpis(int port, bool nasluchujacy) {
@@ -104,7 +100,7 @@ void SilnikWezla::poGotowosci(int port) {
                 [this] { return zatrzymajNasluchFlaga.load(); },
                 [this](const std::string& ip, int portWezla) {
                     if (zdarzenia.wezelWykryty) zdarzenia.wezelWykryty(ip, portWezla);
-                    rozglaszacz.rozglosDo(wczytajWlasny(), {WpisWezla{ip, portWezla, "", ""}});
+                    rozglaszacz.rozglosDo(lancuchWezla.doWyslania(), {WpisWezla{ip, portWezla, "", ""}});
                 },
                 ustawienia.portWykrywaniaUdp);
         }));
@@ -114,10 +110,10 @@ void SilnikWezla::poGotowosci(int port) {
     // Peers that mined while this node was away learn where it is and answer
     // with their longer chain; a node that knows nobody asks its seeds.
     if (!wczytajWezly(ustawienia.sciezkaWezlow).empty()) {
-        rozglaszacz.rozglos(wczytajWlasny(), zglaszajRunde(zdarzenia));
+        rozglaszacz.rozglos(lancuchWezla.doWyslania(), zglaszajRunde(zdarzenia));
     } else {
         std::vector<WpisWezla> seedy = wczytajWezly(ustawienia.sciezkaSeedow);
-        if (!seedy.empty()) bootstrap(wczytajWlasny(), std::move(seedy));
+        if (!seedy.empty()) bootstrap(lancuchWezla.doWyslania(), std::move(seedy));
     }
 }
 
@@ -149,44 +145,46 @@ bool SilnikWezla::czyNasluchuje() const {
 }
 
 std::string SilnikWezla::obsluzZadanie(std::string&& zadanie, const std::string& ipNadawcy, int port) {
-    Blockchain lancuch;
     OpcjePrzyjecia opcje;
     opcje.podazajZaNajdluzszym = podazajZaNajdluzszym.load();
-    return obsluzZadanieWymiany(
-        lancuch, std::move(zadanie), port, ustawienia.sciezkaLancucha, ustawienia.sciezkaWezlow, ustawienia.adres,
-        opcje, [&](const PrzyjecieLancucha& przyjecie, Blockchain& wlasny, const std::vector<WpisWezla>& lista) {
-            // A listening sender names itself first: it is alive, whatever
-            // failed pushes to it said before.
-            const auto nadawca = std::find_if(lista.begin(), lista.end(), [&](const WpisWezla& wpis) {
-                return wpis.ip == ipNadawcy && !czyToMojWezel(wpis.ip, wpis.port, port);
-            });
-            if (nadawca != lista.end()) rozglaszacz.zglosOdzew(nadawca->ip, nadawca->port);
-            switch (przyjecie.wynik) {
-                case WynikPrzyjecia::Przyjety: {
-                    const int wysokosc = wlasny.wysokosc();
-                    rozglaszacz.rozglos(std::make_shared<const Blockchain>(std::move(wlasny)),
-                                        zglaszajRunde(zdarzenia));
-                    if (zdarzenia.lancuchPrzyjety) zdarzenia.lancuchPrzyjety(wysokosc);
-                    break;
-                }
-                case WynikPrzyjecia::NieDluzszy:
-                    // The sender is behind: answer with the own chain once, only
-                    // when it is strictly longer, so two nodes never ping-pong.
-                    if (nadawca != lista.end() && wlasny.wysokosc() > przyjecie.wysokoscOtrzymanego)
-                        rozglaszacz.rozglosDo(std::make_shared<const Blockchain>(std::move(wlasny)), {*nadawca});
-                    break;
-                case WynikPrzyjecia::ZmniejszaSaldo:
-                    if (przyjecie.otrzymany &&
-                        zachowajRozwidlenie(*przyjecie.otrzymany, ustawienia.sciezkaRozwidlenia)) {
-                        const InformacjaORozwidleniu info =
-                            opiszRozwidlenie(*przyjecie.otrzymany, wlasny, ustawienia.adres);
-                        if (zdarzenia.rozwidlenie) zdarzenia.rozwidlenie(info);
-                    }
-                    break;
-                default:
-                    break;
+    const std::vector<WpisWezla> lista = wydzielLancuchZZadania(zadanie);
+    const PrzyjecieLancucha przyjecie = lancuchWezla.przyjmij(zadanie, ustawienia.adres, opcje);
+    std::string().swap(zadanie);
+
+    // A listening sender names itself first: it is alive, whatever failed
+    // pushes to it said before.
+    const auto nadawca = std::find_if(lista.begin(), lista.end(), [&](const WpisWezla& wpis) {
+        return wpis.ip == ipNadawcy && !czyToMojWezel(wpis.ip, wpis.port, port);
+    });
+    if (nadawca != lista.end()) rozglaszacz.zglosOdzew(nadawca->ip, nadawca->port);
+    switch (przyjecie.wynik) {
+        case WynikPrzyjecia::Przyjety:
+            rozglaszacz.rozglos(lancuchWezla.doWyslania(), zglaszajRunde(zdarzenia));
+            if (zdarzenia.lancuchPrzyjety) zdarzenia.lancuchPrzyjety(przyjecie.wysokoscOtrzymanego);
+            break;
+        case WynikPrzyjecia::NieDluzszy:
+            // The sender is behind: answer with the own chain once, only when
+            // it is strictly longer, so two nodes never ping-pong.
+            if (nadawca != lista.end() && przyjecie.wysokoscWlasnego > przyjecie.wysokoscOtrzymanego)
+                rozglaszacz.rozglosDo(lancuchWezla.doWyslania(), {*nadawca});
+            break;
+        case WynikPrzyjecia::ZmniejszaSaldo:
+            if (przyjecie.otrzymany && zachowajRozwidlenie(*przyjecie.otrzymany, ustawienia.sciezkaRozwidlenia) &&
+                zdarzenia.rozwidlenie) {
+                InformacjaORozwidleniu info;
+                info.wysokoscRozwidlenia = przyjecie.wysokoscOtrzymanego;
+                info.wysokoscWlasna = przyjecie.wysokoscWlasnego;
+                info.istnieje = info.wysokoscRozwidlenia > info.wysokoscWlasna;
+                info.oIleDluzszy = std::max(0, info.wysokoscRozwidlenia - info.wysokoscWlasna);
+                info.brakujaceSaldo = std::max<std::int64_t>(0, przyjecie.saldoWlasne - przyjecie.saldoOtrzymane);
+                zdarzenia.rozwidlenie(info);
             }
-        });
+            break;
+        default:
+            break;
+    }
+    dodajWezly(ustawienia.sciezkaWezlow, lista, port);
+    return formatujListeWezlow(wczytajOsiagalneWezly(ustawienia.sciezkaWezlow));
 }
 
 void SilnikWezla::uruchomKopanie() {
@@ -196,10 +194,9 @@ void SilnikWezla::uruchomKopanie() {
         "kopanie",
         [this] {
             while (!zatrzymajKopanieFlaga.load()) {
-                auto lancuch = std::make_shared<Blockchain>();
                 const auto poczatek = std::chrono::steady_clock::now();
                 // Mining on would only burn blocks that nobody keeps.
-                if (!wykopBlokIZapisz(*lancuch, ustawienia.adres, ustawienia.sciezkaLancucha, {})) {
+                if (!lancuchWezla.wykop(ustawienia.adres)) {
                     zatrzymajKopanieFlaga.store(true);
                     const std::string powod =
                         "Kopanie zatrzymane: nie udalo sie zapisac bloku do pliku " + ustawienia.sciezkaLancucha + ".";
@@ -207,10 +204,11 @@ void SilnikWezla::uruchomKopanie() {
                     return;
                 }
                 const auto czas = std::chrono::steady_clock::now() - poczatek;
-                const int wysokosc = lancuch->wysokosc();
+                const Blok blok = lancuchWezla.ostatniBlok();
+                const int wysokosc = blok.indeks + 1;
                 // The search starts at nonce 0, so the found nonce tells the tries.
-                const std::uint64_t proby = static_cast<std::uint64_t>(lancuch->pobierzBloki().back().nonce) + 1;
-                rozglaszacz.rozglos(std::move(lancuch), zglaszajRunde(zdarzenia));
+                const std::uint64_t proby = static_cast<std::uint64_t>(blok.nonce) + 1;
+                rozglaszacz.rozglos(lancuchWezla.doWyslania(), zglaszajRunde(zdarzenia));
                 if (zdarzenia.blokWykopany) zdarzenia.blokWykopany(wysokosc);
                 if (zdarzenia.taktKopania)
                     zdarzenia.taktKopania(wysokosc, proby,
@@ -230,19 +228,30 @@ bool SilnikWezla::czyKopie() const {
 }
 
 void SilnikWezla::rozglos(const Blockchain& lancuch, int kontekst, int wlasnyPort) {
+    auto kopia = std::make_shared<const Blockchain>(lancuch);
+    auto doWyslania = std::make_shared<LancuchDoWyslania>();
+    doWyslania->wysokosc = kopia->wysokosc();
+    doWyslania->tekst = [kopia] { return lancuchNaTekst(*kopia); };
+    rozglosLancuch(std::move(doWyslania), kontekst, wlasnyPort);
+}
+
+void SilnikWezla::rozglos(int kontekst, int wlasnyPort) {
+    rozglosLancuch(lancuchWezla.doWyslania(), kontekst, wlasnyPort);
+}
+
+void SilnikWezla::rozglosLancuch(std::shared_ptr<const LancuchDoWyslania> lancuch, int kontekst, int wlasnyPort) {
     ustawWlasnyPort(wlasnyPort);
-    rozglaszacz.rozglos(std::make_shared<const Blockchain>(lancuch),
-                        zglaszajRunde(zdarzenia, [this, kontekst](int sukcesy, int wszystkie) {
+    rozglaszacz.rozglos(std::move(lancuch), zglaszajRunde(zdarzenia, [this, kontekst](int sukcesy, int wszystkie) {
                             if (zdarzenia.rozgloszono) zdarzenia.rozgloszono(sukcesy, wszystkie, kontekst);
                         }));
 }
 
-void SilnikWezla::uruchomBootstrap(const Blockchain& lancuch, std::vector<WpisWezla> seedy, int wlasnyPort) {
+void SilnikWezla::uruchomBootstrap(std::vector<WpisWezla> seedy, int wlasnyPort) {
     ustawWlasnyPort(wlasnyPort);
-    bootstrap(std::make_shared<const Blockchain>(lancuch), std::move(seedy));
+    bootstrap(lancuchWezla.doWyslania(), std::move(seedy));
 }
 
-void SilnikWezla::bootstrap(std::shared_ptr<const Blockchain> lancuch, std::vector<WpisWezla> seedy) {
+void SilnikWezla::bootstrap(std::shared_ptr<const LancuchDoWyslania> lancuch, std::vector<WpisWezla> seedy) {
     rozglaszacz.rozglosDo(std::move(lancuch), std::move(seedy), [this](int, int) {
         if (zdarzenia.bootstrapZakonczony) zdarzenia.bootstrapZakonczony();
     });

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ledger/blockchain.h"
+#include "ledger/node_chain.h"
 #include "network/discovery.h"
 #include "network/fork.h"
 #include "network/node_list.h"
@@ -57,6 +58,7 @@ struct ZdarzeniaWezla {
 // whatever the peers do.
 class SilnikWezla {
 public:
+    // Loads the chain (LancuchWezla::otworz); wynikOtwarcia() tells how it went.
     SilnikWezla(UstawieniaWezla ustawienia, ZdarzeniaWezla zdarzenia);
     ~SilnikWezla();
     SilnikWezla(const SilnikWezla&) = delete;
@@ -75,11 +77,17 @@ public:
     void zatrzymajKopanie();
     bool czyKopie() const;
 
+    // The node's chain: every change of it goes through this object.
+    LancuchWezla& lancuch() { return lancuchWezla; }
+    OdczytLancucha wynikOtwarcia() const { return otwarcie; }
+
     // Hands a chain to the pusher; `rozgloszono` reports the round with `kontekst`.
     // wlasnyPort is the self test's port while not listening (-1: none).
     void rozglos(const Blockchain& lancuch, int kontekst, int wlasnyPort);
+    // The same with the node's own chain.
+    void rozglos(int kontekst, int wlasnyPort);
     // One push to each seed; `bootstrapZakonczony` when all were tried.
-    void uruchomBootstrap(const Blockchain& lancuch, std::vector<WpisWezla> seedy, int wlasnyPort);
+    void uruchomBootstrap(std::vector<WpisWezla> seedy, int wlasnyPort);
 
     void ustawPodazanieZaNajdluzszym(bool wlaczone);
     // The self test's port while not listening (-1: none).
@@ -88,13 +96,16 @@ public:
 private:
     std::string obsluzZadanie(std::string&& zadanie, const std::string& ipNadawcy, int port);
     void ustawWlasnyWpis(int port, bool nasluchujacy);
-    void bootstrap(std::shared_ptr<const Blockchain> lancuch, std::vector<WpisWezla> seedy);
+    void bootstrap(std::shared_ptr<const LancuchDoWyslania> lancuch, std::vector<WpisWezla> seedy);
     void poGotowosci(int port);
     void oglaszajWPetli(int port);
-    std::shared_ptr<const Blockchain> wczytajWlasny() const;
+    void rozglosLancuch(std::shared_ptr<const LancuchDoWyslania> lancuch, int kontekst, int wlasnyPort);
 
     const UstawieniaWezla ustawienia;
     const ZdarzeniaWezla zdarzenia;
+    // Before the pusher: pushes in flight read the chain's text from it.
+    LancuchWezla lancuchWezla;
+    OdczytLancucha otwarcie;
     Rozglaszacz rozglaszacz;
 
     std::atomic<bool> zatrzymajNasluchFlaga{false};

@@ -41,7 +41,7 @@ struct Rozglaszacz::Stan {
     // The newest chain handed over; a handed chain never replaces a longer one
     // (a late hand-over of an older block). Every hand-over starts a new
     // generation, so each round pushes to each of its nodes again.
-    std::shared_ptr<const Blockchain> najnowszy;
+    std::shared_ptr<const LancuchDoWyslania> najnowszy;
     std::uint64_t generacja = 0;
     std::shared_ptr<const std::string> tekst;
     std::uint64_t generacjaTekstu = 0;
@@ -107,8 +107,8 @@ struct Rozglaszacz::Stan {
                (!kolejkaPozostalych.empty() && zajetePozostale < limitPozostalych());
     }
 
-    void przyjmijLancuch(std::shared_ptr<const Blockchain> lancuch) {
-        if (!najnowszy || lancuch->wysokosc() >= najnowszy->wysokosc()) najnowszy = std::move(lancuch);
+    void przyjmijLancuch(std::shared_ptr<const LancuchDoWyslania> lancuch) {
+        if (!najnowszy || lancuch->wysokosc >= najnowszy->wysokosc) najnowszy = std::move(lancuch);
         ++generacja;
     }
 
@@ -232,7 +232,25 @@ void Rozglaszacz::ustawWlasnyWpis(const WlasnyWpis& wpis) {
     stan->wlasny = wpis;
 }
 
+namespace {
+std::shared_ptr<const LancuchDoWyslania> doWyslania(std::shared_ptr<const Blockchain> lancuch) {
+    auto wynik = std::make_shared<LancuchDoWyslania>();
+    wynik->wysokosc = lancuch->wysokosc();
+    wynik->tekst = [lancuch = std::move(lancuch)] { return lancuchNaTekst(*lancuch); };
+    return wynik;
+}
+}  // namespace
+
 void Rozglaszacz::rozglos(std::shared_ptr<const Blockchain> lancuch, WynikRundy poRundzie) {
+    rozglos(doWyslania(std::move(lancuch)), std::move(poRundzie));
+}
+
+void Rozglaszacz::rozglosDo(std::shared_ptr<const Blockchain> lancuch, std::vector<WpisWezla> cele,
+                            WynikRundy poRundzie) {
+    rozglosDo(doWyslania(std::move(lancuch)), std::move(cele), std::move(poRundzie));
+}
+
+void Rozglaszacz::rozglos(std::shared_ptr<const LancuchDoWyslania> lancuch, WynikRundy poRundzie) {
     {
         std::lock_guard<std::mutex> blokada(stan->mutex);
         if (stan->stop) return;
@@ -243,7 +261,7 @@ void Rozglaszacz::rozglos(std::shared_ptr<const Blockchain> lancuch, WynikRundy 
     stan->zmiana.notify_one();
 }
 
-void Rozglaszacz::rozglosDo(std::shared_ptr<const Blockchain> lancuch, std::vector<WpisWezla> cele,
+void Rozglaszacz::rozglosDo(std::shared_ptr<const LancuchDoWyslania> lancuch, std::vector<WpisWezla> cele,
                             WynikRundy poRundzie) {
     {
         std::lock_guard<std::mutex> blokada(stan->mutex);
@@ -345,7 +363,7 @@ void Rozglaszacz::pracuj() {
                 wezel.nastepnyStart = Zegar::now() + odstepPchniec;
                 if (!odpowiadajacy) ++stan->zajetePozostale;
                 const std::uint64_t generacja = stan->generacja;
-                const std::shared_ptr<const Blockchain> lancuch = stan->najnowszy;
+                const std::shared_ptr<const LancuchDoWyslania> lancuch = stan->najnowszy;
                 const std::string ip = wezel.ip;
                 const int port = wezel.port;
                 blokada.unlock();
@@ -414,7 +432,7 @@ void Rozglaszacz::pracuj() {
     }
 }
 
-bool Rozglaszacz::wyslijDoWezla(const std::shared_ptr<const Blockchain>& lancuch, std::uint64_t generacja,
+bool Rozglaszacz::wyslijDoWezla(const std::shared_ptr<const LancuchDoWyslania>& lancuch, std::uint64_t generacja,
                                 const std::string& ip, int port, std::vector<WpisWezla>& odpowiedz) {
     std::shared_ptr<const std::string> tekst;
     {
@@ -422,7 +440,7 @@ bool Rozglaszacz::wyslijDoWezla(const std::shared_ptr<const Blockchain>& lancuch
         std::lock_guard<std::mutex> blokada(stan->mutexTekstu);
         if (!stan->tekst || stan->generacjaTekstu != generacja) {
             stan->tekst.reset();
-            stan->tekst = std::make_shared<const std::string>(lancuchNaTekst(*lancuch));
+            stan->tekst = std::make_shared<const std::string>(lancuch->tekst());
             stan->generacjaTekstu = generacja;
         }
         tekst = stan->tekst;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ledger/blockchain.h"
+#include "ledger/node_chain.h"
 #include "network/node_list.h"
 
 // What a node says of itself in the requests it sends.
@@ -51,9 +52,12 @@ public:
     // A round over every entry of the node list file; `poRundzie` (optional,
     // on a pusher thread) gets how many were reached out of how many, once
     // each has been sent this chain or a newer one.
+    void rozglos(std::shared_ptr<const LancuchDoWyslania> lancuch, WynikRundy poRundzie = {});
     void rozglos(std::shared_ptr<const Blockchain> lancuch, WynikRundy poRundzie = {});
 
     // The same round over the given nodes only.
+    void rozglosDo(std::shared_ptr<const LancuchDoWyslania> lancuch, std::vector<WpisWezla> cele,
+                   WynikRundy poRundzie = {});
     void rozglosDo(std::shared_ptr<const Blockchain> lancuch, std::vector<WpisWezla> cele, WynikRundy poRundzie = {});
 
     // The node has just contacted this one: it leaves its pause after failures
@@ -68,7 +72,7 @@ public:
 private:
     struct Stan;
     void pracuj();
-    bool wyslijDoWezla(const std::shared_ptr<const Blockchain>& lancuch, std::uint64_t generacja, const std::string& ip,
+    bool wyslijDoWezla(const std::shared_ptr<const LancuchDoWyslania>& lancuch, std::uint64_t generacja, const std::string& ip,
                        int port, std::vector<WpisWezla>& odpowiedz);
 
     std::unique_ptr<Stan> stan;

@@ -58,18 +58,18 @@ int polecenieMine(const Argumenty& argumentyPolecenia) {
         wypiszBlad("Niepoprawna liczba blokow: " + argumenty[0]);
         return kodBledu;
     }
-    // wykopBlokIZapisz would save over a chain file it cannot read.
+    // Mining would save over a chain file it cannot read.
     Portfel portfel;
-    Blockchain lancuch;
-    if (!wczytajPortfelILancuchLubZglos(portfel, lancuch)) return kodBledu;
+    LancuchWezla lancuch(plikLancucha);
+    if (!wczytajPortfelLubZglos(portfel) || !otworzLancuchLubZglos(lancuch)) return kodBledu;
     const std::string adres = portfel.kluczPublicznyHex();
     for (int i = 0; i < ile; ++i) {
-        if (!wykopBlokIZapisz(lancuch, adres, plikLancucha, {})) {
+        if (!lancuch.wykop(adres)) {
             wypiszBlad(komunikatNieudanegoZapisuLancucha);
             return kodBledu;
         }
     }
-    rozglosIWypisz(lancuch, wlasnyPort);
+    rozglosIWypisz(lancuch.kopia(), wlasnyPort);
     return kodSukcesu;
 }
 

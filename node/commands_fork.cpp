@@ -28,9 +28,9 @@ int pokazRozwidlenie() {
 
 int przelaczRozwidlenie(int wlasnyPort) {
     // The switch would save over a chain file it cannot read.
-    Blockchain lancuch;
-    if (!wczytajLancuchLubZglos(lancuch)) return kodBledu;
-    switch (przelaczNaRozwidlenie(lancuch, plikLancucha, plikRozwidlenia)) {
+    LancuchWezla lancuch(plikLancucha);
+    if (!otworzLancuchLubZglos(lancuch)) return kodBledu;
+    switch (przelaczNaRozwidlenie(lancuch, plikRozwidlenia)) {
         case WynikPrzelaczenia::Przelaczono:
             break;
         case WynikPrzelaczenia::BrakRozwidlenia:
@@ -48,7 +48,7 @@ int przelaczRozwidlenie(int wlasnyPort) {
             return kodBledu;
     }
     wypiszLinie("Przelaczono na rozwidlenie (" + std::to_string(lancuch.wysokosc()) + " blokow).");
-    rozglosIWypisz(lancuch, wlasnyPort);
+    rozglosIWypisz(lancuch.kopia(), wlasnyPort);
     return kodSukcesu;
 }
 

@@ -1,7 +1,7 @@
 #include "ledger/amount.h"
 #include "ledger/chain_file.h"
 #include "ledger/coin.h"
-#include "ledger/transfer_note.h"
+#include "ledger/node_chain.h"
 #include "network/broadcast.h"
 #include "node/arguments.h"
 #include "node/commands.h"
@@ -32,8 +32,8 @@ int polecenieSend(const Argumenty& argumentyPolecenia) {
     if (const auto kod = wyjmijWlasnyPort(argumenty, wlasnyPort)) return *kod;
     if (argumenty.size() != 2) return bladUzycia("Polecenie send potrzebuje adresu odbiorcy i kwoty.");
     Portfel portfel;
-    Blockchain lancuch;
-    if (!wczytajPortfelILancuchLubZglos(portfel, lancuch)) return kodBledu;
+    LancuchWezla lancuch(plikLancucha);
+    if (!wczytajPortfelLubZglos(portfel) || !otworzLancuchLubZglos(lancuch)) return kodBledu;
 
     if (!czyPoprawnyKlucz(argumenty[0])) {
         wypiszBlad("Niepoprawny format klucza publicznego odbiorcy.");
@@ -46,21 +46,18 @@ int polecenieSend(const Argumenty& argumentyPolecenia) {
         wypiszBlad("Niepoprawna kwota (np. 12.5, max 8 miejsc po przecinku).");
         return kodBledu;
     }
-    const std::string adres = portfel.kluczPublicznyHex();
-    const std::int64_t saldo = lancuch.obliczSaldo(adres);
-    if (saldo < kwota) {
-        wypiszBlad("Za malo srodkow - masz " + formatujKwote(saldo) + " " + symbolMonety + ".");
+    // Balance, note, signature, block and save in one step under the chain lock.
+    const Wysylka wysylka = lancuch.wyslij(portfel, odbiorca, kwota);
+    if (wysylka.wynik == WynikWyslania::ZaMaloSrodkow) {
+        wypiszBlad("Za malo srodkow - masz " + formatujKwote(wysylka.saldo) + " " + symbolMonety + ".");
         return kodBledu;
     }
-
-    const std::string opis = opisNowegoPrzelewu(lancuch, adres, odbiorca, kwota);
-    const Transakcja przelew = utworzIPodpiszTransakcje(portfel, odbiorca, kwota, opis);
-    if (!wykopBlokIZapisz(lancuch, adres, plikLancucha, {przelew})) {
+    if (wysylka.wynik != WynikWyslania::Wyslano) {
         wypiszBlad(komunikatNieudanegoZapisuLancucha);
         return kodBledu;
     }
     wypiszLinie("Transakcja zapisana lokalnie. Rozglaszanie do sieci...");
-    const auto [sukcesy, wszystkie] = rozglosDoWszystkichWezlow(lancuch, plikWezlow, wlasnyPort);
+    const auto [sukcesy, wszystkie] = rozglosDoWszystkichWezlow(lancuch.kopia(), plikWezlow, wlasnyPort);
     wypiszLinie(wynikRozgloszenia(sukcesy, wszystkie));
     return kodSukcesu;
 }

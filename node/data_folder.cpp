@@ -92,7 +92,15 @@ bool wczytajPortfelLubZglos(Portfel& portfel) {
 }
 
 bool wczytajLancuchLubZglos(Blockchain& lancuch) {
-    switch (wczytajLancuchFolderu(lancuch)) {
+    return zglosOdczytLancucha(wczytajLancuchFolderu(lancuch));
+}
+
+bool otworzLancuchLubZglos(LancuchWezla& lancuch) {
+    return zglosOdczytLancucha(lancuch.otworz());
+}
+
+bool zglosOdczytLancucha(OdczytLancucha odczyt) {
+    switch (odczyt) {
         case OdczytLancucha::Wczytany:
         case OdczytLancucha::Brak:
             return true;

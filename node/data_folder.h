@@ -3,6 +3,7 @@
 
 #include "ledger/blockchain.h"
 #include "ledger/chain_file.h"
+#include "ledger/node_chain.h"
 #include "files/data_files.h"
 #include "files/file_read.h"
 #include "files/folder_lock.h"
@@ -53,6 +54,14 @@ OdczytLancucha wczytajLancuchFolderu(Blockchain& lancuch);
 // wczytajLancuchFolderu; a damaged or unreadable file is reported on standard
 // error.
 bool wczytajLancuchLubZglos(Blockchain& lancuch);
+
+// The folder's chain as the one object that changes it (loaded once, blocks
+// appended); reported like wczytajLancuchLubZglos.
+bool otworzLancuchLubZglos(LancuchWezla& lancuch);
+
+// What a load of the chain met, reported on standard error unless it is
+// Wczytany or Brak (then true).
+bool zglosOdczytLancucha(OdczytLancucha odczyt);
 
 // The wallet, then the chain, for the commands that need both; the first
 // failure is reported on standard error.

@@ -1,4 +1,5 @@
 #include "files/atomic_file.h"
+#include "ledger/chain_journal.h"
 #include "network/discovery.h"
 #include "network/node_engine.h"
 #include "network/node_list.h"
@@ -78,7 +79,8 @@ int polecenieServe(const Argumenty& argumenty) {
     // Saves killed half-way leave their temporary files; only a program that
     // holds the folder removes them.
     const int porzucone =
-        usunPorzuconePlikiTymczasowe(".", {plikLancucha, plikWezlow, plikSeedow, plikPortfela, plikRozwidlenia});
+        usunPorzuconePlikiTymczasowe(
+            ".", {plikLancucha, sciezkaRedo(plikLancucha), plikWezlow, plikSeedow, plikPortfela, plikRozwidlenia});
     if (porzucone > 0) wypiszLinie("Usunieto porzucone pliki tymczasowe: " + std::to_string(porzucone) + ".");
     if (!sprawdzPlikDanychLubZglos(plikWezlow) || !sprawdzPlikDanychLubZglos(plikSeedow)) return kodBledu;
 
@@ -94,13 +96,8 @@ int polecenieServe(const Argumenty& argumenty) {
         return kodBledu;
     }
     if (stan == StanPortfela::Wczytany) ustawienia.adres = portfel.kluczPublicznyHex();
-    Blockchain lancuch;
-    if (!wczytajLancuchLubZglos(lancuch)) return kodBledu;
     ustawienia.nazwa = wczytajNazweUzytkownika();
     ustawienia.identyfikator = nowyIdentyfikatorWezla();
-
-    const InformacjaORozwidleniu zapisane = opiszZachowaneRozwidlenie(lancuch, ustawienia.adres);
-    if (zapisane.istnieje) wypiszLinie(opisRozwidlenia(zapisane));
 
     // Blocked before any thread starts, so only the wait below receives them.
     sigset_t sygnaly;
@@ -118,7 +115,11 @@ int polecenieServe(const Argumenty& argumenty) {
     zdarzenia.rozwidlenie = [](const InformacjaORozwidleniu& info) { wypiszLinie(opisRozwidlenia(info)); };
     zdarzenia.kopanieZatrzymane = [](const std::string& powod) { wypiszLinie(powod); };
 
+    // The engine loads the chain once; it keeps it from then on.
     SilnikWezla silnik(ustawienia, zdarzenia);
+    if (!zglosOdczytLancucha(silnik.wynikOtwarcia())) return kodBledu;
+    const InformacjaORozwidleniu zapisane = opiszRozwidlenie(plikRozwidlenia, silnik.lancuch(), ustawienia.adres);
+    if (zapisane.istnieje) wypiszLinie(opisRozwidlenia(zapisane));
     silnik.ustawPodazanieZaNajdluzszym(opcje.podazajZaNajdluzszym);
     silnik.uruchomNasluch(opcje.port);
     bool uruchomiono = false;

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <unistd.h>
@@ -41,4 +43,13 @@ void MalyDysk::zapelnij() {
 
 void MalyDysk::zwolnij() {
     ::unlink(plik(nazwaWypelniacza).c_str());
+}
+
+void MalyDysk::dopelnijDoStrony(const std::string& sciezkaPliku) {
+    std::ifstream wejscie(sciezkaPliku, std::ios::binary);
+    std::string tekst((std::istreambuf_iterator<char>(wejscie)), std::istreambuf_iterator<char>());
+    wejscie.close();
+    const std::size_t strona = 4096;
+    tekst.insert(0, (strona - tekst.size() % strona) % strona, '\n');
+    std::ofstream(sciezkaPliku, std::ios::binary | std::ios::trunc) << tekst;
 }

@@ -26,6 +26,12 @@ public:
     // Removes that file again.
     void zwolnij();
 
+    // Puts empty lines (which readers of a chain text skip) before the first
+    // record of the chain file `plik` until it fills whole pages: a file on
+    // tmpfs has room to grow up to the end of its last page, and an append
+    // must meet the full disk at once.
+    static void dopelnijDoStrony(const std::string& plik);
+
     std::string sciezka;
 
 private:

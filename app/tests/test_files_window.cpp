@@ -56,8 +56,9 @@ private slots:
             auto* wyslij = element<QPushButton>(&okno, "buttonWyslij");
             kop->click();
             QTRY_COMPARE(kop->text(), QString("Kop blok"));
-            const QByteArray lancuch = czytajPlik("blockchain.dat");
             QCOMPARE(lancuchZPliku("blockchain.dat").wysokosc(), 2);
+            MalyDysk::dopelnijDoStrony("blockchain.dat");
+            const QByteArray lancuch = czytajPlik("blockchain.dat");
             dysk.zapelnij();
 
             kop->click();

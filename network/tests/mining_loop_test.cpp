@@ -19,6 +19,7 @@ TEST(PetlaKopania, ZatrzymujeSieGdyBlokuNieDaSieZapisac) {
     ustawienia.sciezkaLancucha = dysk.plik("blockchain.dat");
     ustawienia.adres = adresJa;
     ASSERT_TRUE(zapiszLancuchDoPliku(lancuchyTestowe().wlasny, ustawienia.sciezkaLancucha));
+    MalyDysk::dopelnijDoStrony(ustawienia.sciezkaLancucha);
     const std::string przed = czytajPlik(ustawienia.sciezkaLancucha);
     dysk.zapelnij();
 

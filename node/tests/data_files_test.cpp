@@ -142,6 +142,7 @@ TEST(PlikiDanych, AFullDiskFailsTheSaveAndStopsTheMiningLoop) {
     if (!dysk.czyZamontowany()) GTEST_SKIP() << "no small disk for this test: " << dysk.powod();
     ASSERT_EQ(uruchomWezel(dysk.sciezka, {"restore"}, frazaTestowa).kod, 0);
     ASSERT_EQ(uruchomWezel(dysk.sciezka, {"mine"}).kod, 0);
+    MalyDysk::dopelnijDoStrony(dysk.plik("blockchain.dat"));
     const std::string lancuch = czytajPlik(dysk.plik("blockchain.dat"));
     dysk.zapelnij();
 
