@@ -43,6 +43,7 @@ public:
     void sygnal(int numer) const;
     // The exit code, or -1 when it has not ended within the limit.
     int czekajNaKoniec(std::chrono::milliseconds limit);
+    pid_t identyfikator() const { return pid; }
 
 private:
     pid_t pid = -1;

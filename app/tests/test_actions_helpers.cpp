@@ -113,7 +113,8 @@ WezelTestowy::~WezelTestowy() {
     if (watek.joinable()) watek.join();
 }
 
-Odpowiadacz::Odpowiadacz(QMessageBox::StandardButton odpowiedz) : odpowiedz(odpowiedz) {
+Odpowiadacz::Odpowiadacz(QMessageBox::StandardButton odpowiedz, std::function<void()> przedOdpowiedzia)
+    : odpowiedz(odpowiedz), przedOdpowiedzia(std::move(przedOdpowiedzia)) {
     QTimer::singleShot(0, this, [this] { sprawdz(); });
 }
 
@@ -122,6 +123,7 @@ void Odpowiadacz::sprawdz() {
         ++ilePytan;
         tytul = pytanie->windowTitle();
         tekst = pytanie->text();
+        if (przedOdpowiedzia) przedOdpowiedzia();
         if (QAbstractButton* przycisk = pytanie->button(odpowiedz)) {
             przycisk->click();
         } else {

@@ -81,7 +81,8 @@ private:
 // timers on the window thread; polling ends with the object.
 class Odpowiadacz : public QObject {
 public:
-    explicit Odpowiadacz(QMessageBox::StandardButton odpowiedz);
+    // `przedOdpowiedzia` (optional) runs when a question shows, before the answer.
+    explicit Odpowiadacz(QMessageBox::StandardButton odpowiedz, std::function<void()> przedOdpowiedzia = {});
     int ilePytan = 0;
     QString tytul;
     QString tekst;
@@ -89,6 +90,7 @@ public:
 private:
     void sprawdz();
     QMessageBox::StandardButton odpowiedz;
+    std::function<void()> przedOdpowiedzia;
 };
 
 template <typename T = QWidget>

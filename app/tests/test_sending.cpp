@@ -16,6 +16,7 @@
 #include "app/mainwindow.h"
 #include "ledger/chain_file.h"
 #include "test_actions_helpers.h"
+#include "test_support/node_process.h"
 
 namespace {
 const QString obcyAdres = "0123456789abcdef0123456789abcdef0123456789abcdef0123456789abcdef";
@@ -88,7 +89,7 @@ private slots:
         QCOMPARE(odpowiadacz.ilePytan, 0);
         QCOMPARE(element<QLineEdit>(&okno, "editOdbiorca")->text(), odbiorca);
         QCOMPARE(element<QLineEdit>(&okno, "editKwota")->text(), kwota);
-        QCOMPARE(czytajPlik("blockchain.dat"), lancuchStartowy);
+        QCOMPARE(czytajPlik(QStringLiteral("blockchain.dat")), lancuchStartowy);
         QCOMPARE(element<QListWidget>(&okno, "listaBlokow")->count(), linie);
         QVERIFY(element<QPushButton>(&okno, "buttonWyslij")->isEnabled());
     }
@@ -113,7 +114,7 @@ private slots:
         QCOMPARE(status->text(), komunikatKwoty);
         QCOMPARE(element<QLineEdit>(&okno, "editOdbiorca")->text(), obcyAdres);
         QCOMPARE(element<QLineEdit>(&okno, "editKwota")->text(), QString("12.5"));
-        QCOMPARE(czytajPlik("blockchain.dat"), lancuchStartowy);
+        QCOMPARE(czytajPlik(QStringLiteral("blockchain.dat")), lancuchStartowy);
         QCOMPARE(element<QLabel>(&okno, "labelSaldo")->text(), QString("Saldo: 50 KTB"));
     }
 
@@ -280,6 +281,50 @@ private slots:
         auto* lista = element<QListWidget>(&okno, "listaBlokow");
         QCOMPARE(lista->item(1)->text(), QString("Blok #3: WYSLANO do 0123456789ab...  -1 KTB"));
         QCOMPARE(lista->item(3)->text(), QString("Blok #2: WYSLANO do 0123456789ab...  -1 KTB"));
+    }
+
+    // The command-line tool sends beside the running window, then the window
+    // sends the same amount to the same address: the window decides on the
+    // chain the tool left, so the two are different transfers and the chain
+    // stays valid (deciding on its own older copy it signed the tool's
+    // transfer again, which every node refuses as a replay).
+    void wyslanieObokNarzedziaDajeDwaRozne() {
+        FolderRoboczy folder;
+        przygotujFolder();
+        MainWindow okno("");
+        const WynikProcesu narzedzie =
+            uruchomWezel(QDir::currentPath().toStdString(), {"send", obcyAdres.toStdString(), "1"});
+        QVERIFY2(narzedzie.kod == 0, (narzedzie.wyjscie + narzedzie.bledy).c_str());
+        Odpowiadacz tak(QMessageBox::Yes);
+        wpisz(okno, obcyAdres, "1");
+        element<QPushButton>(&okno, "buttonWyslij")->click();
+        QTRY_COMPARE(element<QLabel>(&okno, "labelStatusWyslij")->text(), wyslanoBezWezlow);
+
+        const Blockchain zapisany = lancuchZPliku("blockchain.dat");
+        QCOMPARE(zapisany.wysokosc(), 4);
+        QVERIFY(zapisany.czyPoprawny());
+        QCOMPARE(zapisany.obliczSaldo(obcyAdres.toStdString()), std::int64_t(200000000));
+        QVERIFY(zapisany.pobierzBloki()[2].transakcje.back().podpis != zapisany.pobierzBloki()[3].transakcje.back().podpis);
+        QCOMPARE(element<QLabel>(&okno, "labelSaldo")->text(), QString("Saldo: 148 KTB"));
+    }
+
+    // The balance the confirmation showed is checked again at the send: the
+    // tool switched to a fork without the own coins meanwhile.
+    void saldoZmienionePoPotwierdzeniuDajeZaMaloSrodkow() {
+        FolderRoboczy folder;
+        przygotujFolder();
+        const Blockchain rozwidlenie = lancuchZNagrodami(obcyAdres.toStdString(), 3);
+        zapiszPlik("rozwidlenie.dat", QByteArray::fromStdString(lancuchNaTekst(rozwidlenie)));
+        MainWindow okno("");
+        Odpowiadacz tak(QMessageBox::Yes, [&] {
+            const WynikProcesu narzedzie = uruchomWezel(QDir::currentPath().toStdString(), {"fork", "switch"});
+            QVERIFY2(narzedzie.kod == 0, (narzedzie.wyjscie + narzedzie.bledy).c_str());
+        });
+        wpisz(okno, obcyAdres, "50");
+        element<QPushButton>(&okno, "buttonWyslij")->click();
+        QCOMPARE(tak.ilePytan, 1);
+        QCOMPARE(element<QLabel>(&okno, "labelStatusWyslij")->text(), QString("Za malo srodkow - masz 0 KTB."));
+        QCOMPARE(lancuchZPliku("blockchain.dat").pobierzBloki(), rozwidlenie.pobierzBloki());
     }
 
     void znanyOdbiorcaWypelniaPole() {
