@@ -17,11 +17,22 @@ std::string sciezkaRedo(const std::string& sciezkaLancucha);
 // file is not that size: someone else changed it), and syncs it.
 bool dopiszDoPlikuLancucha(const std::string& sciezka, std::uint64_t rozmiar, std::string_view tekst);
 
-// Cuts the file at `ciecie` bytes and appends `tekst`, through the redo record.
+// Cuts the file at `ciecie` bytes and appends `tekst`, through the redo
+// record (which names the file's inode and holds the bytes just before the
+// cut, so that it is never applied to another file). When the write fails the
+// old records are put back and the result is false.
 bool zastapOgonPlikuLancucha(const std::string& sciezka, std::uint64_t ciecie, std::string_view tekst);
+
+// The file's first `ciecie` bytes and then `tekst`, as a new file that
+// replaces it (atomic replace): for a cut so deep that the old records would
+// not fit a redo record. The bytes are copied in pieces.
+bool przepiszOdPozycji(const std::string& sciezka, std::uint64_t ciecie, std::string_view tekst);
 
 // Cuts the file at `rozmiar` bytes (dropping a torn last record) and syncs it.
 bool przytnijPlikLancucha(const std::string& sciezka, std::uint64_t rozmiar);
+
+// Whether a redo record waits beside the file.
+bool czyPrzerwanaZmiana(const std::string& sciezka);
 
 enum class Dokonczenie { Nic, Dokonczona, Odrzucona, Blad };
 

@@ -183,6 +183,12 @@ bool LancuchWezla::czytajBloki(std::size_t od, std::size_t doBloku, std::vector<
 }
 
 void LancuchWezla::uzgodnijZPlikiem() {
+    // A change that could not be written nor undone is finished first.
+    if (czyPrzerwanaZmiana(sciezkaPliku)) {
+        dokonczPrzerwanaZmiane(sciezkaPliku);
+        wczytajCaly();
+        return;
+    }
     const Tozsamosc teraz = tozsamoscPliku();
     if (teraz == znany) return;
     // Grown behind the last known block (the tool appended blocks): only the
@@ -228,8 +234,9 @@ Blok LancuchWezla::ostatniBlok() const {
     return ostatni;
 }
 
-Blockchain LancuchWezla::kopia() const {
-    BlokadaOdczytu odczyt(mutexStanu);
+Blockchain LancuchWezla::kopia() {
+    BlokadaLancucha blokada(sciezkaPliku);
+    uzgodnijZPlikiem();
     std::vector<Blok> wszystkie;
     Blockchain wynik;
     if (czytajBloki(0, bloki, wszystkie)) wynik.zastapBloki(std::move(wszystkie));
@@ -294,8 +301,14 @@ bool LancuchWezla::zapiszOgon(std::size_t wspolne, std::vector<Blok>& nowe) {
             liniaNieudanegoZapisu(sciezkaPliku);
             return false;
         }
-        const bool zapisano = wspolne == bloki ? dopiszDoPlikuLancucha(sciezkaPliku, poczatki[bloki], tekst)
-                                               : zastapOgonPlikuLancucha(sciezkaPliku, poczatki[wspolne], tekst);
+        // Old records of more than this are not copied into a redo record:
+        // the file is written anew instead.
+        constexpr std::uint64_t najwiekszyOgon = 64u << 20;
+        const bool zapisano =
+            wspolne == bloki ? dopiszDoPlikuLancucha(sciezkaPliku, poczatki[bloki], tekst)
+            : poczatki[bloki] - poczatki[wspolne] <= najwiekszyOgon
+                ? zastapOgonPlikuLancucha(sciezkaPliku, poczatki[wspolne], tekst)
+                : przepiszOdPozycji(sciezkaPliku, poczatki[wspolne], tekst);
         if (!zapisano) {
             liniaNieudanegoZapisu(sciezkaPliku);
             return false;
@@ -415,6 +428,15 @@ PrzyjecieLancucha LancuchWezla::przyjmijDalsze(std::size_t wspolne, std::string_
 PrzyjecieLancucha LancuchWezla::rozstrzygnij(std::size_t wspolne, std::vector<Blok> nowe,
                                              const std::string& wlasnyAdres, const OpcjePrzyjecia& opcje) {
     PrzyjecieLancucha wynik;
+    // Blocks equal to the own ones, though written in other bytes, are common too.
+    std::size_t rowne = 0;
+    for (std::vector<Blok> wlasny; wspolne + rowne < bloki && rowne < nowe.size(); ++rowne) {
+        if (!czytajBloki(wspolne + rowne, wspolne + rowne + 1, wlasny) || !(wlasny.front() == nowe[rowne])) break;
+    }
+    if (rowne > 0) {
+        nowe.erase(nowe.begin(), nowe.begin() + static_cast<std::ptrdiff_t>(rowne));
+        wspolne += rowne;
+    }
     wynik.wysokoscOtrzymanego = static_cast<std::int32_t>(wspolne + nowe.size());
     // The own blocks after the common part (and the last one in it), which
     // the received ones would replace; read when a fork needs them.
@@ -464,15 +486,8 @@ PrzyjecieLancucha LancuchWezla::rozstrzygnij(std::size_t wspolne, std::vector<Bl
             if (!tylkoNagrody) {
                 wypiszNaKonsole("Otrzymany lancuch jest dluzszy, ale ZMNIEJSZYLBY Twoje saldo (" +
                                 std::to_string(stare) + " -> " + std::to_string(noweSaldo) + ") - odrzucam.\n");
+                // The caller keeps the received text as the fork, if it wants.
                 wynik.wynik = WynikPrzyjecia::ZmniejszaSaldo;
-                std::vector<Blok> calosc;
-                if (czytajBloki(0, wspolne, calosc)) {
-                    calosc.insert(calosc.end(), std::make_move_iterator(nowe.begin()),
-                                  std::make_move_iterator(nowe.end()));
-                    auto otrzymany = std::make_shared<Blockchain>();
-                    otrzymany->zastapBloki(std::move(calosc));
-                    wynik.otrzymany = std::move(otrzymany);
-                }
                 return wynik;
             }
             wypiszNaKonsole("Porzucono wlasne nagrody z " + std::to_string(porzuconeBloki) +

@@ -56,8 +56,8 @@ public:
     std::int32_t wysokosc() const;
     std::int64_t saldo(const std::string& adres) const;
     Blok ostatniBlok() const;
-    // The whole chain (read from the file).
-    Blockchain kopia() const;
+    // The whole chain as the file holds it now (read under the chain lock).
+    Blockchain kopia();
 
     // The current chain for the pusher: its text is the file's at the time of
     // the push (the newest chain, which is what a push wants).
@@ -74,8 +74,9 @@ public:
     Wysylka wyslij(const Portfel& portfel, const std::string& odbiorca, std::int64_t kwota);
 
     // The adoption rule on a received chain text (przyjmijLancuch's results
-    // and console lines), checked from the first block it does not share with
-    // this chain. An empty wlasnyAdres switches the balance test off.
+    // and console lines, without `otrzymany`), checked from the first block it
+    // does not share with this chain. An empty wlasnyAdres switches the
+    // balance test off.
     PrzyjecieLancucha przyjmij(const std::string& tekst, const std::string& wlasnyAdres,
                                const OpcjePrzyjecia& opcje = {});
 

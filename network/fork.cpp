@@ -36,13 +36,17 @@ void usunJesliNiezmienione(const std::string& sciezka, const std::string& tekst)
 }  // namespace
 
 bool zachowajRozwidlenie(const Blockchain& kandydat, const std::string& sciezkaRozwidlenia) {
+    return zachowajRozwidlenie(lancuchNaTekst(kandydat), kandydat.wysokosc(), sciezkaRozwidlenia);
+}
+
+bool zachowajRozwidlenie(const std::string& tekst, std::int32_t wysokosc, const std::string& sciezkaRozwidlenia) {
     std::lock_guard<std::mutex> blokada(mutexRozwidlenia());
-    std::string tekst;
+    std::string zapisany;
     Blockchain zachowane;
-    if (wczytajTekstRozwidlenia(sciezkaRozwidlenia, tekst) && wczytajLancuchZTekstu(zachowane, tekst) &&
-        zachowane.wysokosc() >= kandydat.wysokosc())
+    if (wczytajTekstRozwidlenia(sciezkaRozwidlenia, zapisany) && wczytajLancuchZTekstu(zachowane, zapisany) &&
+        zachowane.wysokosc() >= wysokosc)
         return false;
-    return zapiszPlikAtomowo(sciezkaRozwidlenia, lancuchNaTekst(kandydat));
+    return zapiszPlikAtomowo(sciezkaRozwidlenia, tekst);
 }
 
 InformacjaORozwidleniu opiszRozwidlenie(const Blockchain& rozwidlenie, const Blockchain& wlasny,

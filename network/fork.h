@@ -18,6 +18,9 @@ struct InformacjaORozwidleniu {
 // (atomic write like the chain file). True when stored.
 bool zachowajRozwidlenie(const Blockchain& kandydat, const std::string& sciezkaRozwidlenia);
 
+// The same for a received chain text of `wysokosc` blocks, stored as it came.
+bool zachowajRozwidlenie(const std::string& tekst, std::int32_t wysokosc, const std::string& sciezkaRozwidlenia);
+
 InformacjaORozwidleniu opiszRozwidlenie(const Blockchain& rozwidlenie, const Blockchain& wlasny,
                                         const std::string& adres);
 
