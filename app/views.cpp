@@ -585,9 +585,13 @@ void MainWindow::odswiezLancuchWTle() {
         wynik->pokolenie = pokolenie;
         [&] {
             std::size_t znany = 0;
+            std::size_t ostatni = 0;
             {
                 std::lock_guard<std::mutex> blokada(stan->mutex);
-                if (stan->znany) znany = stan->tekst.size();
+                if (stan->znany) {
+                    znany = stan->tekst.size();
+                    ostatni = poczatekOstatniegoRekordu(stan->tekst);
+                }
             }
             if (znany > 0) {
                 // The window changes the known text only with a new pokolenie.
@@ -597,7 +601,8 @@ void MainWindow::odswiezLancuchWTle() {
                         std::lock_guard<std::mutex> blokada(stan->mutex);
                         nieaktualne = stan->pokolenie != pokolenie;
                         return !nieaktualne && stan->tekst.compare(pozycja, kawalek.size(), kawalek) == 0;
-                    });
+                    },
+                    ostatni);
                 if (nieaktualne) wynik->rodzaj = Rodzaj::Nieaktualne;
                 if (nieaktualne || odczyt.zmiana == ZmianaLancucha::BezZmian) return;
                 if (odczyt.zmiana == ZmianaLancucha::Dopisane) {

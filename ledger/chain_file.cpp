@@ -11,6 +11,11 @@
 #include "files/atomic_file.h"
 #include "files/file_read.h"
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 std::mutex mutexPlikuLancucha;
 
 std::mutex& mutexLancucha() {
@@ -349,33 +354,51 @@ bool wczytajLancuchZPliku(Blockchain& lancuch, const std::string& sciezka) {
     return odczytajLancuchZPliku(lancuch, sciezka) == OdczytLancucha::Wczytany;
 }
 
+std::size_t poczatekOstatniegoRekordu(std::string_view tekst) {
+    const std::string znacznik = "\n" + znacznikBloku + "\n";
+    if (tekst.size() < znacznik.size()) return 0;
+    const std::size_t p = tekst.rfind(znacznik, tekst.size() - znacznik.size());
+    return p == std::string_view::npos ? 0 : p + 1;
+}
+
 OdczytZaZnanym wczytajZaZnanym(const std::string& sciezka, std::string_view znany) {
-    return wczytajZaZnanym(sciezka, znany.size(), [znany](std::size_t pozycja, std::string_view kawalek) {
-        return znany.compare(pozycja, kawalek.size(), kawalek) == 0;
-    });
+    return wczytajZaZnanym(
+        sciezka, znany.size(),
+        [znany](std::size_t pozycja, std::string_view kawalek) {
+            return znany.compare(pozycja, kawalek.size(), kawalek) == 0;
+        },
+        poczatekOstatniegoRekordu(znany));
 }
 
 OdczytZaZnanym wczytajZaZnanym(const std::string& sciezka, std::size_t dlugosc,
-                               const std::function<bool(std::size_t pozycja, std::string_view kawalek)>& zgodne) {
+                               const std::function<bool(std::size_t pozycja, std::string_view kawalek)>& zgodne,
+                               std::size_t od) {
     OdczytZaZnanym wynik;
     std::string reszta;
-    bool inny = false;
-    std::size_t przeczytane = 0;
-    StanPliku stan;
     {
         std::lock_guard<std::mutex> blokada(mutexPlikuLancucha);
-        stan = czytajKawalkami(sciezka, 256 * 1024, [&](std::size_t pozycja, std::string_view kawalek) {
+        const int fd = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) return wynik;
+        struct stat info {};
+        bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+                  static_cast<std::uint64_t>(info.st_size) >= dlugosc && od <= dlugosc;
+        std::vector<char> bufor(256 * 1024);
+        std::size_t pozycja = od;
+        while (ok) {
+            const ssize_t n = ::pread(fd, bufor.data(), bufor.size(), static_cast<off_t>(pozycja));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) ok = false;
+            if (n <= 0) break;
+            const std::string_view kawalek(bufor.data(), static_cast<std::size_t>(n));
             const std::size_t wZnanym = pozycja < dlugosc ? std::min(kawalek.size(), dlugosc - pozycja) : 0;
-            if (wZnanym > 0 && !zgodne(pozycja, kawalek.substr(0, wZnanym))) {
-                inny = true;
-                return false;
-            }
+            if (wZnanym > 0 && !zgodne(pozycja, kawalek.substr(0, wZnanym))) ok = false;
+            if (!ok) break;
             reszta.append(kawalek.data() + wZnanym, kawalek.size() - wZnanym);
-            przeczytane = pozycja + kawalek.size();
-            return true;
-        });
+            pozycja += kawalek.size();
+        }
+        ::close(fd);
+        if (!ok || pozycja < dlugosc) return wynik;
     }
-    if (stan != StanPliku::Zwykly || inny || przeczytane < dlugosc) return wynik;
     // The known text ends with a whole record, so the records after it parse
     // as they would in the whole text.
     wynik.zmiana = ZmianaLancucha::BezZmian;

@@ -61,17 +61,22 @@ struct OdczytZaZnanym {
     std::vector<Blok> nowe;
 };
 
-// Reads the file under mutexPlikuLancucha in pieces, each compared with the
-// known text as it comes (no copy of the file is made); only the text after
-// it is parsed.
+// Reads the file under mutexPlikuLancucha from the known text's last record
+// on, compared with it (a chain file changes only at its end, and the last
+// record names the hash of the chain before it); only the text after it is
+// parsed.
 OdczytZaZnanym wczytajZaZnanym(const std::string& sciezka, std::string_view znany);
 
 // The same for a known text of `dlugosc` bytes that the caller compares
 // itself, for one that another thread may change meanwhile: `zgodne(pozycja,
 // kawalek)` says whether the known text holds `kawalek` at `pozycja`; false
-// ends the read as Inny.
+// ends the read as Inny. Bytes before `od` are not compared.
 OdczytZaZnanym wczytajZaZnanym(const std::string& sciezka, std::size_t dlugosc,
-                               const std::function<bool(std::size_t pozycja, std::string_view kawalek)>& zgodne);
+                               const std::function<bool(std::size_t pozycja, std::string_view kawalek)>& zgodne,
+                               std::size_t od = 0);
+
+// Where the last record of a chain text begins (0 when none is found).
+std::size_t poczatekOstatniegoRekordu(std::string_view tekst);
 
 // Under mutexPlikuLancucha; atomic replace (through a symbolic link to its
 // target). True only when all of it succeeded; a failure writes a console line.
