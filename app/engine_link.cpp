@@ -1,6 +1,7 @@
 // The window's node engine: its events come back as the window's signals.
 #include "mainwindow.h"
 
+#include "files/data_files.h"
 #include "network/node_engine.h"
 
 void MainWindow::utworzSilnik() {
@@ -32,4 +33,6 @@ void MainWindow::utworzSilnik() {
     zdarzenia.kopanieZatrzymane = [this](const std::string&) { emit kopanieZatrzymane(); };
     connect(this, &MainWindow::kopanieZatrzymane, this, &MainWindow::naKopanieZatrzymane, Qt::QueuedConnection);
     silnik = std::make_unique<SilnikWezla>(std::move(ustawienia), std::move(zdarzenia));
+    // The tool's mine, send and fork switch in this folder go through this window's node.
+    silnik->uruchomSterowanie(plikGniazdaSterowania, portfel);
 }

@@ -25,3 +25,7 @@ inline const std::string plikPortfelaBezFrazy = "portfel_bez_frazy.txt";
 inline const std::string plikBlokadyFolderu = ".kettlebright.lock";
 inline const std::string plikBlokadyDanych = ".kettlebright-dane.lock";
 inline const std::string plikBlokadyList = ".kettlebright-listy.lock";
+
+// The Unix socket on which the window or serve takes the command-line tool's
+// changes of the chain; only the holder of the instance lock binds it.
+inline const std::string plikGniazdaSterowania = ".kettlebright.sock";

@@ -44,6 +44,7 @@ SilnikWezla::SilnikWezla(UstawieniaWezla u, ZdarzeniaWezla z)
       rozglaszacz(ustawienia.sciezkaWezlow, ustawienia.maksPolaczenRozglaszania) {}
 
 SilnikWezla::~SilnikWezla() {
+    zatrzymajSterowanie();
     zatrzymajKopanie();
     zatrzymajNasluch();
     // A last block still reaches the nodes that answer; stalled ones are abandoned.
@@ -60,6 +61,7 @@ void SilnikWezla::ustawWlasnyWpis(int port, bool nasluchujacy) {
 }
 
 void SilnikWezla::ustawWlasnyPort(int port) {
+    ostatniWlasnyPort.store(port);
     if (nasluchuje.load()) return;
     ustawWlasnyWpis(port, false);
 }

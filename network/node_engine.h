@@ -5,16 +5,19 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "ledger/blockchain.h"
 #include "ledger/node_chain.h"
+#include "network/control_socket.h"
 #include "network/discovery.h"
 #include "network/fork.h"
 #include "network/node_list.h"
 #include "network/pusher.h"
+#include "wallet/wallet.h"
 
 // How long a stopping node gives the pushes in hand to end.
 constexpr std::chrono::milliseconds czasNaDokonczenieRozglaszania{300};
@@ -93,6 +96,14 @@ public:
     // The self test's port while not listening (-1: none).
     void ustawWlasnyPort(int port);
 
+    // Takes the command-line tool's mine, send and fork switch
+    // (network/control_commands.h) on the Unix socket at `sciezka` and does
+    // them on this node's chain, each followed by a push (kontekst -1).
+    // `portfel` names the miner and signs sends; without one both are
+    // refused. False, with a console line, when the socket could not be made.
+    bool uruchomSterowanie(const std::string& sciezka, std::optional<Portfel> portfel);
+    void zatrzymajSterowanie();
+
 private:
     std::string obsluzZadanie(std::string&& zadanie, const std::string& ipNadawcy, int port);
     void ustawWlasnyWpis(int port, bool nasluchujacy);
@@ -100,6 +111,7 @@ private:
     void poGotowosci(int port);
     void oglaszajWPetli(int port);
     void rozglosLancuch(std::shared_ptr<const LancuchDoWyslania> lancuch, int kontekst, int wlasnyPort);
+    std::string obsluzSterowanie(const std::string& zadanie);
 
     const UstawieniaWezla ustawienia;
     const ZdarzeniaWezla zdarzenia;
@@ -119,4 +131,8 @@ private:
     std::thread watekKopania;
 
     std::atomic<bool> podazajZaNajdluzszym{false};
+
+    std::atomic<int> ostatniWlasnyPort{-1};  // the self test's port the front end last gave
+    std::optional<Portfel> portfelSterowania;
+    SerwerSterowania sterowanie;
 };

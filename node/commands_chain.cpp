@@ -5,6 +5,7 @@
 #include "node/data_folder.h"
 #include "node/exit_codes.h"
 #include "node/output.h"
+#include "node/running_node.h"
 #include "node/usage.h"
 
 int polecenieHeight(const Argumenty& argumenty) {
@@ -58,12 +59,31 @@ int polecenieMine(const Argumenty& argumentyPolecenia) {
         wypiszBlad("Niepoprawna liczba blokow: " + argumenty[0]);
         return kodBledu;
     }
-    // Mining would save over a chain file it cannot read.
     Portfel portfel;
+    if (!wczytajPortfelLubZglos(portfel)) return kodBledu;
+    // A node running here mines each block on its own chain.
+    int wykopane = 0;
+    for (; wykopane < ile; ++wykopane) {
+        OdpowiedzSterowania odpowiedz;
+        const Zlecenie zlecenie = zlecWezlowi({PolecenieSterowania::Kop, {}, 0}, odpowiedz);
+        if (zlecenie == Zlecenie::BrakWezla) break;
+        if (zlecenie == Zlecenie::Blad) return kodBledu;
+        if (odpowiedz.skutek != SkutekSterowania::Wykonano) {
+            wypiszBlad(komunikatNieudanegoZapisuLancucha);
+            return kodBledu;
+        }
+    }
+    if (wykopane == ile) {
+        Blockchain lancuch;
+        if (!wczytajLancuchPoZleceniu(lancuch)) return kodBledu;
+        rozglosIWypisz(lancuch, wlasnyPort);
+        return kodSukcesu;
+    }
+    // Mining would save over a chain file it cannot read.
     LancuchWezla lancuch(plikLancucha);
-    if (!wczytajPortfelLubZglos(portfel) || !otworzLancuchLubZglos(lancuch)) return kodBledu;
+    if (!otworzLancuchLubZglos(lancuch)) return kodBledu;
     const std::string adres = portfel.kluczPublicznyHex();
-    for (int i = 0; i < ile; ++i) {
+    for (int i = wykopane; i < ile; ++i) {
         if (!lancuch.wykop(adres)) {
             wypiszBlad(komunikatNieudanegoZapisuLancucha);
             return kodBledu;

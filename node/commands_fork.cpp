@@ -5,6 +5,7 @@
 #include "node/data_folder.h"
 #include "node/exit_codes.h"
 #include "node/output.h"
+#include "node/running_node.h"
 #include "node/usage.h"
 
 namespace {
@@ -26,28 +27,66 @@ int pokazRozwidlenie() {
     return kodSukcesu;
 }
 
+WynikPrzelaczenia wynikZlecenia(SkutekSterowania skutek) {
+    switch (skutek) {
+        case SkutekSterowania::Wykonano:
+            return WynikPrzelaczenia::Przelaczono;
+        case SkutekSterowania::BrakRozwidlenia:
+            return WynikPrzelaczenia::BrakRozwidlenia;
+        case SkutekSterowania::NiePoprawne:
+            return WynikPrzelaczenia::NiePoprawne;
+        case SkutekSterowania::NieDluzsze:
+            return WynikPrzelaczenia::NieDluzsze;
+        default:
+            return WynikPrzelaczenia::BladZapisu;
+    }
+}
+
+// False, with its message, unless the switch was made; `wysokosc` is the
+// chain's height afterwards.
+bool zglosPrzelaczenie(WynikPrzelaczenia wynik, std::int32_t wysokosc) {
+    switch (wynik) {
+        case WynikPrzelaczenia::Przelaczono:
+            wypiszLinie("Przelaczono na rozwidlenie (" + std::to_string(wysokosc) + " blokow).");
+            return true;
+        case WynikPrzelaczenia::BrakRozwidlenia:
+            wypiszBlad("Brak zachowanego rozwidlenia.");
+            return false;
+        case WynikPrzelaczenia::NiePoprawne:
+            wypiszBlad("Zachowane rozwidlenie nie jest poprawnym lancuchem - usunieto je.");
+            return false;
+        case WynikPrzelaczenia::NieDluzsze:
+            wypiszBlad("Zachowane rozwidlenie nie jest juz dluzsze niz wlasny lancuch (" + std::to_string(wysokosc) +
+                       " blokow) - usunieto je.");
+            return false;
+        case WynikPrzelaczenia::BladZapisu:
+            break;
+    }
+    wypiszBlad(komunikatNieudanegoZapisuLancucha);
+    return false;
+}
+
 int przelaczRozwidlenie(int wlasnyPort) {
+    // A node running here switches its own chain.
+    OdpowiedzSterowania odpowiedz;
+    switch (zlecWezlowi({PolecenieSterowania::PrzelaczRozwidlenie, {}, 0}, odpowiedz)) {
+        case Zlecenie::Blad:
+            return kodBledu;
+        case Zlecenie::Wykonane: {
+            if (!zglosPrzelaczenie(wynikZlecenia(odpowiedz.skutek), odpowiedz.wysokosc)) return kodBledu;
+            Blockchain lancuch;
+            if (!wczytajLancuchPoZleceniu(lancuch)) return kodBledu;
+            rozglosIWypisz(lancuch, wlasnyPort);
+            return kodSukcesu;
+        }
+        case Zlecenie::BrakWezla:
+            break;
+    }
     // The switch would save over a chain file it cannot read.
     LancuchWezla lancuch(plikLancucha);
     if (!otworzLancuchLubZglos(lancuch)) return kodBledu;
-    switch (przelaczNaRozwidlenie(lancuch, plikRozwidlenia)) {
-        case WynikPrzelaczenia::Przelaczono:
-            break;
-        case WynikPrzelaczenia::BrakRozwidlenia:
-            wypiszBlad("Brak zachowanego rozwidlenia.");
-            return kodBledu;
-        case WynikPrzelaczenia::NiePoprawne:
-            wypiszBlad("Zachowane rozwidlenie nie jest poprawnym lancuchem - usunieto je.");
-            return kodBledu;
-        case WynikPrzelaczenia::NieDluzsze:
-            wypiszBlad("Zachowane rozwidlenie nie jest juz dluzsze niz wlasny lancuch (" +
-                       std::to_string(lancuch.wysokosc()) + " blokow) - usunieto je.");
-            return kodBledu;
-        case WynikPrzelaczenia::BladZapisu:
-            wypiszBlad(komunikatNieudanegoZapisuLancucha);
-            return kodBledu;
-    }
-    wypiszLinie("Przelaczono na rozwidlenie (" + std::to_string(lancuch.wysokosc()) + " blokow).");
+    const WynikPrzelaczenia wynik = przelaczNaRozwidlenie(lancuch, plikRozwidlenia);
+    if (!zglosPrzelaczenie(wynik, lancuch.wysokosc())) return kodBledu;
     rozglosIWypisz(lancuch.kopia(), wlasnyPort);
     return kodSukcesu;
 }

@@ -8,6 +8,7 @@
 #include "node/data_folder.h"
 #include "node/exit_codes.h"
 #include "node/output.h"
+#include "node/running_node.h"
 #include "node/usage.h"
 #include "wallet/wallet.h"
 
@@ -24,6 +25,29 @@ std::string wynikRozgloszenia(int sukcesy, int wszystkie) {
            std::to_string(wszystkie) + " wezlow.";
 }
 
+WynikWyslania wynikZlecenia(SkutekSterowania skutek) {
+    if (skutek == SkutekSterowania::Wykonano) return WynikWyslania::Wyslano;
+    if (skutek == SkutekSterowania::ZaMaloSrodkow) return WynikWyslania::ZaMaloSrodkow;
+    return WynikWyslania::BladZapisu;
+}
+
+// The outcome of a send, done here or by the node; `lancuch` is the chain
+// after it, pushed to every node.
+int poWyslaniu(WynikWyslania wynik, std::int64_t saldo, const Blockchain& lancuch, int wlasnyPort) {
+    if (wynik == WynikWyslania::ZaMaloSrodkow) {
+        wypiszBlad("Za malo srodkow - masz " + formatujKwote(saldo) + " " + symbolMonety + ".");
+        return kodBledu;
+    }
+    if (wynik != WynikWyslania::Wyslano) {
+        wypiszBlad(komunikatNieudanegoZapisuLancucha);
+        return kodBledu;
+    }
+    wypiszLinie("Transakcja zapisana lokalnie. Rozglaszanie do sieci...");
+    const auto [sukcesy, wszystkie] = rozglosDoWszystkichWezlow(lancuch, plikWezlow, wlasnyPort);
+    wypiszLinie(wynikRozgloszenia(sukcesy, wszystkie));
+    return kodSukcesu;
+}
+
 }  // namespace
 
 int polecenieSend(const Argumenty& argumentyPolecenia) {
@@ -32,9 +56,31 @@ int polecenieSend(const Argumenty& argumentyPolecenia) {
     if (const auto kod = wyjmijWlasnyPort(argumenty, wlasnyPort)) return *kod;
     if (argumenty.size() != 2) return bladUzycia("Polecenie send potrzebuje adresu odbiorcy i kwoty.");
     Portfel portfel;
-    LancuchWezla lancuch(plikLancucha);
-    if (!wczytajPortfelLubZglos(portfel) || !otworzLancuchLubZglos(lancuch)) return kodBledu;
+    if (!wczytajPortfelLubZglos(portfel)) return kodBledu;
 
+    // A node running here signs and mines a valid transfer on its own chain;
+    // refused inputs are reported below in their usual order.
+    bool poprawnaKwota = false;
+    const std::int64_t kwotaZdalna = parsujKwote(argumenty[1], poprawnaKwota);
+    if (czyPoprawnyKlucz(argumenty[0]) && poprawnaKwota && kwotaZdalna > 0) {
+        OdpowiedzSterowania odpowiedz;
+        const ZadanieSterowania zadanie{PolecenieSterowania::Wyslij, normalizujKlucz(argumenty[0]), kwotaZdalna};
+        switch (zlecWezlowi(zadanie, odpowiedz)) {
+            case Zlecenie::Blad:
+                return kodBledu;
+            case Zlecenie::Wykonane: {
+                Blockchain lancuch;
+                if (odpowiedz.skutek == SkutekSterowania::Wykonano && !wczytajLancuchPoZleceniu(lancuch))
+                    return kodBledu;
+                return poWyslaniu(wynikZlecenia(odpowiedz.skutek), odpowiedz.saldo, lancuch, wlasnyPort);
+            }
+            case Zlecenie::BrakWezla:
+                break;
+        }
+    }
+
+    LancuchWezla lancuch(plikLancucha);
+    if (!otworzLancuchLubZglos(lancuch)) return kodBledu;
     if (!czyPoprawnyKlucz(argumenty[0])) {
         wypiszBlad("Niepoprawny format klucza publicznego odbiorcy.");
         return kodBledu;
@@ -48,16 +94,6 @@ int polecenieSend(const Argumenty& argumentyPolecenia) {
     }
     // Balance, note, signature, block and save in one step under the chain lock.
     const Wysylka wysylka = lancuch.wyslij(portfel, odbiorca, kwota);
-    if (wysylka.wynik == WynikWyslania::ZaMaloSrodkow) {
-        wypiszBlad("Za malo srodkow - masz " + formatujKwote(wysylka.saldo) + " " + symbolMonety + ".");
-        return kodBledu;
-    }
-    if (wysylka.wynik != WynikWyslania::Wyslano) {
-        wypiszBlad(komunikatNieudanegoZapisuLancucha);
-        return kodBledu;
-    }
-    wypiszLinie("Transakcja zapisana lokalnie. Rozglaszanie do sieci...");
-    const auto [sukcesy, wszystkie] = rozglosDoWszystkichWezlow(lancuch.kopia(), plikWezlow, wlasnyPort);
-    wypiszLinie(wynikRozgloszenia(sukcesy, wszystkie));
-    return kodSukcesu;
+    return poWyslaniu(wysylka.wynik, wysylka.saldo,
+                      wysylka.wynik == WynikWyslania::Wyslano ? lancuch.kopia() : Blockchain(), wlasnyPort);
 }

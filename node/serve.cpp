@@ -14,6 +14,7 @@
 #include <atomic>
 #include <csignal>
 #include <ctime>
+#include <optional>
 #include <pthread.h>
 
 namespace {
@@ -121,6 +122,9 @@ int polecenieServe(const Argumenty& argumenty) {
     const InformacjaORozwidleniu zapisane = opiszRozwidlenie(plikRozwidlenia, silnik.lancuch(), ustawienia.adres);
     if (zapisane.istnieje) wypiszLinie(opisRozwidlenia(zapisane));
     silnik.ustawPodazanieZaNajdluzszym(opcje.podazajZaNajdluzszym);
+    // The tool's mine, send and fork switch in this folder go through this node.
+    silnik.uruchomSterowanie(plikGniazdaSterowania,
+                             stan == StanPortfela::Wczytany ? std::optional<Portfel>(portfel) : std::nullopt);
     silnik.uruchomNasluch(opcje.port);
     bool uruchomiono = false;
     int kod = kodSukcesu;
@@ -142,6 +146,7 @@ int polecenieServe(const Argumenty& argumenty) {
         }
     }
     if (kod == kodSukcesu) wypiszLinie("Zatrzymywanie...");
+    silnik.zatrzymajSterowanie();
     silnik.zatrzymajKopanie();
     silnik.zatrzymajNasluch();
     if (kod == kodSukcesu) wypiszLinie("Nieaktywny.");

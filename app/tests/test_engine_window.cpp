@@ -19,6 +19,8 @@
 
 #include "app/mainwindow.h"
 #include "ledger/chain_file.h"
+#include "network/control_commands.h"
+#include "network/control_socket.h"
 #include "network/socket.h"
 #include "test_actions_helpers.h"
 
@@ -185,6 +187,29 @@ private slots:
             MainWindow nastepne("");
             QCOMPARE(element<QCheckBox>(&nastepne, "checkPodazajZaNajdluzszym")->isChecked(), wlaczone);
         }
+    }
+
+    // The command-line tool's mine reaches the window's node, which mines for
+    // the window's wallet; the socket goes with the window.
+    void kopanieNarzedziaPrzezOkno() {
+        FolderRoboczy folder;
+        Portfel wlasny;
+        QVERIFY(wlasny.zapisz("moj_portfel.dat"));
+        {
+            MainWindow okno("");
+            const int naStarcie = wysokoscPliku();
+            std::string tekst;
+            QCOMPARE(wywolajSterowanie(plikGniazdaSterowania, zakodujZadanie({PolecenieSterowania::Kop, {}, 0}), tekst),
+                     WynikSterowania::Odpowiedz);
+            OdpowiedzSterowania odpowiedz;
+            QVERIFY(odczytajOdpowiedz(tekst, odpowiedz));
+            QCOMPARE(odpowiedz.skutek, SkutekSterowania::Wykonano);
+            QVERIFY2(odpowiedz.konsola.rfind("Kopanie bloku ", 0) == 0, odpowiedz.konsola.c_str());
+            QCOMPARE(wysokoscPliku(), naStarcie + 1);
+            QCOMPARE(lancuchZPliku("blockchain.dat").pobierzBloki().back().transakcje.front().odbiorca,
+                     wlasny.kluczPublicznyHex());
+        }
+        QVERIFY(!QFile::exists(QString::fromStdString(plikGniazdaSterowania)));
     }
 };
 
