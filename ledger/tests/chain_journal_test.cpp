@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -21,14 +22,28 @@
 
 namespace {
 
-// A redo record as the journal writes it: header, cut, length, digest, text.
-std::string redo(std::uint64_t ciecie, const std::string& tekst) {
-    return "KETTLEBRIGHT-REDO 1\n" + std::to_string(ciecie) + "\n" + std::to_string(tekst.size()) + "\n" +
-           sha256Hex(tekst) + "\n" + tekst;
+std::uint64_t wezelPliku(const std::string& sciezka) {
+    struct stat info {};
+    return ::stat(sciezka.c_str(), &info) == 0 ? static_cast<std::uint64_t>(info.st_ino) : 0;
+}
+
+// A redo record as the journal writes it for the chain file as it is now:
+// header, cut, inode, anchor length, text length, digest, anchor, text.
+std::string redo(const std::string& plik, std::uint64_t ciecie, const std::string& tekst) {
+    const std::string zawartosc = czytajPlik(plik);
+    const std::uint64_t od = ciecie - std::min<std::uint64_t>(ciecie, 512);
+    const std::string kotwica = zawartosc.substr(std::min<std::uint64_t>(od, zawartosc.size()), ciecie - od);
+    return "KETTLEBRIGHT-REDO 1\n" + std::to_string(ciecie) + "\n" + std::to_string(wezelPliku(plik)) + "\n" +
+           std::to_string(kotwica.size()) + "\n" + std::to_string(tekst.size()) + "\n" + sha256Hex(kotwica + tekst) +
+           "\n" + kotwica + tekst;
 }
 
 bool istnieje(const std::string& sciezka) {
     return std::filesystem::exists(sciezka);
+}
+
+std::string liniaOdrzucenia(const std::string& plik) {
+    return "Pominieto zapis zmiany lancucha, ktory nie pasuje do pliku (" + sciezkaRedo(plik) + ").\n";
 }
 
 TEST(DziennikLancucha, AppendOnlyAtTheGivenSize) {
@@ -45,6 +60,11 @@ TEST(DziennikLancucha, AppendOnlyAtTheGivenSize) {
     const std::string nowy = folder.plik("nowy.dat");
     EXPECT_TRUE(dopiszDoPlikuLancucha(nowy, 0, "x\n"));
     EXPECT_EQ(czytajPlik(nowy), "x\n");
+
+    // Only a chain that starts from nothing may create the file.
+    const std::string brak = folder.plik("brak.dat");
+    EXPECT_FALSE(dopiszDoPlikuLancucha(brak, 3, "x\n"));
+    EXPECT_FALSE(istnieje(brak));
 }
 
 TEST(DziennikLancucha, ReplaceTailGivesPrefixAndNewTextAndLeavesNoRedo) {
@@ -78,10 +98,12 @@ TEST(DziennikLancucha, InterruptedChangeIsFinishedFromAnyPointAndOnlyFromAWholeR
     const std::string wspolne = "=== wspolne ===\n";
     const std::string ogon = "=== nowy ogon, dluzszy niz stary ===\n";
     const std::string nowy = wspolne + ogon;
-    const std::string dobry = redo(wspolne.size(), ogon);
+    zapiszPlik(plik, stary);
+    const std::string dobry = redo(plik, wspolne.size(), ogon);
 
     // Where the chain file may be when the process died: the redo record
-    // written, then the cut, then the text in pieces, then all of it.
+    // written, then the cut, then the text in pieces, then all of it. Each is
+    // written in place, so the file keeps the inode the record names.
     struct Stan {
         const char* nazwa;
         std::string plik;
@@ -106,30 +128,55 @@ TEST(DziennikLancucha, InterruptedChangeIsFinishedFromAnyPointAndOnlyFromAWholeR
         EXPECT_EQ(czytajPlik(plik), nowy);
     }
 
+    zapiszPlik(plik, stary);
+    const std::string naglowek = "KETTLEBRIGHT-REDO 1\n";
+    const std::string skrot = sha256Hex(wspolne + ogon);
+    const std::size_t poSkrocie = dobry.find(skrot) + skrot.size();
     std::string zlyZnak = dobry;
     zlyZnak.back() = '?';
     std::string zlySkrot = dobry;
-    zlySkrot[zlySkrot.size() - ogon.size() - 2] ^= 1;
-    const std::string uszkodzone[] = {
-        dobry.substr(0, dobry.size() - 1),         // cut short in the text
-        dobry.substr(0, 25),                       // cut short in the header
-        dobry + "x",                               // longer than it says
-        zlyZnak,                                   // text does not match the digest
-        zlySkrot,                                  // digest does not match the text
-        "KETTLEBRIGHT-REDO 2" + dobry.substr(19),  // another version
-        redo(stary.size() + 1, ogon),              // cut beyond the end of the file
-        "KETTLEBRIGHT-REDO 1\nx\n5\n" + sha256Hex("abcde") + "\nabcde",
-        "",
+    zlySkrot[poSkrocie - 1] ^= 1;
+    std::string innaKotwica = stary;
+    innaKotwica[wspolne.size() - 2] = '#';
+    struct Uszkodzony {
+        const char* nazwa;
+        std::string rekord;
+        std::string plikPrzy;  // the chain file when the record is applied
+        bool przemianowany;    // that file put in place by a rename, as an atomic save does
     };
-    for (const std::string& r : uszkodzone) {
-        SCOPED_TRACE(r);
-        zapiszPlik(plik, stary);
-        zapiszPlik(sciezkaRedo(plik), r);
+    const Uszkodzony uszkodzone[] = {
+        {"uciety w tekscie", dobry.substr(0, dobry.size() - 1), stary, false},
+        {"uciety w skrocie", dobry.substr(0, poSkrocie - 10), stary, false},
+        {"dluzszy niz podaje", dobry + "x", stary, false},
+        {"tekst nie pasuje do skrotu", zlyZnak, stary, false},
+        {"skrot nie pasuje do tekstu", zlySkrot, stary, false},
+        {"inna wersja", "KETTLEBRIGHT-REDO 2" + dobry.substr(naglowek.size() - 1), stary, false},
+        {"ciecie za koncem pliku", redo(plik, stary.size() + 1, ogon), stary, false},
+        {"zla liczba",
+         naglowek + "x\n" + std::to_string(wezelPliku(plik)) + "\n0\n5\n" + sha256Hex("abcde") + "\nabcde", stary,
+         false},
+        {"pusty", "", stary, false},
+        {"inne bajty przed cieciem", dobry, innaKotwica, false},
+        // Last: the file it names is gone after this one.
+        {"inny plik", dobry, stary, true},
+    };
+    for (const auto& u : uszkodzone) {
+        SCOPED_TRACE(u.nazwa);
+        if (u.przemianowany) {
+            const std::uint64_t byl = wezelPliku(plik);
+            const std::string tymczasowy = folder.plik("zapis.tmp");
+            zapiszPlik(tymczasowy, u.plikPrzy);
+            std::filesystem::rename(tymczasowy, plik);
+            ASSERT_NE(wezelPliku(plik), byl);
+        } else {
+            zapiszPlik(plik, u.plikPrzy);
+        }
+        zapiszPlik(sciezkaRedo(plik), u.rekord);
         Dokonczenie wynik = Dokonczenie::Blad;
         const std::string wyjscie = wyjscieZ([&] { wynik = dokonczPrzerwanaZmiane(plik); });
         EXPECT_EQ(wynik, Dokonczenie::Odrzucona);
-        EXPECT_EQ(wyjscie, "Pominieto niepelny zapis zmiany lancucha (" + sciezkaRedo(plik) + ").\n");
-        EXPECT_EQ(czytajPlik(plik), stary);
+        EXPECT_EQ(wyjscie, liniaOdrzucenia(plik));
+        EXPECT_EQ(czytajPlik(plik), u.plikPrzy);
         EXPECT_FALSE(istnieje(sciezkaRedo(plik)));
     }
 
@@ -138,34 +185,88 @@ TEST(DziennikLancucha, InterruptedChangeIsFinishedFromAnyPointAndOnlyFromAWholeR
     EXPECT_FALSE(istnieje(plik));
 }
 
+// G a1 a2 and a fork G a1 b2 b3, at difficulty 1; `wspolne` is the text of G a1.
+struct Rozwidlenie {
+    Blockchain stary, nowy;
+    std::string wspolne;
+};
+
+Rozwidlenie rozwidlenie() {
+    Rozwidlenie r;
+    r.stary.trudnosc = 1;
+    wyjscieZ([&] {
+        r.stary.wykopBlok(std::string(64, 'a'), {});
+        r.nowy = r.stary;
+        r.stary.wykopBlok(std::string(64, 'a'), {});
+        r.nowy.wykopBlok(std::string(64, 'b'), {});
+        r.nowy.wykopBlok(std::string(64, 'b'), {});
+    });
+    for (int i = 0; i < 2; ++i) dopiszTekstBloku(r.wspolne, r.nowy.pobierzBloki()[static_cast<std::size_t>(i)]);
+    return r;
+}
+
 TEST(DziennikLancucha, OpenFinishesAnInterruptedForkSwitch) {
     FolderTymczasowy folder;
     const std::string plik = folder.plik("blockchain.dat");
-    Blockchain stary;
-    stary.trudnosc = 1;
-    Blockchain nowy;
-    wyjscieZ([&] {
-        stary.wykopBlok(std::string(64, 'a'), {});
-        nowy = stary;
-        stary.wykopBlok(std::string(64, 'a'), {});
-        nowy.wykopBlok(std::string(64, 'b'), {});
-        nowy.wykopBlok(std::string(64, 'b'), {});
-    });
-    const std::string tekstNowy = lancuchNaTekst(nowy);
-    std::string wspolne;
-    for (int i = 0; i < 2; ++i) dopiszTekstBloku(wspolne, nowy.pobierzBloki()[static_cast<std::size_t>(i)]);
-    ASSERT_EQ(lancuchNaTekst(stary).compare(0, wspolne.size(), wspolne), 0);
+    const Rozwidlenie r = rozwidlenie();
+    const std::string tekstNowy = lancuchNaTekst(r.nowy);
+    const std::string& wspolne = r.wspolne;
+    ASSERT_EQ(lancuchNaTekst(r.stary).compare(0, wspolne.size(), wspolne), 0);
 
     // Died after the cut, in the middle of the new records.
     zapiszPlik(plik, tekstNowy.substr(0, wspolne.size() + 30));
-    zapiszPlik(sciezkaRedo(plik), redo(wspolne.size(), tekstNowy.substr(wspolne.size())));
+    zapiszPlik(sciezkaRedo(plik), redo(plik, wspolne.size(), tekstNowy.substr(wspolne.size())));
     LancuchWezla wezel(plik);
     OdczytLancucha odczyt = OdczytLancucha::BladOdczytu;
     const std::string wyjscie = wyjscieZ([&] { odczyt = wezel.otworz(); });
     EXPECT_EQ(odczyt, OdczytLancucha::Wczytany);
     EXPECT_EQ(wyjscie, "Dokonczono przerwana zmiane lancucha w pliku " + plik + ".\n");
-    EXPECT_EQ(wezel.kopia().pobierzBloki(), nowy.pobierzBloki());
+    EXPECT_EQ(wezel.kopia().pobierzBloki(), r.nowy.pobierzBloki());
     EXPECT_EQ(czytajPlik(plik), tekstNowy);
+}
+
+// A node died switching to a fork once its redo record was durable; then a
+// writer that does not look for redo records saved another chain. The node
+// opens that chain, and the switch is not applied over it.
+TEST(DziennikLancucha, OpenDropsARedoRecordAfterAnotherWriterSavedTheFile) {
+    FolderTymczasowy folder;
+    const std::string plik = folder.plik("blockchain.dat");
+    const Rozwidlenie r = rozwidlenie();
+    // The same first records as the old chain (only the inode tells it
+    // apart), and a chain of another genesis.
+    Blockchain dluzszy = r.stary;
+    Blockchain innaGeneza;
+    innaGeneza.trudnosc = 1;
+    std::vector<Blok> geneza = innaGeneza.pobierzBloki();
+    --geneza[0].znacznikCzasu;
+    geneza[0].hash = geneza[0].obliczHash();
+    innaGeneza.zastapBloki(geneza);
+    wyjscieZ([&] {
+        dluzszy.wykopBlok(std::string(64, 'c'), {});
+        for (int i = 0; i < 4; ++i) innaGeneza.wykopBlok(std::string(64, 'c'), {});
+    });
+    const std::pair<const char*, const Blockchain*> zapisane[] = {
+        {"dopisany blok", &dluzszy},
+        {"inna geneza", &innaGeneza},
+    };
+    for (const auto& [nazwa, zapisany] : zapisane) {
+        SCOPED_TRACE(nazwa);
+        zapiszPlik(plik, lancuchNaTekst(r.stary));
+        const std::string ogon = lancuchNaTekst(r.nowy).substr(r.wspolne.size());
+        zapiszPlik(sciezkaRedo(plik), redo(plik, r.wspolne.size(), ogon));
+        ASSERT_TRUE(zapiszLancuchDoPliku(*zapisany, plik));
+
+        LancuchWezla wezel(plik);
+        OdczytLancucha odczyt = OdczytLancucha::BladOdczytu;
+        EXPECT_EQ(wyjscieZ([&] { odczyt = wezel.otworz(); }), liniaOdrzucenia(plik));
+        EXPECT_EQ(odczyt, OdczytLancucha::Wczytany);
+        Blockchain c = wezel.kopia();
+        EXPECT_EQ(c.pobierzBloki(), zapisany->pobierzBloki());
+        EXPECT_EQ(czytajPlik(plik), lancuchNaTekst(*zapisany));
+        EXPECT_FALSE(istnieje(sciezkaRedo(plik)));
+        c.trudnosc = 1;
+        EXPECT_EQ(wyjscieZ([&] { EXPECT_TRUE(c.czyPoprawny()); }), "");
+    }
 }
 
 // Blocks at difficulty 1, each with a reward and a signed transfer carrying a

@@ -1,9 +1,15 @@
 #include "ledger/node_chain.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -142,7 +148,7 @@ protected:
     }
 
     // The node, the file and the file's readers agree, balances included.
-    void zgodnyZPlikiem(const LancuchWezla& wezel) {
+    void zgodnyZPlikiem(LancuchWezla& wezel) {
         const Blockchain c = wezel.kopia();
         EXPECT_EQ(wezel.wysokosc(), c.wysokosc());
         EXPECT_EQ(czytajPlik(plik), lancuchNaTekst(c));
@@ -396,6 +402,114 @@ TEST_F(WezelLancucha, AppendForkAndMineKeepTheFileInStep) {
     EXPECT_EQ(wezel.saldo(A()), 2 * R + wplata);
     zgodnyZPlikiem(wezel);
     EXPECT_EQ(wezelPliku(plik), inode);
+}
+
+// A fork whose records reach the file only in part is refused with the own
+// chain left in the file, and the next block is built on that chain.
+TEST_F(WezelLancucha, AForkWrittenInPartLeavesTheOwnChainForTheNextBlock) {
+    ASSERT_TRUE(zapiszLancuchDoPliku(lancuch(b->W3()), plik));
+    const std::string wlasny = czytajPlik(plik);
+    const std::uint64_t ciecie = tekst(b->W2()).size();
+    const std::uint64_t nowyOgon = tekst({b->e3, b->e4}).size();
+    // Room for the redo record (header, anchor and the new records) and for
+    // the old records put back, not for all of the new ones.
+    const std::uint64_t limit = std::max<std::uint64_t>(nowyOgon + 512 + 200, wlasny.size());
+    ASSERT_LT(limit, ciecie + nowyOgon);
+    const std::string wynikDziecka = folder.plik("wynik");
+    const std::string wykopanyHash = folder.plik("wykopany");
+
+    std::fflush(stdout);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        // The file size limit stays in this process only.
+        LancuchWezla wezel(plik);
+        wezel.otworz();
+        rlimit stary{};
+        ::getrlimit(RLIMIT_FSIZE, &stary);
+        rlimit maly = stary;
+        maly.rlim_cur = static_cast<rlim_t>(limit);
+        ::signal(SIGXFSZ, SIG_IGN);
+        ::setrlimit(RLIMIT_FSIZE, &maly);
+        PrzyjecieLancucha w;
+        const std::string wyjscie = wyjscieZ([&] { w = wezel.przyjmij(tekst(b->E()), ""); });
+        ::setrlimit(RLIMIT_FSIZE, &stary);
+        zapiszPlik(wynikDziecka,
+                   std::to_string(static_cast<int>(w.wynik)) + "\n" + (czytajPlik(plik) == wlasny ? "wlasny" : "inny") +
+                       "\n" + (std::filesystem::exists(sciezkaRedo(plik)) ? "redo" : "bez redo") + "\n" + wyjscie);
+        wyjscieZ([&] { wezel.wykop(A()); });
+        zapiszPlik(wykopanyHash, wezel.ostatniBlok().hash);
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    const std::string odmowa = "Nie udalo sie zapisac lancucha do pliku " + plik +
+                               ".\nNie udalo sie zapisac otrzymanego lancucha (5 blokow) - zostaje przy swoim.\n";
+    EXPECT_EQ(czytajPlik(wynikDziecka),
+              std::to_string(static_cast<int>(WynikPrzyjecia::NieZapisany)) + "\nwlasny\nbez redo\n" + odmowa);
+
+    LancuchWezla restart(plik);
+    OdczytLancucha odczyt = OdczytLancucha::BladOdczytu;
+    EXPECT_EQ(wyjscieZ([&] { odczyt = restart.otworz(); }), "");
+    ASSERT_EQ(odczyt, OdczytLancucha::Wczytany);
+    const Blockchain c = restart.kopia();
+    ASSERT_EQ(c.wysokosc(), 5);
+    EXPECT_EQ(std::vector<Blok>(c.pobierzBloki().begin(), c.pobierzBloki().begin() + 4), b->W3());
+    EXPECT_EQ(c.pobierzBloki().back().hash, czytajPlik(wykopanyHash));
+    EXPECT_EQ(restart.saldo(A()), 3 * R + wplata);
+    zgodnyZPlikiem(restart);
+}
+
+// The copy takes in a fork that another object switched the file to: the
+// whole of it, in step with the height.
+TEST_F(WezelLancucha, CopyTakesInAForkAnotherWriterSwitchedTo) {
+    LancuchWezla wezel(plik);
+    otworzZ(wezel, b->W3());
+    {
+        LancuchWezla drugi(plik);
+        ASSERT_EQ(drugi.otworz(), OdczytLancucha::Wczytany);
+        wyjscieZ([&] { ASSERT_EQ(drugi.przyjmij(tekst(b->E()), "").wynik, WynikPrzyjecia::Przyjety); });
+    }
+    const Blockchain c = wezel.kopia();
+    EXPECT_EQ(c.pobierzBloki(), b->E());
+    EXPECT_EQ(wezel.wysokosc(), c.wysokosc());
+    zgodnyZPlikiem(wezel);
+}
+
+// Own blocks received in other bytes (a number with a leading zero) are
+// common blocks: only the blocks after them count as replaced.
+TEST_F(WezelLancucha, OwnBlocksInOtherBytesAreCommon) {
+    std::string otrzymany = tekst(b->E());
+    const std::size_t w1 = rekord(b->G).size();
+    std::size_t nonce = w1;
+    for (int i = 0; i < 4; ++i) nonce = otrzymany.find('\n', nonce) + 1;
+    otrzymany.insert(nonce, "0");
+    std::vector<Blok> odczytane;
+    ASSERT_TRUE(wczytajBlokiZTekstu(otrzymany, odczytane));
+    ASSERT_EQ(odczytane, b->E());
+
+    const std::int64_t saldoW3 = 2 * R + wplata;
+    OpcjePrzyjecia opcje;
+    opcje.podazajZaNajdluzszym = true;
+    // The whole text, and the blocks after the genesis from a peer.
+    for (const bool dalsze : {false, true}) {
+        SCOPED_TRACE(dalsze);
+        LancuchWezla wezel(plik);
+        otworzZ(wezel, b->W3());
+        const std::uint64_t inode = wezelPliku(plik);
+        PrzyjecieLancucha w;
+        EXPECT_EQ(wyjscieZ([&] {
+                      w = dalsze ? wezel.przyjmijDalsze(1, std::string_view(otrzymany).substr(w1), A(), opcje)
+                                 : wezel.przyjmij(otrzymany, A(), opcje);
+                  }),
+                  "Porzucono wlasne nagrody z 1 zastapionych blokow (saldo " + std::to_string(saldoW3) + " -> " +
+                      std::to_string(R + wplata) + ").\nPrzyjeto nowy, dluzszy lancuch (5 blokow).\n");
+        EXPECT_EQ(w.wynik, WynikPrzyjecia::Przyjety);
+        EXPECT_EQ(wezel.kopia().pobierzBloki(), b->E());
+        EXPECT_EQ(wezelPliku(plik), inode);
+        zgodnyZPlikiem(wezel);
+    }
 }
 
 TEST_F(WezelLancucha, ChangesByAnotherWriterAreBuiltOn) {
