@@ -151,6 +151,10 @@ std::string SilnikWezla::obsluzZadanie(std::string&& zadanie, const std::string&
     opcje.podazajZaNajdluzszym = podazajZaNajdluzszym.load();
     const std::vector<WpisWezla> lista = wydzielLancuchZZadania(zadanie);
     const PrzyjecieLancucha przyjecie = lancuchWezla.przyjmij(zadanie, ustawienia.adres, opcje);
+    // A chain that lacks own coins is kept as it came, as the fork.
+    const bool rozwidlenie =
+        przyjecie.wynik == WynikPrzyjecia::ZmniejszaSaldo &&
+        zachowajRozwidlenie(zadanie, przyjecie.wysokoscOtrzymanego, ustawienia.sciezkaRozwidlenia);
     std::string().swap(zadanie);
 
     // A listening sender names itself first: it is alive, whatever failed
@@ -171,8 +175,7 @@ std::string SilnikWezla::obsluzZadanie(std::string&& zadanie, const std::string&
                 rozglaszacz.rozglosDo(lancuchWezla.doWyslania(), {*nadawca});
             break;
         case WynikPrzyjecia::ZmniejszaSaldo:
-            if (przyjecie.otrzymany && zachowajRozwidlenie(*przyjecie.otrzymany, ustawienia.sciezkaRozwidlenia) &&
-                zdarzenia.rozwidlenie) {
+            if (rozwidlenie && zdarzenia.rozwidlenie) {
                 InformacjaORozwidleniu info;
                 info.wysokoscRozwidlenia = przyjecie.wysokoscOtrzymanego;
                 info.wysokoscWlasna = przyjecie.wysokoscWlasnego;
