@@ -137,17 +137,35 @@ bool dopiszDoPlikuLancucha(const std::string& sciezka, std::uint64_t rozmiar, st
     return false;
 }
 
+namespace {
+// The chain file opened for reading when it is a regular file of at least
+// `rozmiar` bytes; -1 otherwise.
+int otworzDoOdczytu(const std::string& sciezka, std::uint64_t rozmiar, struct stat& info) {
+    const int fd = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return -1;
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) >= rozmiar)
+        return fd;
+    ::close(fd);
+    return -1;
+}
+}  // namespace
+
+bool czytajZPlikuLancucha(const std::string& sciezka, std::uint64_t od, std::uint64_t ile, std::string& dane) {
+    std::lock_guard<std::mutex> blokada(mutexPlikuLancucha);
+    struct stat info {};
+    Deskryptor fd(otworzDoOdczytu(sciezka, od + ile, info));
+    return *fd >= 0 && czytajZakres(*fd, od, ile, dane);
+}
+
 bool zastapOgonPlikuLancucha(const std::string& sciezka, std::uint64_t ciecie, std::string_view tekst) {
     const std::string redo = sciezkaRedo(sciezka);
     std::string kotwica, staryOgon;
     std::uint64_t wezel = 0;
     {
         std::lock_guard<std::mutex> blokada(mutexPlikuLancucha);
-        Deskryptor fd(::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
         struct stat info {};
-        if (*fd < 0 || ::fstat(*fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-            static_cast<std::uint64_t>(info.st_size) < ciecie)
-            return false;
+        Deskryptor fd(otworzDoOdczytu(sciezka, ciecie, info));
+        if (*fd < 0) return false;
         const std::uint64_t odKotwicy = ciecie - std::min(ciecie, dlugoscKotwicy);
         if (!czytajZakres(*fd, odKotwicy, ciecie - odKotwicy, kotwica) ||
             !czytajZakres(*fd, ciecie, static_cast<std::uint64_t>(info.st_size) - ciecie, staryOgon))
@@ -167,11 +185,9 @@ bool zastapOgonPlikuLancucha(const std::string& sciezka, std::uint64_t ciecie, s
 
 bool przepiszOdPozycji(const std::string& sciezka, std::uint64_t ciecie, std::string_view tekst) {
     std::lock_guard<std::mutex> blokada(mutexPlikuLancucha);
-    Deskryptor fd(::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat info {};
-    if (*fd < 0 || ::fstat(*fd, &info) != 0 || !S_ISREG(info.st_mode) ||
-        static_cast<std::uint64_t>(info.st_size) < ciecie)
-        return false;
+    Deskryptor fd(otworzDoOdczytu(sciezka, ciecie, info));
+    if (*fd < 0) return false;
     ZapisAtomowy zapis(sciezka, 0644);
     std::string kawalek;
     for (std::uint64_t pozycja = 0; pozycja < ciecie;) {

@@ -13,6 +13,10 @@
 
 std::string sciezkaRedo(const std::string& sciezkaLancucha);
 
+// Bytes [od, od + ile) of the file, under mutexPlikuLancucha; false when it
+// is shorter or cannot be read.
+bool czytajZPlikuLancucha(const std::string& sciezka, std::uint64_t od, std::uint64_t ile, std::string& dane);
+
 // Writes `tekst` at offset `rozmiar`, the file's current size (false when the
 // file is not that size: someone else changed it), and syncs it.
 bool dopiszDoPlikuLancucha(const std::string& sciezka, std::uint64_t rozmiar, std::string_view tekst);

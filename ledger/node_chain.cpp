@@ -24,27 +24,6 @@ namespace {
 using BlokadaOdczytu = std::shared_lock<std::shared_mutex>;
 using BlokadaZapisu = std::unique_lock<std::shared_mutex>;
 
-// Bytes [od, od + ile) of the file, under mutexPlikuLancucha.
-bool czytajZakres(const std::string& sciezka, std::uint64_t od, std::uint64_t ile, std::string& dane) {
-    std::lock_guard<std::mutex> blokada(mutexPlikuLancucha);
-    const int fd = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return false;
-    dane.resize(ile);
-    std::uint64_t przeczytane = 0;
-    bool ok = true;
-    while (przeczytane < ile) {
-        const ssize_t n = ::pread(fd, &dane[przeczytane], ile - przeczytane, static_cast<off_t>(od + przeczytane));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        przeczytane += static_cast<std::uint64_t>(n);
-    }
-    ::close(fd);
-    return ok;
-}
-
 void liniaNieudanegoZapisu(const std::string& sciezka) {
     wypiszNaKonsole("Nie udalo sie zapisac lancucha do pliku " + sciezka + ".\n");
 }
@@ -178,7 +157,7 @@ bool LancuchWezla::czytajBloki(std::size_t od, std::size_t doBloku, std::vector<
         return true;
     }
     std::string dane;
-    if (!czytajZakres(sciezkaPliku, poczatki[od], poczatki[doBloku] - poczatki[od], dane)) return false;
+    if (!czytajZPlikuLancucha(sciezkaPliku, poczatki[od], poczatki[doBloku] - poczatki[od], dane)) return false;
     return wczytajBlokiZTekstu(dane, wynik) && wynik.size() == doBloku - od;
 }
 
@@ -199,7 +178,7 @@ void LancuchWezla::uzgodnijZPlikiem() {
         std::string dane;
         std::vector<Blok> nowe;
         std::vector<std::uint64_t> konce;
-        const std::size_t ostatniLf = czytajZakres(sciezkaPliku, od, teraz.rozmiar - od, dane) ? dane.rfind('\n')
+        const std::size_t ostatniLf = czytajZPlikuLancucha(sciezkaPliku, od, teraz.rozmiar - od, dane) ? dane.rfind('\n')
                                                                                                  : std::string::npos;
         if (ostatniLf != std::string::npos &&
             wczytajBlokiZTekstu(std::string_view(dane).substr(0, ostatniLf + 1), nowe, &konce) && !nowe.empty() &&

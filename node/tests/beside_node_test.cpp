@@ -12,15 +12,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// The hashes of the blocks a process mined, from its console lines.
-std::vector<std::string> wykopaneHashe(const std::string& wyjscie) {
-    static const std::regex wzor("SUKCES! Znaleziono Hash: ([0-9a-f]{64})");
-    std::vector<std::string> hashe;
-    for (std::sregex_iterator i(wyjscie.begin(), wyjscie.end(), wzor), koniec; i != koniec; ++i)
-        hashe.push_back((*i)[1]);
-    return hashe;
-}
-
 int wysokosc(const std::string& folder) {
     const WynikProcesu wynik = uruchomWezel(folder, {"height"});
     return wynik.kod == 0 ? std::stoi(wynik.wyjscie) : -1;

@@ -25,14 +25,6 @@ std::string bezSkrotow(const std::string& tekst) {
     return std::regex_replace(std::regex_replace(tekst, skrot, "H"), nonce, "Nonce: N");
 }
 
-std::vector<std::string> wykopaneHashe(const std::string& wyjscie) {
-    static const std::regex wzor("SUKCES! Znaleziono Hash: ([0-9a-f]{64})");
-    std::vector<std::string> hashe;
-    for (std::sregex_iterator i(wyjscie.begin(), wyjscie.end(), wzor), koniec; i != koniec; ++i)
-        hashe.push_back((*i)[1]);
-    return hashe;
-}
-
 // A socket in the folder's place that takes connections and never answers.
 class GluchyWezel {
 public:

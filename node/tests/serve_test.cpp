@@ -74,6 +74,23 @@ TEST(Serwer, AdoptsChainsThatTheToolPushes) {
     EXPECT_EQ(uruchomWezel(a.sciezka, {"balance"}).wyjscie, "10 KTB\n");
 }
 
+// The tool keeps no pause across runs: a node that was down when it mined is
+// reached by the next broadcast as soon as it is back.
+TEST(Serwer, TheToolReachesANodeAsSoonAsItIsBack) {
+    FolderTymczasowy a, b;
+    const std::string portA = std::to_string(wolnyPort());
+    ASSERT_EQ(uruchomWezel(b.sciezka, {"restore"}, frazaTestowa).kod, 0);
+    ASSERT_EQ(uruchomWezel(b.sciezka, {"nodes", "add", "127.0.0.1", portA}).kod, 0);
+    EXPECT_EQ(linie(uruchomWezel(b.sciezka, {"mine"}).wyjscie).back(), "Rozgloszono: 0/1");
+
+    ProcesWezla wezelA(a.sciezka, {"serve", "--port", portA, "--no-discovery"});
+    ASSERT_TRUE(wezelA.czekajNaNasluch(portA, 20s)) << wezelA.log();
+    EXPECT_EQ(linie(uruchomWezel(b.sciezka, {"broadcast"}).wyjscie).back(), "Rozgloszono: 1/1");
+    wezelA.sygnal(SIGTERM);
+    ASSERT_EQ(wezelA.czekajNaKoniec(10s), 0) << wezelA.log();
+    EXPECT_EQ(czytajPlik(a.plik("blockchain.dat")), czytajPlik(b.plik("blockchain.dat")));
+}
+
 // A peer's reply may name the folder's own node; --port tells which one it is.
 TEST(Serwer, RepliesNeverAddTheFoldersOwnNode) {
     FolderTymczasowy a, b;
