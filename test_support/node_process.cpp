@@ -26,8 +26,9 @@ int kodWyjscia(int status) {
     return 128 + WTERMSIG(status);
 }
 
-WynikProcesu uruchom(std::vector<std::string> argumenty, const std::string& wejscie) {
-    argumenty.insert(argumenty.begin(), KB_NODE_EXE);
+WynikProcesu uruchom(std::vector<std::string> argumenty, const std::string& wejscie,
+                     const std::string& program = KB_NODE_EXE) {
+    argumenty.insert(argumenty.begin(), program);
     int doDziecka[2], zDziecka[2], bledyDziecka[2];
     if (pipe2(doDziecka, O_CLOEXEC) != 0 || pipe2(zDziecka, O_CLOEXEC) != 0 || pipe2(bledyDziecka, O_CLOEXEC) != 0)
         return {};
@@ -89,6 +90,17 @@ WynikProcesu uruchomWezel(const std::string& folder, const std::vector<std::stri
     std::vector<std::string> wszystkie = {"--datadir", folder};
     wszystkie.insert(wszystkie.end(), argumenty.begin(), argumenty.end());
     return uruchom(wszystkie, wejscie);
+}
+
+WynikProcesu uruchomWezelZProgramu(const std::string& program, const std::string& folder,
+                                   const std::vector<std::string>& argumenty) {
+    std::vector<std::string> wszystkie = {"--datadir", folder};
+    wszystkie.insert(wszystkie.end(), argumenty.begin(), argumenty.end());
+    return uruchom(wszystkie, "", program);
+}
+
+std::string programWezla() {
+    return KB_NODE_EXE;
 }
 
 WynikProcesu uruchomWezelBezFolderu(const std::vector<std::string>& argumenty) {

@@ -22,6 +22,14 @@ struct WynikProcesu {
 WynikProcesu uruchomWezel(const std::string& folder, const std::vector<std::string>& argumenty,
                           const std::string& wejscie = "");
 
+// The same with another copy of the program (for a user who cannot reach the
+// build folder).
+WynikProcesu uruchomWezelZProgramu(const std::string& program, const std::string& folder,
+                                   const std::vector<std::string>& argumenty);
+
+// Where the kettlebright-node under test is.
+std::string programWezla();
+
 // Same, without --datadir.
 WynikProcesu uruchomWezelBezFolderu(const std::vector<std::string>& argumenty);
 

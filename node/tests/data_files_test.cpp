@@ -114,12 +114,18 @@ TEST(PlikiDanych, AFileWithoutReadPermissionIsUnreadableNotDamaged) {
         ASSERT_EQ(::chmod(folder.plik("blockchain.dat").c_str(), 0), 0);
     }
     const std::string lancuch = czytajPlik(folder.plik("blockchain.dat"));
+    // A copy of the program that the other user can reach, wherever the build is.
+    FolderTymczasowy programy;
+    ::chmod(programy.sciezka.c_str(), 0755);
+    const std::string program = programy.plik("kettlebright-node");
+    std::filesystem::copy_file(programWezla(), program);
+    ::chmod(program.c_str(), 0755);
 
     WynikProcesu wysokosc, adres;
     {
         JakoObcy obcy;
-        wysokosc = uruchomWezel(folder.sciezka, {"height"});
-        adres = uruchomWezel(folder.sciezka, {"address"});
+        wysokosc = uruchomWezelZProgramu(program, folder.sciezka, {"height"});
+        adres = uruchomWezelZProgramu(program, folder.sciezka, {"address"});
     }
     EXPECT_EQ(wysokosc.kod, 1);
     // Only the first line: a sanitized build's leak checker cannot trace a
