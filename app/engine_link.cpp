@@ -23,8 +23,8 @@ void MainWindow::utworzSilnik() {
     zdarzenia.rozwidlenie = [this](const InformacjaORozwidleniu& info) {
         emit rozwidlenieWykryte(info.oIleDluzszy, info.brakujaceSaldo);
     };
-    zdarzenia.rundaZakonczona = [this](int sukcesy, int wszystkie) {
-        emit rundaRozgloszeniaZakonczona(sukcesy, wszystkie);
+    zdarzenia.rundaZakonczona = [this](int sukcesy, int wszystkie, int wstrzymane) {
+        emit rundaRozgloszeniaZakonczona(sukcesy, wszystkie, wstrzymane);
     };
     zdarzenia.taktKopania = [this](int wysokosc, std::uint64_t proby, std::int64_t mikrosekundy) {
         emit taktKopania(wysokosc, static_cast<quint64>(proby), static_cast<qint64>(mikrosekundy));

@@ -43,7 +43,7 @@ signals:
     void bootstrapZakonczony();
     void rozwidlenieWykryte(int oIleDluzszy, qint64 brakujaceSaldo);
     void kopanieZatrzymane();
-    void rundaRozgloszeniaZakonczona(int sukcesy, int wszystkie);
+    void rundaRozgloszeniaZakonczona(int sukcesy, int wszystkie, int wstrzymane);
     void taktKopania(int wysokosc, quint64 proby, qint64 mikrosekundy);
 
 private slots:
@@ -70,7 +70,7 @@ private slots:
     void naRozwidlenieWykryte(int oIleDluzszy, qint64 brakujaceSaldo);
     void naPrzelaczNaRozwidlenie();
     void naPodazajZaNajdluzszym(bool wlaczone);
-    void naRundaRozgloszeniaZakonczona(int sukcesy, int wszystkie);
+    void naRundaRozgloszeniaZakonczona(int sukcesy, int wszystkie, int wstrzymane);
     void naTaktKopania(int wysokosc, quint64 proby, qint64 mikrosekundy);
 
 private:

@@ -119,8 +119,18 @@ void MainWindow::odswiezPasekStanu() {
         labelPasekKopanie->setText(tekst("Kopanie: pierwszy blok..."));
 }
 
-void MainWindow::naRundaRozgloszeniaZakonczona(int sukcesy, int wszystkie) {
-    labelPasekWezly->setText(tekst("Wezly: %1/%2").arg(sukcesy).arg(wszystkie));
+void MainWindow::naRundaRozgloszeniaZakonczona(int sukcesy, int wszystkie, int wstrzymane) {
+    const QString opis = tekst("Wezly, do ktorych dotarlo ostatnie rozgloszenie lancucha, z wszystkich znanych.");
+    if (wstrzymane == 0) {
+        labelPasekWezly->setText(tekst("Wezly: %1/%2").arg(sukcesy).arg(wszystkie));
+        labelPasekWezly->setToolTip(opis);
+        return;
+    }
+    labelPasekWezly->setText(tekst("Wezly: %1/%2, wstrzymane: %3").arg(sukcesy).arg(wszystkie).arg(wstrzymane));
+    labelPasekWezly->setToolTip(opis + "\n" +
+                                tekst("Wstrzymane: wezly, ktore ostatnio nie odpowiedzialy. Rozglaszanie w tle "
+                                      "pomija je do konca przerwy i nie liczy ich, \"Rozglos teraz\" probuje "
+                                      "ich od razu."));
 }
 
 void MainWindow::naTaktKopania(int, quint64 proby, qint64 mikrosekundy) {

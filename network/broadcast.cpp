@@ -1,8 +1,12 @@
 #include "network/broadcast.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdio>
+#include <exception>
 #include <iterator>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -60,19 +64,76 @@ std::pair<int, int> rozglosDoWszystkichWezlow(const Blockchain& lancuch, const s
     if (wezly.empty()) return {0, 0};
     const std::string tekstLancucha = lancuchNaTekst(lancuch);
     const std::string tekstListy = formatujListeWezlow(wezly);
+
+    // Side by side, so a silent node holds up no other; each try's console
+    // lines are kept and written here in the list's order, where a capture
+    // on the caller's thread takes them.
+    struct Proba {
+        bool gotowa = false;
+        bool dostarczono = false;
+        std::vector<WpisWezla> odpowiedz;
+        std::string konsola;
+        std::exception_ptr blad;
+    };
+    std::vector<Proba> proby(wezly.size());
+    std::mutex mutex;
+    std::condition_variable gotowa;
+    std::size_t nastepna = 0;
+    auto pracuj = [&] {
+        for (;;) {
+            std::size_t i;
+            {
+                std::lock_guard<std::mutex> blokada(mutex);
+                if (nastepna == wezly.size()) return;
+                i = nastepna++;
+            }
+            Proba wynik;
+            try {
+                PrzechwytKonsoli przechwyt;
+                const WpisWezla& wezel = wezly[i];
+                const std::string cel = wezel.ip + ":" + std::to_string(wezel.port);
+                wynik.dostarczono = wyslijZadanie(tekstLancucha, tekstListy, wezel.ip, wezel.port, wynik.odpowiedz);
+                wypiszNaKonsole(wynik.dostarczono ? "Rozgloszono do " + cel + "\n"
+                                                  : "Nie udalo sie rozglosic do " + cel + " (offline?)\n");
+                wynik.konsola = przechwyt.tekst();
+            } catch (...) {
+                wynik.blad = std::current_exception();
+            }
+            wynik.gotowa = true;
+            {
+                std::lock_guard<std::mutex> blokada(mutex);
+                proby[i] = std::move(wynik);
+            }
+            gotowa.notify_one();
+        }
+    };
+    std::vector<std::thread> watki;
+    struct Dolaczenie {
+        std::vector<std::thread>& watki;
+        ~Dolaczenie() {
+            for (std::thread& watek : watki) watek.join();
+        }
+    } dolaczenie{watki};
+    for (std::size_t i = 0; i < std::min(wezly.size(), polaczenNaRaz); ++i) watki.emplace_back(pracuj);
+
     std::vector<WpisWezla> odpowiedzi;
     int sukcesy = 0;
-    for (const WpisWezla& wezel : wezly) {
-        const std::string cel = wezel.ip + ":" + std::to_string(wezel.port);
-        std::vector<WpisWezla> odpowiedz;
-        if (wyslijZadanie(tekstLancucha, tekstListy, wezel.ip, wezel.port, odpowiedz)) {
-            wypiszNaKonsole("Rozgloszono do " + cel + "\n");
-            ++sukcesy;
-            dolaczOdpowiedz(odpowiedzi, std::move(odpowiedz));
-        } else {
-            wypiszNaKonsole("Nie udalo sie rozglosic do " + cel + " (offline?)\n");
+    std::exception_ptr blad;
+    for (Proba& proba : proby) {
+        {
+            std::unique_lock<std::mutex> blokada(mutex);
+            gotowa.wait(blokada, [&] { return proba.gotowa; });
         }
+        if (proba.blad) {
+            if (!blad) blad = proba.blad;
+            continue;
+        }
+        wypiszNaKonsole(proba.konsola);
+        if (!proba.dostarczono) continue;
+        ++sukcesy;
+        dolaczOdpowiedz(odpowiedzi, std::move(proba.odpowiedz));
     }
+    if (blad) std::rethrow_exception(blad);
     if (!odpowiedzi.empty()) dodajWezly(sciezkaWezlow, odpowiedzi, wlasnyPort);
     return {sukcesy, static_cast<int>(wezly.size())};
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -21,6 +22,9 @@ bool wyslijZadanieWymiany(int gniazdo, std::string_view tekstLancucha, std::stri
                           std::string_view tekstListy, std::vector<WpisWezla>& odpowiedz,
                           const Przerwanie* przerwanie = nullptr);
 
+// Connections a push to every node holds at once, as many as the pusher's.
+constexpr std::size_t polaczenNaRaz = 8;
+
 // Appends a reply's entries to those gathered for one merge, up to twice a
 // full list: more cannot be added anyway.
 void dolaczOdpowiedz(std::vector<WpisWezla>& zebrane, std::vector<WpisWezla>&& odpowiedz);
@@ -30,7 +34,9 @@ void dolaczOdpowiedz(std::vector<WpisWezla>& zebrane, std::vector<WpisWezla>&& o
 bool rozglosDoWezla(const Blockchain& lancuch, const std::string& ip, int port, const std::string& sciezkaWezlow,
                     int wlasnyPort);
 
-// (nodes reached, entries in the list). The list is read once, and the
-// replies are merged into it in one write at the end.
+// (nodes reached, entries in the list): every entry is tried now, at most
+// `polaczenNaRaz` side by side, with the console lines of each in the list's
+// order. The list is read once, and the replies are merged into it in one
+// write at the end.
 std::pair<int, int> rozglosDoWszystkichWezlow(const Blockchain& lancuch, const std::string& sciezkaWezlow,
                                               int wlasnyPort);

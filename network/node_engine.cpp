@@ -29,9 +29,9 @@ std::thread watekZLinia(
 // Rounds over the node list also go to `rundaZakonczona`.
 Rozglaszacz::WynikRundy zglaszajRunde(const ZdarzeniaWezla& zdarzenia, Rozglaszacz::WynikRundy dalej = {}) {
     if (!zdarzenia.rundaZakonczona) return dalej;
-    return [&zdarzenia, dalej = std::move(dalej)](int sukcesy, int wszystkie) {
-        zdarzenia.rundaZakonczona(sukcesy, wszystkie);
-        if (dalej) dalej(sukcesy, wszystkie);
+    return [&zdarzenia, dalej = std::move(dalej)](int sukcesy, int wszystkie, int wstrzymane) {
+        zdarzenia.rundaZakonczona(sukcesy, wszystkie, wstrzymane);
+        if (dalej) dalej(sukcesy, wszystkie, wstrzymane);
     };
 }
 }  // namespace
@@ -41,7 +41,9 @@ SilnikWezla::SilnikWezla(UstawieniaWezla u, ZdarzeniaWezla z)
       zdarzenia(std::move(z)),
       lancuchWezla(ustawienia.sciezkaLancucha),
       otwarcie(lancuchWezla.otworz()),
-      rozglaszacz(ustawienia.sciezkaWezlow, ustawienia.maksPolaczenRozglaszania) {}
+      rozglaszacz(ustawienia.sciezkaWezlow, ustawienia.maksPolaczenRozglaszania) {
+    rozglaszacz.ustawPrzerwyPoPorazce(ustawienia.pierwszaPrzerwaRozglaszania, ustawienia.najdluzszaPrzerwaRozglaszania);
+}
 
 SilnikWezla::~SilnikWezla() {
     zatrzymajSterowanie();
@@ -246,9 +248,10 @@ void SilnikWezla::rozglos(int kontekst, int wlasnyPort) {
 
 void SilnikWezla::rozglosLancuch(std::shared_ptr<const LancuchDoWyslania> lancuch, int kontekst, int wlasnyPort) {
     ustawWlasnyPort(wlasnyPort);
-    rozglaszacz.rozglos(std::move(lancuch), zglaszajRunde(zdarzenia, [this, kontekst](int sukcesy, int wszystkie) {
-                            if (zdarzenia.rozgloszono) zdarzenia.rozgloszono(sukcesy, wszystkie, kontekst);
-                        }));
+    rozglaszacz.rozglosTeraz(std::move(lancuch),
+                             zglaszajRunde(zdarzenia, [this, kontekst](int sukcesy, int wszystkie, int) {
+                                 if (zdarzenia.rozgloszono) zdarzenia.rozgloszono(sukcesy, wszystkie, kontekst);
+                             }));
 }
 
 void SilnikWezla::uruchomBootstrap(std::vector<WpisWezla> seedy, int wlasnyPort) {
@@ -257,7 +260,7 @@ void SilnikWezla::uruchomBootstrap(std::vector<WpisWezla> seedy, int wlasnyPort)
 }
 
 void SilnikWezla::bootstrap(std::shared_ptr<const LancuchDoWyslania> lancuch, std::vector<WpisWezla> seedy) {
-    rozglaszacz.rozglosDo(std::move(lancuch), std::move(seedy), [this](int, int) {
+    rozglaszacz.rozglosDo(std::move(lancuch), std::move(seedy), [this](int, int, int) {
         if (zdarzenia.bootstrapZakonczony) zdarzenia.bootstrapZakonczony();
     });
 }

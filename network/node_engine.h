@@ -35,6 +35,9 @@ struct UstawieniaWezla {
     int portWykrywaniaUdp = portWykrywania;
     int maksObslug = 8;
     int maksPolaczenRozglaszania = 8;
+    // Pauses of the pusher after failures (Rozglaszacz::ustawPrzerwyPoPorazce).
+    std::chrono::milliseconds pierwszaPrzerwaRozglaszania = pierwszaPrzerwaPoPorazce;
+    std::chrono::milliseconds najdluzszaPrzerwaRozglaszania = najdluzszaPrzerwaPoPorazce;
 };
 
 // Called on the engine's threads; a front end turns them into its own events.
@@ -48,8 +51,9 @@ struct ZdarzeniaWezla {
     std::function<void(const std::string& powod)> kopanieZatrzymane;
     std::function<void(int wysokosc)> lancuchPrzyjety;
     std::function<void(const InformacjaORozwidleniu& rozwidlenie)> rozwidlenie;
-    // Every push round over the node list: nodes reached out of nodes tried.
-    std::function<void(int sukcesy, int wszystkie)> rundaZakonczona;
+    // Every push round over the node list: nodes reached out of nodes tried,
+    // and the nodes left out because they are in their pause after failures.
+    std::function<void(int sukcesy, int wszystkie, int wstrzymane)> rundaZakonczona;
     // After each block of the mining loop: the tries of its proof of work and
     // how long the block took.
     std::function<void(int wysokosc, std::uint64_t proby, std::int64_t mikrosekundy)> taktKopania;
@@ -84,8 +88,11 @@ public:
     LancuchWezla& lancuch() { return lancuchWezla; }
     OdczytLancucha wynikOtwarcia() const { return otwarcie; }
 
-    // Hands a chain to the pusher; `rozgloszono` reports the round with `kontekst`.
-    // wlasnyPort is the self test's port while not listening (-1: none).
+    // A push the user asked for: hands a chain to the pusher, which tries
+    // every known node now, even one in its pause after failures (the
+    // engine's own pushes leave those out); `rozgloszono` reports the round
+    // with `kontekst`. wlasnyPort is the self test's port while not listening
+    // (-1: none).
     void rozglos(const Blockchain& lancuch, int kontekst, int wlasnyPort);
     // The same with the node's own chain.
     void rozglos(int kontekst, int wlasnyPort);

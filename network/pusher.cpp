@@ -29,8 +29,8 @@ std::string kluczWezla(const std::string& ip, int port) {
 struct Rozglaszacz::Stan {
     std::string sciezkaWezlow;
     int maksPolaczen = 8;
-    std::chrono::milliseconds pierwszaPrzerwa{5000};
-    std::chrono::milliseconds najdluzszaPrzerwa{30 * 60 * 1000};
+    std::chrono::milliseconds pierwszaPrzerwa = pierwszaPrzerwaPoPorazce;
+    std::chrono::milliseconds najdluzszaPrzerwa = najdluzszaPrzerwaPoPorazce;
 
     std::mutex mutex;
     std::condition_variable zmiana;
@@ -84,14 +84,17 @@ struct Rozglaszacz::Stan {
         std::map<std::string, int> pozostale;  // node -> entries naming it
         int sukcesy = 0;
         int wszystkie = 0;
+        int wstrzymane = 0;
         std::vector<WynikRundy> wyniki;
     };
     std::list<Runda> rundy;
 
     // Rounds asked for and not yet laid out: over the list file (merged into
-    // one) and over given nodes.
+    // one, and the user's merged into another) and over given nodes.
     std::vector<WynikRundy> oczekujaceNaListe;
     bool rundaNaListe = false;
+    std::vector<WynikRundy> oczekujaceNaListeTeraz;
+    bool rundaNaListeTeraz = false;
     std::vector<std::pair<std::vector<WpisWezla>, WynikRundy>> oczekujaceCele;
 
     // What the replies brought and who answered, for the next write of the list.
@@ -102,8 +105,10 @@ struct Rozglaszacz::Stan {
 
     int limitPozostalych() const { return maksPolaczen > 1 ? maksPolaczen - 1 : 1; }
 
+    bool czyRundaDoRozlozenia() const { return rundaNaListe || rundaNaListeTeraz || !oczekujaceCele.empty(); }
+
     bool czyJestPraca() const {
-        return rundaNaListe || !oczekujaceCele.empty() || !kolejkaOdpowiadajacych.empty() ||
+        return czyRundaDoRozlozenia() || !kolejkaOdpowiadajacych.empty() ||
                (!kolejkaPozostalych.empty() && zajetePozostale < limitPozostalych());
     }
 
@@ -153,16 +158,21 @@ struct Rozglaszacz::Stan {
         wstrzymane.emplace(w.wstrzymanyDo, klucz);
     }
 
-    // A node that has just shown it is alive leaves its pause at once.
-    void zakonczPrzerwe(const std::string& klucz, Wezel& w) {
+    // Lets a node in its pause be tried now; its failures in a row stay.
+    void przepusc(const std::string& klucz, Wezel& w) {
         if (w.wstrzymanyDo == Zegar::time_point{}) return;
         wstrzymane.erase({w.wstrzymanyDo, klucz});
         w.wstrzymanyDo = {};
+    }
+
+    // A node that has just shown it is alive leaves its pause at once.
+    void zakonczPrzerwe(const std::string& klucz, Wezel& w) {
+        przepusc(klucz, w);
         w.porazki = 0;
     }
 
     bool czyBezczynny() const {
-        if (rundaNaListe || !oczekujaceCele.empty() || !kolejkaOdpowiadajacych.empty() || !kolejkaPozostalych.empty() ||
+        if (czyRundaDoRozlozenia() || !kolejkaOdpowiadajacych.empty() || !kolejkaPozostalych.empty() ||
             !odlozone.empty())
             return false;
         for (const auto& [klucz, w] : wezly) {
@@ -171,13 +181,17 @@ struct Rozglaszacz::Stan {
         return true;
     }
 
-    // Lays out a round. Nodes named on purpose (`wymuszone`) are tried even
-    // in their pause.
+    // What a round does with a node in its pause.
+    enum class Przerwa {
+        Pomin,     // skipped, counted apart; it gets the chain when the pause ends
+        Przepusc,  // tried now (the user asked)
+        Zakoncz,   // named on purpose: the pause ends
+    };
+
     void rozloz(const std::vector<WpisWezla>& cele, std::vector<WynikRundy> wyniki, Zegar::time_point teraz,
-                bool wymuszone = false) {
+                Przerwa przerwa) {
         Runda runda;
         runda.generacja = generacja;
-        runda.wszystkie = static_cast<int>(cele.size());
         runda.wyniki = std::move(wyniki);
         for (const WpisWezla& cel : cele) {
             const std::string klucz = kluczWezla(cel.ip, cel.port);
@@ -185,9 +199,13 @@ struct Rozglaszacz::Stan {
             w.ip = cel.ip;
             w.port = cel.port;
             if (w.potrzebna < generacja) w.potrzebna = generacja;
-            if (wymuszone) zakonczPrzerwe(klucz, w);
-            // A node in its pause is skipped; it gets this chain when the pause ends.
-            if (w.wstrzymanyDo > teraz) continue;
+            if (przerwa == Przerwa::Zakoncz) zakonczPrzerwe(klucz, w);
+            if (przerwa == Przerwa::Przepusc) przepusc(klucz, w);
+            if (w.wstrzymanyDo > teraz) {
+                ++runda.wstrzymane;
+                continue;
+            }
+            ++runda.wszystkie;
             ++runda.pozostale[klucz];
             zaplanuj(klucz, teraz);
         }
@@ -203,9 +221,8 @@ struct Rozglaszacz::Stan {
                 continue;
             }
             for (WynikRundy& wynik : it->wyniki)
-                gotowe.push_back([wynik = std::move(wynik), sukcesy = it->sukcesy, wszystkie = it->wszystkie] {
-                    wynik(sukcesy, wszystkie);
-                });
+                gotowe.push_back([wynik = std::move(wynik), sukcesy = it->sukcesy, wszystkie = it->wszystkie,
+                                  wstrzymane = it->wstrzymane] { wynik(sukcesy, wszystkie, wstrzymane); });
             it = rundy.erase(it);
         }
     }
@@ -245,6 +262,10 @@ void Rozglaszacz::rozglos(std::shared_ptr<const Blockchain> lancuch, WynikRundy 
     rozglos(doWyslania(std::move(lancuch)), std::move(poRundzie));
 }
 
+void Rozglaszacz::rozglosTeraz(std::shared_ptr<const Blockchain> lancuch, WynikRundy poRundzie) {
+    rozglosTeraz(doWyslania(std::move(lancuch)), std::move(poRundzie));
+}
+
 void Rozglaszacz::rozglosDo(std::shared_ptr<const Blockchain> lancuch, std::vector<WpisWezla> cele,
                             WynikRundy poRundzie) {
     rozglosDo(doWyslania(std::move(lancuch)), std::move(cele), std::move(poRundzie));
@@ -257,6 +278,17 @@ void Rozglaszacz::rozglos(std::shared_ptr<const LancuchDoWyslania> lancuch, Wyni
         stan->przyjmijLancuch(std::move(lancuch));
         stan->rundaNaListe = true;
         if (poRundzie) stan->oczekujaceNaListe.push_back(std::move(poRundzie));
+    }
+    stan->zmiana.notify_one();
+}
+
+void Rozglaszacz::rozglosTeraz(std::shared_ptr<const LancuchDoWyslania> lancuch, WynikRundy poRundzie) {
+    {
+        std::lock_guard<std::mutex> blokada(stan->mutex);
+        if (stan->stop) return;
+        stan->przyjmijLancuch(std::move(lancuch));
+        stan->rundaNaListeTeraz = true;
+        if (poRundzie) stan->oczekujaceNaListeTeraz.push_back(std::move(poRundzie));
     }
     stan->zmiana.notify_one();
 }
@@ -323,12 +355,16 @@ void Rozglaszacz::pracuj() {
             }
 
             std::vector<std::function<void()>> gotowe;
-            if (stan->rundaNaListe || !stan->oczekujaceCele.empty()) {
+            if (stan->czyRundaDoRozlozenia()) {
                 const bool naListe = stan->rundaNaListe;
+                const bool naListeTeraz = stan->rundaNaListeTeraz;
                 std::vector<WynikRundy> wynikiListy = std::move(stan->oczekujaceNaListe);
+                std::vector<WynikRundy> wynikiListyTeraz = std::move(stan->oczekujaceNaListeTeraz);
                 auto cele = std::move(stan->oczekujaceCele);
                 stan->rundaNaListe = false;
+                stan->rundaNaListeTeraz = false;
                 stan->oczekujaceNaListe.clear();
+                stan->oczekujaceNaListeTeraz.clear();
                 stan->oczekujaceCele.clear();
                 // The list is read once for all the rounds laid out here.
                 std::vector<WpisWezla> lista;
@@ -343,11 +379,14 @@ void Rozglaszacz::pracuj() {
                 if (stan->stop) return;
                 stan->tekstListy = std::move(tekstListy);
                 const auto teraz = Zegar::now();
-                if (naListe) stan->rozloz(lista, std::move(wynikiListy), teraz);
+                // The user's round first: nodes it lets through count as tried
+                // in a background round laid out beside it.
+                if (naListeTeraz) stan->rozloz(lista, std::move(wynikiListyTeraz), teraz, Stan::Przerwa::Przepusc);
+                if (naListe) stan->rozloz(lista, std::move(wynikiListy), teraz, Stan::Przerwa::Pomin);
                 for (auto& [celeRundy, wynik] : cele) {
                     std::vector<WynikRundy> wyniki;
                     if (wynik) wyniki.push_back(std::move(wynik));
-                    stan->rozloz(celeRundy, std::move(wyniki), teraz, true);
+                    stan->rozloz(celeRundy, std::move(wyniki), teraz, Stan::Przerwa::Zakoncz);
                 }
                 stan->zbierzZakonczone(gotowe);
                 stan->zmiana.notify_all();
@@ -387,9 +426,12 @@ void Rozglaszacz::pracuj() {
                     if (stan->odpowiedzialy.size() < 2 * maksWezlow) stan->odpowiedzialy.push_back({ip, port});
                     dolaczOdpowiedz(stan->doScalenia, std::move(odpowiedz));
                 }
+                // A success leaves rounds with a newer chain waiting for the next
+                // push; a failure ends them for this node, which would otherwise
+                // hold them for its whole pause.
                 for (Stan::Runda& runda : stan->rundy) {
                     auto pozostaly = runda.pozostale.find(klucz);
-                    if (runda.generacja > generacja || pozostaly == runda.pozostale.end()) continue;
+                    if (pozostaly == runda.pozostale.end() || (sukces && runda.generacja > generacja)) continue;
                     if (sukces) runda.sukcesy += pozostaly->second;
                     runda.pozostale.erase(pozostaly);
                 }

@@ -23,6 +23,11 @@ struct WlasnyWpis {
 // instead of making it validate and save every block.
 constexpr std::chrono::milliseconds odstepPchniec{100};
 
+// A failed node's pause after its first failure in a row, doubling with each
+// further one up to the longest.
+constexpr std::chrono::milliseconds pierwszaPrzerwaPoPorazce{5000};
+constexpr std::chrono::milliseconds najdluzszaPrzerwaPoPorazce{30 * 60 * 1000};
+
 // One per process: pushes the newest chain it was handed to the known nodes,
 // side by side on a few connections, at most one connection per node at a
 // time. A node still busy with an older chain gets exactly one more push with
@@ -32,12 +37,14 @@ constexpr std::chrono::milliseconds odstepPchniec{100};
 // Nodes whose last push got through go first, and one connection is always
 // kept for them. A node that failed is left out of rounds for a pause that
 // doubles with each failure in a row, and is tried again with the newest
-// chain when its pause ends. A round reads the node list once; the replies are
-// merged into it in one write when a round ends, with the nodes that answered
-// moved to its front.
+// chain when its pause ends; rounds the user asked for try it at once. A round
+// reads the node list once; the replies are merged into it in one write when a
+// round ends, with the nodes that answered moved to its front.
 class Rozglaszacz {
 public:
-    using WynikRundy = std::function<void(int sukcesy, int wszystkie)>;
+    // Nodes reached out of nodes tried; `wstrzymane` nodes of the round were
+    // in their pause and not tried, so they are in neither count.
+    using WynikRundy = std::function<void(int sukcesy, int wszystkie, int wstrzymane)>;
 
     explicit Rozglaszacz(std::string sciezkaWezlow, int maksPolaczen = 8);
 
@@ -55,7 +62,13 @@ public:
     void rozglos(std::shared_ptr<const LancuchDoWyslania> lancuch, WynikRundy poRundzie = {});
     void rozglos(std::shared_ptr<const Blockchain> lancuch, WynikRundy poRundzie = {});
 
-    // The same round over the given nodes only.
+    // The same round asked for by the user: every entry is tried now, in its
+    // pause or not. A success ends the pause; a failure counts as one more in
+    // a row, so a dead node is not tried more often in the background.
+    void rozglosTeraz(std::shared_ptr<const LancuchDoWyslania> lancuch, WynikRundy poRundzie = {});
+    void rozglosTeraz(std::shared_ptr<const Blockchain> lancuch, WynikRundy poRundzie = {});
+
+    // The same round over the given nodes only; they leave their pause.
     void rozglosDo(std::shared_ptr<const LancuchDoWyslania> lancuch, std::vector<WpisWezla> cele,
                    WynikRundy poRundzie = {});
     void rozglosDo(std::shared_ptr<const Blockchain> lancuch, std::vector<WpisWezla> cele, WynikRundy poRundzie = {});

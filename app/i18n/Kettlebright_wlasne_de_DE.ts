@@ -156,6 +156,14 @@
         <translation>Mining: %1 Blöcke/min, %2 Versuche/s</translation>
     </message>
     <message>
+        <source>Wezly: %1/%2, wstrzymane: %3</source>
+        <translation>Knoten: %1/%2, pausiert: %3</translation>
+    </message>
+    <message>
+        <source>Wstrzymane: wezly, ktore ostatnio nie odpowiedzialy. Rozglaszanie w tle pomija je do konca przerwy i nie liczy ich, &quot;Rozglos teraz&quot; probuje ich od razu.</source>
+        <translation>Pausiert: Knoten, die zuletzt nicht geantwortet haben. Die Verbreitung im Hintergrund überspringt sie bis zum Ende ihrer Pause und zählt sie nicht mit; „Jetzt verbreiten“ versucht sie sofort.</translation>
+    </message>
+    <message>
         <source>Ten portfel nie ma frazy odzyskiwania - nie da sie go odtworzyc ze slow. Jedyna kopia klucza jest plik %1: zrob jego kopie zapasowa.</source>
         <translation>Diese Wallet hat keine Wiederherstellungsphrase - sie kann nicht aus Wörtern wiederhergestellt werden. Die einzige Kopie des Schlüssels ist die Datei %1: Legen Sie eine Sicherungskopie davon an.</translation>
     </message>

@@ -156,6 +156,14 @@
         <translation>Mining: %1 blocks/min, %2 tries/s</translation>
     </message>
     <message>
+        <source>Wezly: %1/%2, wstrzymane: %3</source>
+        <translation>Nodes: %1/%2, paused: %3</translation>
+    </message>
+    <message>
+        <source>Wstrzymane: wezly, ktore ostatnio nie odpowiedzialy. Rozglaszanie w tle pomija je do konca przerwy i nie liczy ich, &quot;Rozglos teraz&quot; probuje ich od razu.</source>
+        <translation>Paused: nodes that did not answer lately. Background broadcasts skip them until their pause ends and do not count them; &quot;Broadcast now&quot; tries them at once.</translation>
+    </message>
+    <message>
         <source>Ten portfel nie ma frazy odzyskiwania - nie da sie go odtworzyc ze slow. Jedyna kopia klucza jest plik %1: zrob jego kopie zapasowa.</source>
         <translation>This wallet has no recovery phrase - it cannot be restored from words. The only copy of the key is the file %1: make a backup of it.</translation>
     </message>

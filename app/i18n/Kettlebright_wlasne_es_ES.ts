@@ -156,6 +156,14 @@
         <translation>Minería: %1 bloques/min, %2 intentos/s</translation>
     </message>
     <message>
+        <source>Wezly: %1/%2, wstrzymane: %3</source>
+        <translation>Nodos: %1/%2, en pausa: %3</translation>
+    </message>
+    <message>
+        <source>Wstrzymane: wezly, ktore ostatnio nie odpowiedzialy. Rozglaszanie w tle pomija je do konca przerwy i nie liczy ich, &quot;Rozglos teraz&quot; probuje ich od razu.</source>
+        <translation>En pausa: nodos que no respondieron últimamente. La difusión en segundo plano los omite hasta que termina su pausa y no los cuenta; «Difundir ahora» los intenta de inmediato.</translation>
+    </message>
+    <message>
         <source>Ten portfel nie ma frazy odzyskiwania - nie da sie go odtworzyc ze slow. Jedyna kopia klucza jest plik %1: zrob jego kopie zapasowa.</source>
         <translation>Este monedero no tiene frase de recuperación: no se puede restaurar a partir de palabras. La única copia de la clave es el archivo %1: haz una copia de seguridad.</translation>
     </message>

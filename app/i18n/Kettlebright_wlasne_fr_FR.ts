@@ -156,6 +156,14 @@
         <translation>Minage : %1 blocs/min, %2 essais/s</translation>
     </message>
     <message>
+        <source>Wezly: %1/%2, wstrzymane: %3</source>
+        <translation>Nœuds : %1/%2, en pause : %3</translation>
+    </message>
+    <message>
+        <source>Wstrzymane: wezly, ktore ostatnio nie odpowiedzialy. Rozglaszanie w tle pomija je do konca przerwy i nie liczy ich, &quot;Rozglos teraz&quot; probuje ich od razu.</source>
+        <translation>En pause : nœuds qui n'ont pas répondu dernièrement. La diffusion en arrière-plan les ignore jusqu'à la fin de leur pause et ne les compte pas ; « Diffuser maintenant » les essaie tout de suite.</translation>
+    </message>
+    <message>
         <source>Ten portfel nie ma frazy odzyskiwania - nie da sie go odtworzyc ze slow. Jedyna kopia klucza jest plik %1: zrob jego kopie zapasowa.</source>
         <translation>Ce portefeuille n'a pas de phrase de récupération - il ne peut pas être restauré à partir de mots. La seule copie de la clé est le fichier %1 : faites-en une sauvegarde.</translation>
     </message>

@@ -156,6 +156,14 @@
         <translation>Майнінг: %1 блоків/хв, %2 спроб/с</translation>
     </message>
     <message>
+        <source>Wezly: %1/%2, wstrzymane: %3</source>
+        <translation>Вузли: %1/%2, призупинені: %3</translation>
+    </message>
+    <message>
+        <source>Wstrzymane: wezly, ktore ostatnio nie odpowiedzialy. Rozglaszanie w tle pomija je do konca przerwy i nie liczy ich, &quot;Rozglos teraz&quot; probuje ich od razu.</source>
+        <translation>Призупинені: вузли, які останнім часом не відповідали. Розсилка у фоні пропускає їх до кінця паузи й не враховує; «Розіслати зараз» пробує їх одразу.</translation>
+    </message>
+    <message>
         <source>Ten portfel nie ma frazy odzyskiwania - nie da sie go odtworzyc ze slow. Jedyna kopia klucza jest plik %1: zrob jego kopie zapasowa.</source>
         <translation>Цей гаманець не має фрази відновлення - його неможливо відновити зі слів. Єдина копія ключа - файл %1: зробіть його резервну копію.</translation>
     </message>

@@ -83,11 +83,11 @@ Blockchain lancuchZNagrodami(const std::string& adres, int bloki) {
     return lancuch;
 }
 
-WezelTestowy::WezelTestowy(const std::vector<std::string>& znaneWezly) {
+WezelTestowy::WezelTestowy(const std::vector<std::string>& znaneWezly, int port) {
     QByteArray lista;
     for (const std::string& linia : znaneWezly) lista += QByteArray::fromStdString(linia) + "\n";
     if (!lista.isEmpty()) zapiszPlik(sciezka("wezly.dat"), lista);
-    portWezla = wolnyPort();
+    portWezla = port != 0 ? port : wolnyPort();
 
     std::promise<bool> otwarty;
     std::future<bool> wynik = otwarty.get_future();

@@ -53,8 +53,8 @@ Blockchain lancuchZNagrodami(const std::string& adres, int bloki);
 // A listening node in its own temporary folder, files by absolute paths.
 class WezelTestowy {
 public:
-    // `znaneWezly`: lines of its wezly.dat, without the line end.
-    explicit WezelTestowy(const std::vector<std::string>& znaneWezly = {});
+    // `znaneWezly`: lines of its wezly.dat, without the line end; `port` 0: a free one.
+    explicit WezelTestowy(const std::vector<std::string>& znaneWezly = {}, int port = 0);
     ~WezelTestowy();
     WezelTestowy(const WezelTestowy&) = delete;
     WezelTestowy& operator=(const WezelTestowy&) = delete;

@@ -172,6 +172,24 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(rozglos->text(), QString("Rozglos teraz"), 5000);
     }
 
+    // A peer that failed is in its pause; once it is back, "Rozglos teraz"
+    // reaches it at once.
+    void rozgloscTerazDocieraDoWezlaKtoryWrocil() {
+        FolderRoboczy folder;
+        const int port = wolnyPort();
+        zapiszPlik("wezly.dat", QByteArray("127.0.0.1 ") + QByteArray::number(port) + " - -\n");
+        MainWindow okno("");
+        auto* rozglos = element<QPushButton>(&okno, "buttonRozgloscTeraz");
+        rozglos->click();
+        QTRY_COMPARE_WITH_TIMEOUT(rozglos->text(), QString("Rozgloszono: 0/1"), 15000);
+
+        WezelTestowy wezel({}, port);
+        QVERIFY(wezel.czyGotowy());
+        rozglos->click();
+        QTRY_COMPARE_WITH_TIMEOUT(rozglos->text(), QString("Rozgloszono: 1/1"), 15000);
+        QCOMPARE(wezel.ileZadan(), 1);
+    }
+
     void nieznanyKontekstNicNieZmienia() {
         FolderRoboczy folder;
         MainWindow okno("");

@@ -76,6 +76,22 @@ private slots:
         QCOMPARE(wezel.ileZadan(), 1);
     }
 
+    // The mining loop's rounds leave out the node that has just failed and
+    // the bar counts it apart.
+    void wstrzymaneWezlyNaPasku() {
+        FolderRoboczy folder;
+        zapiszPlik("wezly.dat", QByteArray("127.0.0.1 ") + QByteArray::number(wolnyPort()) + " - -\n");
+        MainWindow okno("");
+        element<QPushButton>(&okno, "buttonRozgloscTeraz")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(tekst(okno, "labelPasekWezly"), QString("Wezly: 0/1"), 15000);
+
+        auto* petla = element<QPushButton>(&okno, "buttonKopWPetli");
+        petla->click();
+        QTRY_COMPARE_WITH_TIMEOUT(tekst(okno, "labelPasekWezly"), QString("Wezly: 0/0, wstrzymane: 1"), 60000);
+        QVERIFY(element<QLabel>(&okno, "labelPasekWezly")->toolTip().contains("\"Rozglos teraz\""));
+        petla->click();
+    }
+
     void kopanieNaPasku() {
         FolderRoboczy folder;
         MainWindow okno("");

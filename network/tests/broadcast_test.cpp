@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <fstream>
 #include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 #include "helpers.h"
 #include "ledger/chain_file.h"
 #include "network/broadcast.h"
 #include "network/exchange.h"
 #include "network/node_list.h"
+#include "network/socket.h"
 
 namespace {
 
@@ -40,6 +44,33 @@ TEST_F(Rozglaszanie, TrzyWezlyJedenOfflineWKolejnosciPliku) {
         ASSERT_EQ(odebrane.size(), 1u);
         EXPECT_EQ(odebrane[0], zbudujZadanieWymiany(lancuchNaTekst(l.dluzszy), lista));
     }
+}
+
+// A node that holds its connection delays no other: the one after it in the
+// list gets the chain while the first is still waiting for it.
+TEST_F(Rozglaszanie, WezlyProbowaneObokSiebie) {
+    SztucznyWezel drugi;
+    int port = 0;
+    const int nasluch = nasluchNaPetli(1, port);
+    ASSERT_GE(nasluch, 0);
+    std::atomic<bool> drugiPodczasTrzymania{false};
+    std::thread trzymajacy([&] {
+        const int polaczenie = accept(nasluch, nullptr, nullptr);
+        if (polaczenie < 0) return;
+        odbierzWiadomosc(polaczenie);
+        drugiPodczasTrzymania = czekajAz([&] { return !drugi.odebrane().empty(); }, std::chrono::seconds(5));
+        close(polaczenie);
+    });
+    zapiszPlik(sciezkaWezlow, wpis(port) + wpis(drugi.port()));
+
+    std::pair<int, int> wynik;
+    const std::string wyjscie = wyjscieZ([&] { wynik = rozglosDoWszystkichWezlow(l.wlasny, sciezkaWezlow, -1); });
+    trzymajacy.join();
+    close(nasluch);
+    EXPECT_EQ(wynik, std::make_pair(2, 2));
+    EXPECT_TRUE(drugiPodczasTrzymania.load()) << "the second node waited for the first";
+    EXPECT_EQ(wyjscie, "Rozgloszono do 127.0.0.1:" + std::to_string(port) + "\n" +
+                           "Rozgloszono do 127.0.0.1:" + std::to_string(drugi.port()) + "\n");
 }
 
 TEST_F(Rozglaszanie, PustaLubBrakujacaListaNicNieRobi) {

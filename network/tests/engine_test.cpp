@@ -178,7 +178,7 @@ TEST_F(Wypychanie, RundaZglaszaOsiagnieteIWszystkie) {
         auto wynik = std::make_shared<std::promise<std::pair<int, int>>>();
         auto przyszly = wynik->get_future();
         wyjscieZ([&] {
-            zlec([wynik](int sukcesy, int wszystkie) { wynik->set_value({sukcesy, wszystkie}); });
+            zlec([wynik](int sukcesy, int wszystkie, int) { wynik->set_value({sukcesy, wszystkie}); });
             gotowy = przyszly.wait_for(15s) == std::future_status::ready;
         });
         return gotowy ? przyszly.get() : std::make_pair(-1, -1);
@@ -205,7 +205,7 @@ TEST_F(Wypychanie, ZatrzymaniePorzucaZawieszoneWysylanie) {
     Rozglaszacz rozglaszacz(sciezkaWezlow);
 
     const std::string wyjscie = wyjscieZ([&] {
-        rozglaszacz.rozglos(lancuch, [&](int, int) { ++wyniki; });
+        rozglaszacz.rozglos(lancuch, [&](int, int, int) { ++wyniki; });
         ASSERT_TRUE(czekajAz([&] { return wezel.odebrane().size() == 1; }));
 
         const auto start = std::chrono::steady_clock::now();
@@ -215,7 +215,7 @@ TEST_F(Wypychanie, ZatrzymaniePorzucaZawieszoneWysylanie) {
 
         poZatrzymaniu = wyniki.load();
         wezel.zwolnij();
-        rozglaszacz.rozglos(lancuch, [&](int, int) { ++wyniki; });
+        rozglaszacz.rozglos(lancuch, [&](int, int, int) { ++wyniki; });
         std::this_thread::sleep_for(500ms);
     });
     std::cout << "zatrzymaj() with a stalled push: " << ms << " ms\n";
@@ -444,6 +444,53 @@ TEST_F(Silnik, WlasnyWpisPierwszyWZadaniachTylkoPodczasNasluchu) {
     EXPECT_EQ(linieListy(odebrane[2]), std::vector<std::string>{linia}) << "no own entry once stopped";
     std::lock_guard<std::mutex> blokada(mutex);
     EXPECT_EQ(rundy, (std::vector<std::vector<int>>{{1, 1, 2}, {1, 1, 2}}));
+}
+
+// The engine's own rounds leave a node in its pause out and count it apart;
+// the user's push tries it at once and reports it.
+TEST_F(Silnik, PchniecieUzytkownikaDocieraDoWezlaKtoryWrocil) {
+    FolderTymczasowy folder;
+    const int wracajacy = wolnyPort(SOCK_STREAM);
+    ASSERT_TRUE(zapiszLancuchDoPliku(l.wlasny, folder.plik("blockchain.dat")));
+    zapiszPlik(folder.plik("wezly.dat"), wpis(wracajacy));
+    UstawieniaWezla ustawienia = ustawieniaWFolderze(folder);
+    ustawienia.adres = adresJa;
+    // Far longer than the test: the skip below is the pause's doing.
+    ustawienia.pierwszaPrzerwaRozglaszania = 10min;
+    std::vector<std::vector<int>> wszystkieRundy;
+    ZdarzeniaWezla zdarzenia;
+    zdarzenia.rundaZakonczona = [this, &wszystkieRundy](int sukcesy, int wszystkie, int wstrzymane) {
+        std::lock_guard<std::mutex> blokada(mutex);
+        wszystkieRundy.push_back({sukcesy, wszystkie, wstrzymane});
+    };
+    zdarzenia.rozgloszono = [this](int sukcesy, int wszystkie, int kontekst) {
+        std::lock_guard<std::mutex> blokada(mutex);
+        rundy.push_back({sukcesy, wszystkie, kontekst});
+    };
+    auto ileRund = [&] {
+        std::lock_guard<std::mutex> blokada(mutex);
+        return wszystkieRundy.size();
+    };
+    std::unique_ptr<SztucznyWezel> wezel;
+    const std::string wyjscie = wyjscieZ([&] {
+        // Listening ready: the chain goes to the known node, which is down.
+        auto silnik = uruchomSilnik(std::move(ustawienia), std::move(zdarzenia), port);
+        ASSERT_TRUE(czekajAz([&] { return ileRund() == 1; }, 5s));
+        // An adopted chain: the engine's own round, within the pause.
+        std::string odpowiedz;
+        ASSERT_TRUE(wyslijIOdbierz("127.0.0.1", port, zbudujZadanieWymiany(lancuchNaTekst(l.dluzszy), ""), odpowiedz));
+        ASSERT_TRUE(czekajAz([&] { return ileRund() == 2; }, 5s));
+
+        wezel = std::make_unique<SztucznyWezel>("", wracajacy);
+        ASSERT_TRUE(wezel->czyNasluchuje());
+        silnik->rozglos(2, -1);
+        ASSERT_TRUE(czekajAz([&] { return ileRund() == 3; }, 5s));
+    });
+    std::lock_guard<std::mutex> blokada(mutex);
+    EXPECT_EQ(wszystkieRundy, (std::vector<std::vector<int>>{{0, 1, 0}, {0, 0, 1}, {1, 1, 0}})) << wyjscie;
+    EXPECT_EQ(rundy, (std::vector<std::vector<int>>{{1, 1, 2}}));
+    ASSERT_EQ(wezel->odebrane().size(), 1u);
+    EXPECT_EQ(podzielZadanie(wezel->odebrane()[0]).lancuch, lancuchNaTekst(l.dluzszy));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <arpa/inet.h>
+#include <cstdint>
 #include <cstdlib>
 #include <netinet/in.h>
 #include <poll.h>
@@ -26,17 +27,26 @@ int wolnyPort(int typ) {
 }
 
 int nasluchNaPetli(int kolejka, int& port) {
+    port = 0;
+    const int gniazdo = nasluchNaPetliNaPorcie(kolejka, 0);
+    if (gniazdo < 0) return -1;
+    sockaddr_in adres{};
+    socklen_t dlugosc = sizeof adres;
+    getsockname(gniazdo, reinterpret_cast<sockaddr*>(&adres), &dlugosc);
+    port = ntohs(adres.sin_port);
+    return gniazdo;
+}
+
+int nasluchNaPetliNaPorcie(int kolejka, int port) {
     int gniazdo = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in adres{};
     adres.sin_family = AF_INET;
     adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    adres.sin_port = htons(static_cast<std::uint16_t>(port));
     if (bind(gniazdo, reinterpret_cast<sockaddr*>(&adres), sizeof adres) != 0 || listen(gniazdo, kolejka) != 0) {
         close(gniazdo);
         return -1;
     }
-    socklen_t dlugosc = sizeof adres;
-    getsockname(gniazdo, reinterpret_cast<sockaddr*>(&adres), &dlugosc);
-    port = ntohs(adres.sin_port);
     return gniazdo;
 }
 
@@ -101,8 +111,13 @@ std::string czytajDoKonca(int gniazdo) {
     return dane;
 }
 
-SztucznyWezel::SztucznyWezel(std::string odpowiedz) : odpowiedz_(std::move(odpowiedz)) {
-    nasluch_ = nasluchNaPetli(8, port_);
+SztucznyWezel::SztucznyWezel(std::string odpowiedz, int port) : odpowiedz_(std::move(odpowiedz)) {
+    if (port != 0) {
+        port_ = port;
+        nasluch_ = nasluchNaPetliNaPorcie(8, port);
+    } else {
+        nasluch_ = nasluchNaPetli(8, port_);
+    }
     watek_ = std::thread([this] {
         while (!stop_) {
             pollfd pfd{nasluch_, POLLIN, 0};

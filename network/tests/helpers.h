@@ -16,6 +16,8 @@ int wolnyPort(int typ);
 
 // Listening TCP socket on 127.0.0.1 with an ephemeral port.
 int nasluchNaPetli(int kolejka, int& port);
+// The same on the given port, or -1.
+int nasluchNaPetliNaPorcie(int kolejka, int port);
 
 // A blocking TCP connection to 127.0.0.1:port from the loopback address
 // `zrodlo` (127.0.0.2 and so on), or -1.
@@ -58,15 +60,17 @@ std::string wyjscieZ(F&& f) {
 }
 
 // A loopback peer that takes framed requests and answers each with a fixed
-// reply (none when empty), recording what it received.
+// reply (none when empty), recording what it received. On an ephemeral port
+// unless `port` is given (a node that comes back where it was).
 class SztucznyWezel {
 public:
-    explicit SztucznyWezel(std::string odpowiedz = "");
+    explicit SztucznyWezel(std::string odpowiedz = "", int port = 0);
     ~SztucznyWezel();
     SztucznyWezel(const SztucznyWezel&) = delete;
     SztucznyWezel& operator=(const SztucznyWezel&) = delete;
 
     int port() const { return port_; }
+    bool czyNasluchuje() const { return nasluch_ >= 0; }
     std::vector<std::string> odebrane();
 
 private:

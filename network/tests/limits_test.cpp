@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
 
 #include "helpers.h"
@@ -182,16 +183,34 @@ TEST(LimitObecnosci, OgloszeniaJednegoAdresuDodajaNajwyzejKilkaWpisow) {
 // A pusher over a list file; collects what its rounds report.
 class Rundy : public ::testing::Test {
 protected:
-    std::pair<int, int> runda(Rozglaszacz& r, const Blockchain& lancuch, std::string* wyjscie = nullptr) {
-        auto wynik = std::make_shared<std::promise<std::pair<int, int>>>();
+    // Nodes reached, tried, and left out in their pause; -1s for a round that never ended.
+    using Wynik = std::tuple<int, int, int>;
+
+    // A background round.
+    Wynik runda(Rozglaszacz& r, const Blockchain& lancuch, std::string* wyjscie = nullptr) {
+        return zlec(r, lancuch, false, wyjscie);
+    }
+    // A round the user asked for.
+    Wynik rundaTeraz(Rozglaszacz& r, const Blockchain& lancuch, std::string* wyjscie = nullptr) {
+        return zlec(r, lancuch, true, wyjscie);
+    }
+
+    Wynik zlec(Rozglaszacz& r, const Blockchain& lancuch, bool teraz, std::string* wyjscie) {
+        auto wynik = std::make_shared<std::promise<Wynik>>();
         auto przyszly = wynik->get_future();
         bool gotowy = false;
         const std::string w = wyjscieZ([&] {
-            r.rozglos(std::make_shared<const Blockchain>(lancuch), [wynik](int s, int n) { wynik->set_value({s, n}); });
+            auto doWyslania = std::make_shared<const Blockchain>(lancuch);
+            auto poRundzie = [wynik](int s, int n, int p) { wynik->set_value({s, n, p}); };
+            if (teraz) {
+                r.rozglosTeraz(doWyslania, poRundzie);
+            } else {
+                r.rozglos(doWyslania, poRundzie);
+            }
             gotowy = przyszly.wait_for(15s) == std::future_status::ready;
         });
         if (wyjscie) *wyjscie = w;
-        return gotowy ? przyszly.get() : std::make_pair(-1, -1);
+        return gotowy ? przyszly.get() : Wynik{-1, -1, -1};
     }
 
     const LancuchyTestowe& l = lancuchyTestowe();
@@ -208,14 +227,14 @@ TEST_F(Rundy, ListaWczytanaRazOdpowiedziScaloneNaKoniec) {
     const std::string lista = wpis(pierwszy.port()) + wpis(drugi.port());
     zapiszPlik(sciezkaWezlow, lista);
     Rozglaszacz r(sciezkaWezlow, 1);
-    EXPECT_EQ(runda(r, l.wlasny), std::make_pair(2, 2));
+    EXPECT_EQ(runda(r, l.wlasny), Wynik(2, 2, 0));
     ASSERT_EQ(drugi.odebrane().size(), 1u);
     EXPECT_EQ(podzielZadanie(drugi.odebrane()[0]).lista, lista);
     EXPECT_EQ(czytajPlik(sciezkaWezlow), lista + wpis(nowy, "- Nowy"));
 }
 
-// A node that failed is left out of the next round and tried again, with the
-// newest chain, once its pause is over.
+// A node that failed is left out of the next round, counted apart from the
+// nodes tried, and tried again, with the newest chain, once its pause is over.
 TEST_F(Rundy, NieudanyWezelPomijanyIPonowionyPoPrzerwie) {
     const int martwy = wolnyPort(SOCK_STREAM);
     SztucznyWezel zywy;
@@ -225,9 +244,9 @@ TEST_F(Rundy, NieudanyWezelPomijanyIPonowionyPoPrzerwie) {
     const std::string proba = "BLAD: nie udalo sie polaczyc z 127.0.0.1:" + std::to_string(martwy);
 
     std::string wyjscie;
-    EXPECT_EQ(runda(r, l.wlasny, &wyjscie), std::make_pair(1, 2));
+    EXPECT_EQ(runda(r, l.wlasny, &wyjscie), Wynik(1, 2, 0));
     EXPECT_EQ(ileRazy(wyjscie, proba), 1u) << wyjscie;
-    EXPECT_EQ(runda(r, l.dluzszy, &wyjscie), std::make_pair(1, 2));
+    EXPECT_EQ(runda(r, l.dluzszy, &wyjscie), Wynik(1, 1, 1));
     EXPECT_EQ(ileRazy(wyjscie, proba), 0u) << "no connection within the pause: " << wyjscie;
 
     // The node comes back; its retry brings the newest chain unasked.
@@ -239,6 +258,48 @@ TEST_F(Rundy, NieudanyWezelPomijanyIPonowionyPoPrzerwie) {
     Blockchain otrzymany;
     ASSERT_TRUE(wczytajLancuchZTekstu(otrzymany, podzielZadanie(odbierzWiadomosc(polaczenie.uchwyt())).lancuch));
     EXPECT_EQ(otrzymany.pobierzBloki(), l.dluzszy.pobierzBloki());
+}
+
+// The user's round tries a node in its pause at once; only a success ends the
+// pause, and background rounds in it neither try the node nor count it.
+TEST_F(Rundy, RundaTerazProbujeWstrzymanyWezelOdRazu) {
+    const int wracajacy = wolnyPort(SOCK_STREAM);
+    zapiszPlik(sciezkaWezlow, wpis(wracajacy));
+    Rozglaszacz r(sciezkaWezlow, 2);
+    // Far longer than the test: every skip below is the pause's doing.
+    r.ustawPrzerwyPoPorazce(10min, 30min);
+    const std::string proba = "BLAD: nie udalo sie polaczyc z 127.0.0.1:" + std::to_string(wracajacy);
+
+    struct Krok {
+        const char* opis;
+        bool teraz;
+        Wynik wynik;
+        std::size_t proby;
+    };
+    const Krok martwy[] = {
+        {"first failure", false, {0, 1, 0}, 1},
+        {"background round in the pause", false, {0, 0, 1}, 0},
+        {"user's round in the pause", true, {0, 1, 0}, 1},
+        {"background round after the user's failed", false, {0, 0, 1}, 0},
+    };
+    for (const Krok& k : martwy) {
+        SCOPED_TRACE(k.opis);
+        std::string wyjscie;
+        EXPECT_EQ(zlec(r, l.wlasny, k.teraz, &wyjscie), k.wynik);
+        EXPECT_EQ(ileRazy(wyjscie, proba), k.proby) << wyjscie;
+    }
+
+    SztucznyWezel wezel("", wracajacy);
+    ASSERT_TRUE(wezel.czyNasluchuje());
+    EXPECT_EQ(runda(r, l.wlasny), Wynik(0, 0, 1)) << "back, but still in its pause";
+    EXPECT_TRUE(wezel.odebrane().empty());
+    EXPECT_EQ(rundaTeraz(r, l.dluzszy), Wynik(1, 1, 0));
+    ASSERT_EQ(wezel.odebrane().size(), 1u);
+    Blockchain otrzymany;
+    ASSERT_TRUE(wczytajLancuchZTekstu(otrzymany, podzielZadanie(wezel.odebrane()[0]).lancuch));
+    EXPECT_EQ(otrzymany.pobierzBloki(), l.dluzszy.pobierzBloki());
+    EXPECT_EQ(runda(r, l.dluzszy), Wynik(1, 1, 0)) << "the success ended the pause";
+    EXPECT_EQ(wezel.odebrane().size(), 2u);
 }
 
 // Pauses double: a node that stays dead is tried ever more rarely.
@@ -264,14 +325,14 @@ TEST_F(Rundy, WyjatekWWynikuRundyNieZatrzymujeRozglaszania) {
     Rozglaszacz r(sciezkaWezlow);
     std::atomic<bool> rzucono{false};
     const std::string wyjscie = wyjscieZ([&] {
-        r.rozglos(std::make_shared<const Blockchain>(l.wlasny), [&](int, int) {
+        r.rozglos(std::make_shared<const Blockchain>(l.wlasny), [&](int, int, int) {
             rzucono = true;
             throw std::runtime_error("awaria");
         });
         ASSERT_TRUE(czekajAz([&] { return rzucono.load(); }, 5s));
     });
     EXPECT_NE(wyjscie.find("BLAD: wynik rundy rozglaszania (awaria).\n"), std::string::npos) << wyjscie;
-    EXPECT_EQ(runda(r, l.dluzszy), std::make_pair(1, 1));
+    EXPECT_EQ(runda(r, l.dluzszy), Wynik(1, 1, 0));
 }
 
 TEST(ObslugaPolaczen, WyjatekKonczyTylkoSwojePolaczenie) {
