@@ -17,6 +17,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "floors.h"
 #include "files/file_read.h"
 #include "ledger/chain_file.h"
@@ -60,8 +63,15 @@ std::vector<std::size_t> poczatkiRekordow(std::string_view tekst) {
     return poczatki;
 }
 
+// Written and synced: a node's file is on disk, and a later sync must not
+// pay for this write.
 void zapisz(const std::string& sciezka, std::string_view tresc) {
     std::ofstream(sciezka, std::ios::binary | std::ios::trunc).write(tresc.data(), static_cast<long>(tresc.size()));
+    const int fd = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
 }
 
 // The last "Kopanie bloku N" in a serve log.

@@ -18,11 +18,22 @@ std::string bajtyNaHex(const unsigned char* bajty, std::size_t ile) {
 
 namespace {
 
+// A table: loading a chain decodes every signature in it.
+struct TablicaCyfr {
+    signed char wartosc[256];
+    constexpr TablicaCyfr() : wartosc() {
+        for (int c = 0; c < 256; ++c) {
+            wartosc[c] = c >= '0' && c <= '9'   ? static_cast<signed char>(c - '0')
+                         : c >= 'a' && c <= 'f' ? static_cast<signed char>(c - 'a' + 10)
+                         : c >= 'A' && c <= 'F' ? static_cast<signed char>(c - 'A' + 10)
+                                                : static_cast<signed char>(-1);
+        }
+    }
+};
+constexpr TablicaCyfr tablicaCyfr;
+
 int cyfraHex(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
+    return tablicaCyfr.wartosc[static_cast<unsigned char>(c)];
 }
 
 }  // namespace

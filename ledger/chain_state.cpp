@@ -90,3 +90,7 @@ void StanRegul::wyczysc() {
     salda.clear();
     podpisy.clear();
 }
+
+void StanRegul::zarezerwuj(std::size_t podpisow) {
+    podpisy.reserve(podpisow);
+}

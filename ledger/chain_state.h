@@ -27,6 +27,8 @@ public:
     StanPrzed przed(const std::vector<Blok>& bloki, std::size_t od, const std::string& hashOstatniego) const;
 
     void wyczysc();
+    // Room for about this many transfer signatures, so that a load does not rehash.
+    void zarezerwuj(std::size_t podpisow);
 
 private:
     std::unordered_map<std::string, std::int64_t> salda;

@@ -104,6 +104,8 @@ OdczytLancucha LancuchWezla::wczytajCaly() {
         const std::string_view calosc = plik->widok();
         const std::size_t ostatniLf = calosc.rfind('\n');
         const std::string_view tekst = calosc.substr(0, ostatniLf == std::string_view::npos ? 0 : ostatniLf + 1);
+        // A block with a transfer takes some 550 bytes of text.
+        nowyStan.zarezerwuj(tekst.size() / 512);
         const bool przeczytany = przejdzBlokiTekstu(tekst, [&](const Blok& blok, std::uint64_t od, std::uint64_t doK) {
             nowyStan.dodaj(blok);
             nowePoczatki.push_back(od);
@@ -292,8 +294,6 @@ bool LancuchWezla::zapiszOgon(std::size_t wspolne, std::vector<Blok>& nowe) {
             liniaNieudanegoZapisu(sciezkaPliku);
             return false;
         }
-        nowePoczatki.assign(poczatki.begin(), poczatki.begin() + static_cast<std::ptrdiff_t>(wspolne) + 1);
-        for (const std::uint64_t dlugosc : dlugosci) nowePoczatki.push_back(nowePoczatki.back() + dlugosc);
     }
 
     BlokadaZapisu zapis(mutexStanu);
@@ -305,7 +305,13 @@ bool LancuchWezla::zapiszOgon(std::size_t wspolne, std::vector<Blok>& nowe) {
     }
     bloki = wspolne + nowe.size();
     if (!nowe.empty()) ostatni = std::move(nowe.back());
-    poczatki = std::move(nowePoczatki);
+    if (nowyStan) {
+        poczatki = std::move(nowePoczatki);
+    } else {
+        // In place: a copy would cost the whole chain's positions per block.
+        poczatki.resize(wspolne + 1);
+        for (const std::uint64_t dlugosc : dlugosci) poczatki.push_back(poczatki.back() + dlugosc);
+    }
     bezPliku.clear();
     znany = tozsamoscPliku();
     zapisywalny = true;
