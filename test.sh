@@ -15,7 +15,7 @@ cd "$(dirname "$0")"
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKB_BUILD_TESTS=ON -DKB_BUILD_BENCH=OFF
+cmake -S . -B build -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O2 -g1" -DKB_BUILD_TESTS=ON -DKB_BUILD_BENCH=OFF
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs" --timeout 600
 
@@ -27,12 +27,13 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
 
 # The threads of the network library, the node and the window (the window
 # tests that start threads) under ThreadSanitizer; Qt itself is not
-# instrumented: .tsan-suppressions.
+# instrumented: .tsan-suppressions. The 100,000-entry list flood is left to
+# the other builds: it adds no thread to check and takes most of a minute here.
 okna=(test_engine_window test_actions_mining test_network_tab test_status_bar test_refresh test_sending test_actions_e2e)
-cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS="-g1" -DKB_SANITIZE_THREAD=ON -DKB_BUILD_BENCH=OFF
+cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -g1" -DKB_SANITIZE_THREAD=ON -DKB_BUILD_BENCH=OFF
 cmake --build build-tsan -j"$jobs" --target network_tests node_tests kettlebright-node actions_test_peer "${okna[@]}"
 TSAN_OPTIONS="halt_on_error=1:suppressions=$PWD/.tsan-suppressions" \
-  ctest --test-dir build-tsan --output-on-failure -j"$jobs" --timeout 600 -E 'Namespace|Przestrzen' \
+  ctest --test-dir build-tsan --output-on-failure -j"$jobs" --timeout 600 -E 'Namespace|Przestrzen|PoZalewieListy' \
   -R "^(network\.|node\.|app\.($(IFS='|'; echo "${okna[*]}"))$)"
 
 # Every parser that reads peers' or other programs' text, fuzzed briefly

@@ -2,6 +2,7 @@
 #include "test_support/node_process.h"
 
 #include <csignal>
+#include <future>
 #include <regex>
 
 #include <sys/socket.h>
@@ -138,12 +139,17 @@ TEST_F(ZWezlem, ANodeThatDoesNotAnswerIsAnError) {
     const std::string przed = czytajPlik(wezel.plikLancucha());
     const GluchyWezel gluchy(wezel.folder.sciezka);
     ASSERT_TRUE(gluchy.nasluchuje);
-    for (const auto& argumenty :
-         std::vector<std::vector<std::string>>{{"mine", "2"}, {"send", odbiorca, "1"}, {"fork", "switch"}}) {
-        const WynikProcesu wynik = uruchomWezel(wezel.folder.sciezka, argumenty);
-        EXPECT_EQ(wynik.kod, 1) << argumenty[0];
-        EXPECT_EQ(wynik.bledy, bezOdpowiedzi) << argumenty[0];
-        EXPECT_EQ(wynik.wyjscie, "") << argumenty[0];
+    // Side by side: each waits out the tool's silence limit.
+    const std::vector<std::vector<std::string>> polecenia = {
+        {"mine", "2"}, {"send", odbiorca, "1"}, {"fork", "switch"}};
+    std::vector<std::future<WynikProcesu>> wyniki;
+    for (const auto& argumenty : polecenia)
+        wyniki.push_back(std::async(std::launch::async, [&] { return uruchomWezel(wezel.folder.sciezka, argumenty); }));
+    for (std::size_t i = 0; i < polecenia.size(); ++i) {
+        const WynikProcesu wynik = wyniki[i].get();
+        EXPECT_EQ(wynik.kod, 1) << polecenia[i][0];
+        EXPECT_EQ(wynik.bledy, bezOdpowiedzi) << polecenia[i][0];
+        EXPECT_EQ(wynik.wyjscie, "") << polecenia[i][0];
     }
     EXPECT_EQ(czytajPlik(wezel.plikLancucha()), przed);
 }
