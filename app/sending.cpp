@@ -45,7 +45,8 @@ void MainWindow::naWyslij() {
 
     const std::string adres = portfel.kluczPublicznyHex();
     const QString symbol = QString::fromStdString(symbolMonety);
-    const std::int64_t saldo = lancuch.obliczSaldo(adres);
+    // The node keeps every balance; no walk over the chain.
+    const std::int64_t saldo = silnik->lancuch().saldo(adres);
     if (saldo < kwota) {
         ui->labelStatusWyslij->setText(
             tr("Za malo srodkow - masz %1 %2.").arg(QString::fromStdString(formatujKwote(saldo)), symbol));

@@ -4,6 +4,30 @@
 #include <string_view>
 #include <unordered_map>
 
+std::string liniaNieDluzszy(std::int32_t otrzymany, std::int32_t wlasny) {
+    return "Otrzymany lancuch (" + std::to_string(otrzymany) + " blokow) nie jest dluzszy niz moj (" +
+           std::to_string(wlasny) + " blokow) - zostaje przy swoim.\n";
+}
+
+std::string liniaZmniejszaSaldo(std::int64_t stare, std::int64_t nowe) {
+    return "Otrzymany lancuch jest dluzszy, ale ZMNIEJSZYLBY Twoje saldo (" + std::to_string(stare) + " -> " +
+           std::to_string(nowe) + ") - odrzucam.\n";
+}
+
+std::string liniaPorzuconeNagrody(std::int32_t bloki, std::int64_t stare, std::int64_t nowe) {
+    return "Porzucono wlasne nagrody z " + std::to_string(bloki) + " zastapionych blokow (saldo " +
+           std::to_string(stare) + " -> " + std::to_string(nowe) + ").\n";
+}
+
+std::string liniaNieZapisany(std::int32_t otrzymany) {
+    return "Nie udalo sie zapisac otrzymanego lancucha (" + std::to_string(otrzymany) +
+           " blokow) - zostaje przy swoim.\n";
+}
+
+std::string liniaPrzyjety(std::int32_t otrzymany) {
+    return "Przyjeto nowy, dluzszy lancuch (" + std::to_string(otrzymany) + " blokow).\n";
+}
+
 BrakWlasnychMonet znajdzBrakWlasnychMonet(const Blok* naszeOd, const Blok* naszeDo, const Blok* ichOd,
                                           const Blok* ichDo, std::int32_t wspolne, const std::string& adres) {
     BrakWlasnychMonet brak;

@@ -26,6 +26,14 @@ struct PrzyjecieLancucha {
     std::shared_ptr<const Blockchain> otrzymany;  // the received chain, set for ZmniejszaSaldo (a fork)
 };
 
+// The console lines of the adoption rule, for both its paths (the file's and
+// the node's chain).
+std::string liniaNieDluzszy(std::int32_t otrzymany, std::int32_t wlasny);
+std::string liniaZmniejszaSaldo(std::int64_t stare, std::int64_t nowe);
+std::string liniaPorzuconeNagrody(std::int32_t bloki, std::int64_t stare, std::int64_t nowe);
+std::string liniaNieZapisany(std::int32_t otrzymany);
+std::string liniaPrzyjety(std::int32_t otrzymany);
+
 // What `otrzymany` lacks of the coins `adres` holds on `wlasny`. The own blocks
 // from the first position whose hashes differ are the ones it would replace.
 struct BrakWlasnychMonet {

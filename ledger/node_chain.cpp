@@ -446,9 +446,7 @@ PrzyjecieLancucha LancuchWezla::rozstrzygnij(std::size_t wspolne, std::vector<Bl
 
     wynik.wysokoscWlasnego = static_cast<std::int32_t>(bloki);
     if (wynik.wysokoscOtrzymanego <= wynik.wysokoscWlasnego) {
-        wypiszNaKonsole("Otrzymany lancuch (" + std::to_string(wynik.wysokoscOtrzymanego) +
-                        " blokow) nie jest dluzszy niz moj (" + std::to_string(bloki) +
-                        " blokow) - zostaje przy swoim.\n");
+        wypiszNaKonsole(liniaNieDluzszy(wynik.wysokoscOtrzymanego, wynik.wysokoscWlasnego));
         wynik.wynik = WynikPrzyjecia::NieDluzszy;
         return wynik;
     }
@@ -469,24 +467,20 @@ PrzyjecieLancucha LancuchWezla::rozstrzygnij(std::size_t wspolne, std::vector<Bl
                 porzuconeBloki = brak.blokiZNagroda;
             }
             if (!tylkoNagrody) {
-                wypiszNaKonsole("Otrzymany lancuch jest dluzszy, ale ZMNIEJSZYLBY Twoje saldo (" +
-                                std::to_string(stare) + " -> " + std::to_string(noweSaldo) + ") - odrzucam.\n");
+                wypiszNaKonsole(liniaZmniejszaSaldo(stare, noweSaldo));
                 // The caller keeps the received text as the fork, if it wants.
                 wynik.wynik = WynikPrzyjecia::ZmniejszaSaldo;
                 return wynik;
             }
-            wypiszNaKonsole("Porzucono wlasne nagrody z " + std::to_string(porzuconeBloki) +
-                            " zastapionych blokow (saldo " + std::to_string(stare) + " -> " +
-                            std::to_string(noweSaldo) + ").\n");
+            wypiszNaKonsole(liniaPorzuconeNagrody(porzuconeBloki, stare, noweSaldo));
         }
     }
     if (!zapiszOgon(wspolne, nowe)) {
-        wypiszNaKonsole("Nie udalo sie zapisac otrzymanego lancucha (" + std::to_string(wynik.wysokoscOtrzymanego) +
-                        " blokow) - zostaje przy swoim.\n");
+        wypiszNaKonsole(liniaNieZapisany(wynik.wysokoscOtrzymanego));
         wynik.wynik = WynikPrzyjecia::NieZapisany;
         return wynik;
     }
-    wypiszNaKonsole("Przyjeto nowy, dluzszy lancuch (" + std::to_string(wynik.wysokoscOtrzymanego) + " blokow).\n");
+    wypiszNaKonsole(liniaPrzyjety(wynik.wysokoscOtrzymanego));
     wynik.wynik = WynikPrzyjecia::Przyjety;
     return wynik;
 }

@@ -66,9 +66,7 @@ PrzyjecieLancucha przyjmijLancuch(Blockchain& lancuch, const std::string& tekst,
     wczytajLancuchZPliku(lancuch, sciezkaLancucha);
     wynik.wysokoscWlasnego = lancuch.wysokosc();
     if (otrzymany->wysokosc() <= lancuch.wysokosc()) {
-        wypiszNaKonsole("Otrzymany lancuch (" + std::to_string(otrzymany->wysokosc()) +
-                        " blokow) nie jest dluzszy niz moj (" + std::to_string(lancuch.wysokosc()) +
-                        " blokow) - zostaje przy swoim.\n");
+        wypiszNaKonsole(liniaNieDluzszy(otrzymany->wysokosc(), lancuch.wysokosc()));
         wynik.wynik = WynikPrzyjecia::NieDluzszy;
         return wynik;
     }
@@ -86,27 +84,23 @@ PrzyjecieLancucha przyjmijLancuch(Blockchain& lancuch, const std::string& tekst,
                 porzuconeBloki = brak.blokiZNagroda;
             }
             if (!tylkoNagrody) {
-                wypiszNaKonsole("Otrzymany lancuch jest dluzszy, ale ZMNIEJSZYLBY Twoje saldo (" +
-                                std::to_string(stare) + " -> " + std::to_string(nowe) + ") - odrzucam.\n");
+                wypiszNaKonsole(liniaZmniejszaSaldo(stare, nowe));
                 wynik.wynik = WynikPrzyjecia::ZmniejszaSaldo;
                 wynik.otrzymany = std::move(otrzymany);
                 return wynik;
             }
-            wypiszNaKonsole("Porzucono wlasne nagrody z " + std::to_string(porzuconeBloki) +
-                            " zastapionych blokow (saldo " + std::to_string(stare) + " -> " + std::to_string(nowe) +
-                            ").\n");
+            wypiszNaKonsole(liniaPorzuconeNagrody(porzuconeBloki, stare, nowe));
         }
     }
     // Saved before the own chain changes: a chain that did not reach the file
     // is not adopted.
     if (!zapiszLancuchDoPliku(*otrzymany, sciezkaLancucha)) {
-        wypiszNaKonsole("Nie udalo sie zapisac otrzymanego lancucha (" + std::to_string(otrzymany->wysokosc()) +
-                        " blokow) - zostaje przy swoim.\n");
+        wypiszNaKonsole(liniaNieZapisany(otrzymany->wysokosc()));
         wynik.wynik = WynikPrzyjecia::NieZapisany;
         return wynik;
     }
     lancuch = std::move(*otrzymany);
-    wypiszNaKonsole("Przyjeto nowy, dluzszy lancuch (" + std::to_string(lancuch.wysokosc()) + " blokow).\n");
+    wypiszNaKonsole(liniaPrzyjety(lancuch.wysokosc()));
     wynik.wynik = WynikPrzyjecia::Przyjety;
     return wynik;
 }

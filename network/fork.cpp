@@ -49,17 +49,21 @@ bool zachowajRozwidlenie(const std::string& tekst, std::int32_t wysokosc, const 
     return zapiszPlikAtomowo(sciezkaRozwidlenia, tekst);
 }
 
+InformacjaORozwidleniu opiszRozwidlenie(std::int32_t wysokoscRozwidlenia, std::int32_t wysokoscWlasna,
+                                        std::int64_t saldoWlasne, std::int64_t saldoWRozwidleniu) {
+    InformacjaORozwidleniu informacja;
+    informacja.wysokoscRozwidlenia = wysokoscRozwidlenia;
+    informacja.wysokoscWlasna = wysokoscWlasna;
+    informacja.istnieje = wysokoscRozwidlenia > wysokoscWlasna;
+    informacja.oIleDluzszy = std::max(0, wysokoscRozwidlenia - wysokoscWlasna);
+    informacja.brakujaceSaldo = std::max<std::int64_t>(0, saldoWlasne - saldoWRozwidleniu);
+    return informacja;
+}
+
 InformacjaORozwidleniu opiszRozwidlenie(const Blockchain& rozwidlenie, const Blockchain& wlasny,
                                         const std::string& adres) {
-    InformacjaORozwidleniu informacja;
-    informacja.wysokoscRozwidlenia = rozwidlenie.wysokosc();
-    informacja.wysokoscWlasna = wlasny.wysokosc();
-    informacja.istnieje = informacja.wysokoscRozwidlenia > informacja.wysokoscWlasna;
-    informacja.oIleDluzszy = std::max(0, informacja.wysokoscRozwidlenia - informacja.wysokoscWlasna);
-    if (!adres.empty())
-        informacja.brakujaceSaldo =
-            std::max<std::int64_t>(0, wlasny.obliczSaldo(adres) - rozwidlenie.obliczSaldo(adres));
-    return informacja;
+    return opiszRozwidlenie(rozwidlenie.wysokosc(), wlasny.wysokosc(), adres.empty() ? 0 : wlasny.obliczSaldo(adres),
+                            adres.empty() ? 0 : rozwidlenie.obliczSaldo(adres));
 }
 
 InformacjaORozwidleniu opiszRozwidlenie(const std::string& sciezkaRozwidlenia, const std::string& sciezkaLancucha,
@@ -111,15 +115,10 @@ InformacjaORozwidleniu opiszRozwidlenie(const std::string& sciezkaRozwidlenia, c
     std::string tekst;
     Blockchain rozwidlenie;
     if (!wczytajTekstRozwidlenia(sciezkaRozwidlenia, tekst) || !wczytajLancuchZTekstu(rozwidlenie, tekst)) return {};
-    InformacjaORozwidleniu informacja;
-    informacja.wysokoscRozwidlenia = rozwidlenie.wysokosc();
-    informacja.wysokoscWlasna = wlasny.wysokosc();
-    informacja.istnieje = informacja.wysokoscRozwidlenia > informacja.wysokoscWlasna;
-    if (!informacja.istnieje) return {};
-    informacja.oIleDluzszy = informacja.wysokoscRozwidlenia - informacja.wysokoscWlasna;
-    if (!adres.empty())
-        informacja.brakujaceSaldo = std::max<std::int64_t>(0, wlasny.saldo(adres) - rozwidlenie.obliczSaldo(adres));
-    return informacja;
+    const InformacjaORozwidleniu informacja =
+        opiszRozwidlenie(rozwidlenie.wysokosc(), wlasny.wysokosc(), adres.empty() ? 0 : wlasny.saldo(adres),
+                         adres.empty() ? 0 : rozwidlenie.obliczSaldo(adres));
+    return informacja.istnieje ? informacja : InformacjaORozwidleniu{};
 }
 
 WynikPrzelaczenia przelaczNaRozwidlenie(LancuchWezla& lancuch, const std::string& sciezkaRozwidlenia) {

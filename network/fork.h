@@ -21,6 +21,11 @@ bool zachowajRozwidlenie(const Blockchain& kandydat, const std::string& sciezkaR
 // The same for a received chain text of `wysokosc` blocks, stored as it came.
 bool zachowajRozwidlenie(const std::string& tekst, std::int32_t wysokosc, const std::string& sciezkaRozwidlenia);
 
+// The figures of a fork from the heights and the own address's balances on
+// both chains (0 and 0 without an address).
+InformacjaORozwidleniu opiszRozwidlenie(std::int32_t wysokoscRozwidlenia, std::int32_t wysokoscWlasna,
+                                        std::int64_t saldoWlasne, std::int64_t saldoWRozwidleniu);
+
 InformacjaORozwidleniu opiszRozwidlenie(const Blockchain& rozwidlenie, const Blockchain& wlasny,
                                         const std::string& adres);
 

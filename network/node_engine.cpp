@@ -178,13 +178,8 @@ std::string SilnikWezla::obsluzZadanie(std::string&& zadanie, const std::string&
             break;
         case WynikPrzyjecia::ZmniejszaSaldo:
             if (rozwidlenie && zdarzenia.rozwidlenie) {
-                InformacjaORozwidleniu info;
-                info.wysokoscRozwidlenia = przyjecie.wysokoscOtrzymanego;
-                info.wysokoscWlasna = przyjecie.wysokoscWlasnego;
-                info.istnieje = info.wysokoscRozwidlenia > info.wysokoscWlasna;
-                info.oIleDluzszy = std::max(0, info.wysokoscRozwidlenia - info.wysokoscWlasna);
-                info.brakujaceSaldo = std::max<std::int64_t>(0, przyjecie.saldoWlasne - przyjecie.saldoOtrzymane);
-                zdarzenia.rozwidlenie(info);
+                zdarzenia.rozwidlenie(opiszRozwidlenie(przyjecie.wysokoscOtrzymanego, przyjecie.wysokoscWlasnego,
+                                                       przyjecie.saldoWlasne, przyjecie.saldoOtrzymane));
             }
             break;
         default:
