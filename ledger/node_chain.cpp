@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include <fcntl.h>
@@ -166,7 +167,10 @@ bool LancuchWezla::czytajBloki(std::size_t od, std::size_t doBloku, std::vector<
 void LancuchWezla::uzgodnijZPlikiem() {
     // A change that could not be written nor undone is finished first.
     if (czyPrzerwanaZmiana(sciezkaPliku)) {
-        dokonczPrzerwanaZmiane(sciezkaPliku);
+        {
+            BlokadaZapisu zapis(mutexStanu);
+            dokonczPrzerwanaZmiane(sciezkaPliku);
+        }
         wczytajCaly();
         return;
     }
@@ -240,6 +244,10 @@ std::shared_ptr<const LancuchDoWyslania> LancuchWezla::doWyslania() const {
         std::lock_guard<std::mutex> blokada(mutexPlikuLancucha);
         return plik.wczytaj(sciezkaPliku) ? std::string(plik.widok()) : std::string();
     };
+    wynik->lokator = [this] { return lokator(); };
+    wynik->wycinek = [this](const std::vector<PunktLancucha>& punkty, std::size_t maksBajtow, std::size_t maksBlokow) {
+        return wycinek(punkty, maksBajtow, maksBlokow);
+    };
     return wynik;
 }
 
@@ -255,7 +263,17 @@ bool LancuchWezla::zapiszOgon(std::size_t wspolne, std::vector<Blok>& nowe) {
     std::vector<Blok> usuniete;  // own blocks the new ones replace, for the state
     std::vector<std::uint64_t> nowePoczatki;
     std::unique_ptr<StanRegul> nowyStan;
-    if (wspolne == 0 || poczatki.empty()) {
+    // Readers of the file's records under the shared lock (a push reading the
+    // blocks a peer lacks) must not see a cut or a rewrite; an append leaves
+    // every record they can know of in place.
+    BlokadaZapisu zapis(mutexStanu, std::defer_lock);
+    const bool calyPlik = wspolne == 0 || poczatki.empty();
+    if (!calyPlik && wspolne != bloki && !czytajBloki(wspolne, bloki, usuniete)) {
+        liniaNieudanegoZapisu(sciezkaPliku);
+        return false;
+    }
+    if (calyPlik || wspolne != bloki) zapis.lock();
+    if (calyPlik) {
         // No file to build on (missing, damaged, or another genesis): written whole.
         std::vector<Blok> calosc;
         if (!czytajBloki(0, wspolne, calosc)) {
@@ -278,10 +296,6 @@ bool LancuchWezla::zapiszOgon(std::size_t wspolne, std::vector<Blok>& nowe) {
         doZapisu.zastapBloki(std::move(calosc));
         if (!zapiszLancuchDoPliku(doZapisu, sciezkaPliku)) return false;
     } else {
-        if (!czytajBloki(wspolne, bloki, usuniete)) {
-            liniaNieudanegoZapisu(sciezkaPliku);
-            return false;
-        }
         // Old records of more than this are not copied into a redo record:
         // the file is written anew instead.
         constexpr std::uint64_t najwiekszyOgon = 64u << 20;
@@ -296,7 +310,7 @@ bool LancuchWezla::zapiszOgon(std::size_t wspolne, std::vector<Blok>& nowe) {
         }
     }
 
-    BlokadaZapisu zapis(mutexStanu);
+    if (!zapis.owns_lock()) zapis.lock();
     if (nowyStan) {
         stan = std::move(*nowyStan);
     } else {
@@ -413,6 +427,15 @@ PrzyjecieLancucha LancuchWezla::przyjmijDalsze(std::size_t wspolne, std::string_
 PrzyjecieLancucha LancuchWezla::rozstrzygnij(std::size_t wspolne, std::vector<Blok> nowe,
                                              const std::string& wlasnyAdres, const OpcjePrzyjecia& opcje) {
     PrzyjecieLancucha wynik;
+    // A chain that is not longer is refused before it is checked: its height
+    // costs nothing, and peers push back what they just got.
+    wynik.wysokoscOtrzymanego = static_cast<std::int32_t>(wspolne + nowe.size());
+    wynik.wysokoscWlasnego = static_cast<std::int32_t>(bloki);
+    if (wynik.wysokoscOtrzymanego <= wynik.wysokoscWlasnego) {
+        wypiszNaKonsole(liniaNieDluzszy(wynik.wysokoscOtrzymanego, wynik.wysokoscWlasnego));
+        wynik.wynik = WynikPrzyjecia::NieDluzszy;
+        return wynik;
+    }
     // Blocks equal to the own ones, though written in other bytes, are common too.
     std::size_t rowne = 0;
     for (std::vector<Blok> wlasny; wspolne + rowne < bloki && rowne < nowe.size(); ++rowne) {
@@ -422,7 +445,6 @@ PrzyjecieLancucha LancuchWezla::rozstrzygnij(std::size_t wspolne, std::vector<Bl
         nowe.erase(nowe.begin(), nowe.begin() + static_cast<std::ptrdiff_t>(rowne));
         wspolne += rowne;
     }
-    wynik.wysokoscOtrzymanego = static_cast<std::int32_t>(wspolne + nowe.size());
     // The own blocks after the common part (and the last one in it), which
     // the received ones would replace; read when a fork needs them.
     std::vector<Blok> nasze;
@@ -441,13 +463,6 @@ PrzyjecieLancucha LancuchWezla::rozstrzygnij(std::size_t wspolne, std::vector<Bl
     if (!poprawny) {
         wypiszNaKonsole("Otrzymany lancuch NIE jest poprawny - odrzucam.\n");
         wynik.wynik = WynikPrzyjecia::NiePoprawny;
-        return wynik;
-    }
-
-    wynik.wysokoscWlasnego = static_cast<std::int32_t>(bloki);
-    if (wynik.wysokoscOtrzymanego <= wynik.wysokoscWlasnego) {
-        wypiszNaKonsole(liniaNieDluzszy(wynik.wysokoscOtrzymanego, wynik.wysokoscWlasnego));
-        wynik.wynik = WynikPrzyjecia::NieDluzszy;
         return wynik;
     }
     if (!wlasnyAdres.empty()) {
@@ -482,5 +497,219 @@ PrzyjecieLancucha LancuchWezla::rozstrzygnij(std::size_t wspolne, std::vector<Bl
     }
     wypiszNaKonsole(liniaPrzyjety(wynik.wysokoscOtrzymanego));
     wynik.wynik = WynikPrzyjecia::Przyjety;
+    return wynik;
+}
+
+namespace {
+
+// Line 4 of a block record: its hash.
+std::string hashZRekordu(std::string_view rekord) {
+    std::size_t poczatek = 0;
+    for (int linia = 0; linia < 3; ++linia) {
+        poczatek = rekord.find('\n', poczatek);
+        if (poczatek == std::string_view::npos) return {};
+        ++poczatek;
+    }
+    const std::size_t koniec = rekord.find('\n', poczatek);
+    return koniec == std::string_view::npos ? std::string() : std::string(rekord.substr(poczatek, koniec - poczatek));
+}
+
+}  // namespace
+
+std::string LancuchWezla::hashBloku(std::size_t i) const {
+    if (i >= bloki) return {};
+    if (i + 1 == bloki) return ostatni.hash;
+    if (poczatki.empty()) return bezPliku[i].hash;
+    std::string rekord;
+    if (!czytajZPlikuLancucha(sciezkaPliku, poczatki[i], poczatki[i + 1] - poczatki[i], rekord)) return {};
+    return hashZRekordu(rekord);
+}
+
+std::string LancuchWezla::tekstPoczatku(std::size_t wspolne) const {
+    std::string tekst;
+    if (poczatki.empty()) {
+        for (std::size_t i = 0; i < wspolne && i < bezPliku.size(); ++i) dopiszTekstBloku(tekst, bezPliku[i]);
+    } else if (!czytajZPlikuLancucha(sciezkaPliku, 0, poczatki[wspolne], tekst)) {
+        tekst.clear();
+    }
+    return tekst;
+}
+
+std::vector<PunktLancucha> LancuchWezla::lokator() const {
+    BlokadaOdczytu odczyt(mutexStanu);
+    std::vector<PunktLancucha> wynik;
+    for (const std::int32_t h : wysokosciLokatora(static_cast<std::int32_t>(bloki))) {
+        std::string hash = hashBloku(static_cast<std::size_t>(h - 1));
+        if (hash.empty()) continue;
+        if (!wynik.empty()) hash.resize(std::min(hash.size(), dlugoscSkrotuLokatora));
+        wynik.push_back({h, std::move(hash)});
+    }
+    return wynik;
+}
+
+WycinekLancucha LancuchWezla::wycinek(const std::vector<PunktLancucha>& punkty, std::size_t maksBajtow,
+                                      std::size_t maksBlokow) const {
+    BlokadaOdczytu odczyt(mutexStanu);
+    if (poczatki.empty()) return wytnijPoPunktach(bezPliku, punkty, maksBajtow, maksBlokow);
+    WycinekLancucha wynik;
+    wynik.wysokosc = static_cast<std::int32_t>(bloki);
+    wynik.rozmiar = poczatki.back();
+    std::vector<PunktLancucha> wgWysokosci = punkty;
+    std::sort(wgWysokosci.begin(), wgWysokosci.end(),
+              [](const PunktLancucha& a, const PunktLancucha& b) { return a.wysokosc > b.wysokosc; });
+    for (const PunktLancucha& punkt : wgWysokosci) {
+        if (punkt.wysokosc < 0 || punkt.wysokosc > wynik.wysokosc) continue;
+        const std::string hash = punkt.wysokosc == 0 ? std::string() : hashBloku(static_cast<std::size_t>(punkt.wysokosc - 1));
+        if (punkt.wysokosc == 0 ? !punkt.hash.empty() : !pasujeDoPunktu(hash, punkt)) continue;
+        wynik.znaleziony = true;
+        wynik.wspolne = punkt.wysokosc;
+        wynik.hashPodstawy = hash;
+        break;
+    }
+    if (!wynik.znaleziony) return wynik;
+    const std::size_t od = static_cast<std::size_t>(wynik.wspolne);
+    std::size_t doBloku = std::min(bloki, od + std::max<std::size_t>(maksBlokow, 1));
+    // At most maksBajtow, one block at least.
+    if (doBloku > od && poczatki[doBloku] - poczatki[od] > maksBajtow) {
+        doBloku = static_cast<std::size_t>(
+            std::upper_bound(poczatki.begin() + static_cast<std::ptrdiff_t>(od) + 1,
+                             poczatki.begin() + static_cast<std::ptrdiff_t>(doBloku) + 1, poczatki[od] + maksBajtow) -
+            poczatki.begin()) - 1;
+        doBloku = std::max(doBloku, od + 1);
+    }
+    if (doBloku > od && !czytajZPlikuLancucha(sciezkaPliku, poczatki[od], poczatki[doBloku] - poczatki[od], wynik.tekst)) {
+        wynik.znaleziony = false;
+        wynik.tekst.clear();
+        return wynik;
+    }
+    wynik.blokow = static_cast<std::int32_t>(doBloku - od);
+    return wynik;
+}
+
+namespace {
+
+// The blocks of a piece follow one another and the block they build on.
+bool kawalekSpojny(const std::vector<Blok>& bloki, std::int32_t wspolne, const std::string& hashPodstawy) {
+    std::string poprzedni = hashPodstawy;
+    std::int32_t indeks = wspolne;
+    for (const Blok& blok : bloki) {
+        // Genesis links to nothing.
+        if (blok.indeks != indeks || (indeks > 0 && blok.poprzedniHash != poprzedni)) return false;
+        ++indeks;
+        poprzedni = blok.hash;
+    }
+    return true;
+}
+
+PrzyjecieLancucha nieLancuch() {
+    wypiszNaKonsole("Otrzymane dane nie sa poprawnym lancuchem.\n");
+    PrzyjecieLancucha wynik;
+    wynik.wynik = WynikPrzyjecia::NieLancuch;
+    return wynik;
+}
+
+}  // namespace
+
+PrzyjecieRoznicy LancuchWezla::przyjmijRoznice(const std::string& zrodlo, std::int32_t wspolne,
+                                               const std::string& hashPodstawy, std::string_view tekst,
+                                               std::int32_t wysokoscNadawcy, const std::string& wlasnyAdres,
+                                               const OpcjePrzyjecia& opcje) {
+    PrzyjecieRoznicy wynik;
+    BlokadaLancucha blokada(sciezkaPliku);
+    uzgodnijZPlikiem();
+    if (!galezie) galezie = std::make_unique<GaleziePoboczne>(prefiksGalezi());
+    std::vector<Blok> nowe;
+    if (wspolne < 0 || !wczytajBlokiZTekstu(tekst, nowe)) {
+        wynik.przyjecie = nieLancuch();
+        return wynik;
+    }
+    const std::size_t wlasne = bloki;
+    const auto rozstrzygnijZTekstem = [&](std::size_t od, std::vector<Blok> bloki, std::string_view tekstBlokow) {
+        wynik.przyjecie = rozstrzygnij(od, std::move(bloki), wlasnyAdres, opcje);
+        if (wynik.przyjecie.wynik == WynikPrzyjecia::ZmniejszaSaldo) {
+            wynik.tekstRozwidlenia = tekstPoczatku(od);
+            wynik.tekstRozwidlenia += tekstBlokow;
+        }
+    };
+
+    const std::size_t podstawa = static_cast<std::size_t>(wspolne);
+    if (podstawa == 0 ? hashPodstawy.empty() : podstawa <= wlasne && hashBloku(podstawa - 1) == hashPodstawy) {
+        galezie->usun(zrodlo);
+        const std::size_t razem = podstawa + nowe.size();
+        if (razem <= wlasne && wysokoscNadawcy > static_cast<std::int32_t>(wlasne) && !nowe.empty()) {
+            if (!kawalekSpojny(nowe, wspolne, hashPodstawy)) {
+                wypiszNaKonsole("Otrzymany lancuch NIE jest poprawny - odrzucam.\n");
+                wynik.przyjecie.wynik = WynikPrzyjecia::NiePoprawny;
+                return wynik;
+            }
+            GaleziePoboczne::Galaz galaz;
+            galaz.wspolne = wspolne;
+            galaz.hashPodstawy = hashPodstawy;
+            galaz.wysokosc = static_cast<std::int32_t>(razem);
+            galaz.hashKonca = nowe.back().hash;
+            if (galezie->zacznij(zrodlo, galaz, tekst)) {
+                wynik.rodzaj = PrzyjecieRoznicy::Rodzaj::Odlozona;
+                wynik.galaz = {galaz.wysokosc, galaz.hashKonca};
+                return wynik;
+            }
+        }
+        if (nowe.empty()) {
+            wynik.przyjecie.wysokoscOtrzymanego = wspolne;
+            wynik.przyjecie.wysokoscWlasnego = static_cast<std::int32_t>(wlasne);
+            wypiszNaKonsole(liniaNieDluzszy(wspolne, static_cast<std::int32_t>(wlasne)));
+            wynik.przyjecie.wynik = WynikPrzyjecia::NieDluzszy;
+            return wynik;
+        }
+        rozstrzygnijZTekstem(podstawa, std::move(nowe), tekst);
+        return wynik;
+    }
+
+    const std::optional<GaleziePoboczne::Galaz> galaz = galezie->znajdz(zrodlo);
+    if (!galaz || galaz->wysokosc != wspolne || galaz->hashKonca != hashPodstawy || nowe.empty()) {
+        wynik.rodzaj = PrzyjecieRoznicy::Rodzaj::BrakPodstawy;
+        return wynik;
+    }
+    if (!kawalekSpojny(nowe, wspolne, hashPodstawy)) {
+        galezie->usun(zrodlo);
+        wypiszNaKonsole("Otrzymany lancuch NIE jest poprawny - odrzucam.\n");
+        wynik.przyjecie.wynik = WynikPrzyjecia::NiePoprawny;
+        return wynik;
+    }
+    const std::int32_t razem = wspolne + static_cast<std::int32_t>(nowe.size());
+    if (!galezie->dolacz(zrodlo, tekst, static_cast<std::int32_t>(nowe.size()), nowe.back().hash)) {
+        wynik.rodzaj = PrzyjecieRoznicy::Rodzaj::BrakPodstawy;
+        return wynik;
+    }
+    if (razem <= static_cast<std::int32_t>(wlasne) && wysokoscNadawcy > razem) {
+        wynik.rodzaj = PrzyjecieRoznicy::Rodzaj::Odlozona;
+        wynik.galaz = {razem, nowe.back().hash};
+        return wynik;
+    }
+    // Longer now (or the last piece came): the branch goes to the rule as one.
+    std::string tekstGalezi;
+    const bool przeczytana = galezie->czytaj(zrodlo, tekstGalezi);
+    galezie->usun(zrodlo);
+    const std::size_t od = static_cast<std::size_t>(galaz->wspolne);
+    if (!przeczytana || od > wlasne || (od > 0 && hashBloku(od - 1) != galaz->hashPodstawy)) {
+        wynik.rodzaj = PrzyjecieRoznicy::Rodzaj::BrakPodstawy;
+        return wynik;
+    }
+    std::vector<Blok> calaGalaz;
+    if (!wczytajBlokiZTekstu(tekstGalezi, calaGalaz)) {
+        wynik.przyjecie = nieLancuch();
+        return wynik;
+    }
+    rozstrzygnijZTekstem(od, std::move(calaGalaz), tekstGalezi);
+    return wynik;
+}
+
+std::shared_ptr<const LancuchDoWyslania> doWyslania(std::shared_ptr<const Blockchain> lancuch) {
+    auto wynik = std::make_shared<LancuchDoWyslania>();
+    wynik->wysokosc = lancuch->wysokosc();
+    wynik->tekst = [lancuch] { return lancuchNaTekst(*lancuch); };
+    wynik->lokator = [lancuch] { return lokatorBlokow(lancuch->pobierzBloki()); };
+    wynik->wycinek = [lancuch](const std::vector<PunktLancucha>& punkty, std::size_t maksBajtow, std::size_t maksBlokow) {
+        return wytnijPoPunktach(lancuch->pobierzBloki(), punkty, maksBajtow, maksBlokow);
+    };
     return wynik;
 }

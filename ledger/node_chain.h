@@ -10,7 +10,9 @@
 #include "adoption.h"
 #include "blockchain.h"
 #include "chain_file.h"
+#include "chain_locator.h"
 #include "chain_state.h"
+#include "side_branches.h"
 #include "files/data_files.h"
 
 struct Portfel;
@@ -19,6 +21,28 @@ struct Portfel;
 struct LancuchDoWyslania {
     std::int32_t wysokosc = 0;
     std::function<std::string()> tekst;
+    // Optional, for peers that take differences: the chain's locator (tip
+    // first), and the blocks after the highest of a peer's points it holds.
+    std::function<std::vector<PunktLancucha>()> lokator;
+    std::function<WycinekLancucha(const std::vector<PunktLancucha>& punkty, std::size_t maksBajtow,
+                                  std::size_t maksBlokow)>
+        wycinek;
+};
+
+// A chain in memory as a push sends it.
+std::shared_ptr<const LancuchDoWyslania> doWyslania(std::shared_ptr<const Blockchain> lancuch);
+
+// What became of the blocks a peer sent after a common part.
+struct PrzyjecieRoznicy {
+    enum class Rodzaj {
+        Rozstrzygnieta,  // the adoption rule decided (przyjecie)
+        Odlozona,        // a piece of a branch not yet longer, kept aside (galaz: where it ends)
+        BrakPodstawy,    // this chain does not hold the block they build on
+    };
+    Rodzaj rodzaj = Rodzaj::Rozstrzygnieta;
+    PrzyjecieLancucha przyjecie;
+    PunktLancucha galaz;
+    std::string tekstRozwidlenia;  // ZmniejszaSaldo: the received chain's whole text, for the fork
 };
 
 enum class WynikWyslania { Wyslano, ZaMaloSrodkow, BladZapisu };
@@ -85,8 +109,29 @@ public:
     PrzyjecieLancucha przyjmijDalsze(std::size_t wspolne, std::string_view tekstDalszych,
                                      const std::string& wlasnyAdres, const OpcjePrzyjecia& opcje = {});
 
+    // The locator of the chain now, and the blocks a peer with these points
+    // lacks (chain_locator.h); both read a consistent chain.
+    std::vector<PunktLancucha> lokator() const;
+    WycinekLancucha wycinek(const std::vector<PunktLancucha>& punkty, std::size_t maksBajtow,
+                            std::size_t maksBlokow) const;
+
+    // Blocks a peer sent after what it takes to be the first `wspolne` blocks
+    // of this chain, block wspolne-1 having `hashPodstawy`, from a chain of
+    // `wysokoscNadawcy` blocks. On this chain they go to the adoption rule,
+    // checked from there on; when they make no longer chain yet and more are
+    // coming, they are kept aside per `zrodlo` and the next piece joins them;
+    // the branch goes to the adoption rule as one once it is longer.
+    PrzyjecieRoznicy przyjmijRoznice(const std::string& zrodlo, std::int32_t wspolne, const std::string& hashPodstawy,
+                                     std::string_view tekst, std::int32_t wysokoscNadawcy,
+                                     const std::string& wlasnyAdres, const OpcjePrzyjecia& opcje = {});
+
+    // Where kept branches are written: the chain file's name and a number.
+    std::string prefiksGalezi() const { return sciezkaPliku + ".galaz."; }
+
 private:
     LancuchWezla(std::string sciezka, Blockchain nowy);
+    std::string hashBloku(std::size_t i) const;
+    std::string tekstPoczatku(std::size_t wspolne) const;
     struct Tozsamosc {
         std::uint64_t urzadzenie = 0, wezel = 0, rozmiar = 0;
         std::int64_t sekundy = 0, nanosekundy = 0;
@@ -115,4 +160,5 @@ private:
     std::vector<Blok> bezPliku;
     Tozsamosc znany;          // the file as this object last wrote or read it
     bool zapisywalny = true;  // false after a load that could not read the file: nothing is written over it
+    std::unique_ptr<GaleziePoboczne> galezie;  // made on first use, under the chain lock
 };

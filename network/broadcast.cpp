@@ -16,17 +16,28 @@
 #include "network/socket.h"
 
 bool wyslijZadanieWymiany(int gniazdo, std::string_view tekstLancucha, std::string_view wlasnaLinia,
-                          std::string_view tekstListy, std::vector<WpisWezla>& odpowiedz,
+                          std::string_view tekstListy, std::vector<WpisWezla>& odpowiedz, WymianaZRoznica& roznica,
                           const Przerwanie* przerwanie) {
     char prefiks[16];
     std::snprintf(prefiks, sizeof prefiks, "%010zu", tekstLancucha.size());
-    if (!wyslijWiadomoscWCzesciach(gniazdo, {prefiks, tekstLancucha, wlasnaLinia, tekstListy}, przerwanie))
+    if (!wyslijWiadomoscWCzesciach(gniazdo, {prefiks, tekstLancucha, wlasnaLinia, tekstListy, roznica.znacznik},
+                                   przerwanie))
         return false;
     OpcjeOdbioru opcje;
     opcje.przerwanie = przerwanie;
     opcje.maksDlugosc = maksDlugoscOdpowiedzi;
-    odpowiedz = parsujOsiagalneWezly(odbierzWiadomosc(gniazdo, opcje));
+    const std::string tekst = odbierzWiadomosc(gniazdo, opcje);
+    roznica.odpowiedzNiepusta = !tekst.empty();
+    roznica.maStan = roznica.stan && znajdzStanWezla(tekst, *roznica.stan);
+    odpowiedz = parsujOsiagalneWezly(tekst);
     return true;
+}
+
+bool wyslijZadanieWymiany(int gniazdo, std::string_view tekstLancucha, std::string_view wlasnaLinia,
+                          std::string_view tekstListy, std::vector<WpisWezla>& odpowiedz,
+                          const Przerwanie* przerwanie) {
+    WymianaZRoznica bez;
+    return wyslijZadanieWymiany(gniazdo, tekstLancucha, wlasnaLinia, tekstListy, odpowiedz, bez, przerwanie);
 }
 
 void dolaczOdpowiedz(std::vector<WpisWezla>& zebrane, std::vector<WpisWezla>&& odpowiedz) {

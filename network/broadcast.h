@@ -9,6 +9,7 @@
 #include "ledger/blockchain.h"
 #include "network/interruption.h"
 #include "network/node_list.h"
+#include "network/sync_wire.h"
 
 // A reply holds a node list of at most maksWezlow short lines; a longer
 // reply frame is refused as soon as its header is read.
@@ -20,6 +21,19 @@ constexpr std::int64_t maksDlugoscOdpowiedzi = 1024 * 1024;
 // was delivered whole.
 bool wyslijZadanieWymiany(int gniazdo, std::string_view tekstLancucha, std::string_view wlasnaLinia,
                           std::string_view tekstListy, std::vector<WpisWezla>& odpowiedz,
+                          const Przerwanie* przerwanie = nullptr);
+
+// The same with a line of the exchange by difference after the list
+// (`znacznik`, may be empty); `stan` gets the reply's such line, and
+// `maStan` whether it had one. `odpowiedzNiepusta` tells a reply frame came.
+struct WymianaZRoznica {
+    std::string_view znacznik;
+    StanWezla* stan = nullptr;
+    bool maStan = false;
+    bool odpowiedzNiepusta = false;
+};
+bool wyslijZadanieWymiany(int gniazdo, std::string_view tekstLancucha, std::string_view wlasnaLinia,
+                          std::string_view tekstListy, std::vector<WpisWezla>& odpowiedz, WymianaZRoznica& roznica,
                           const Przerwanie* przerwanie = nullptr);
 
 // Connections a push to every node holds at once, as many as the pusher's.

@@ -8,6 +8,7 @@
 #include "console/console.h"
 #include "network/exchange.h"
 #include "network/service.h"
+#include "network/sync_wire.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ SilnikWezla::SilnikWezla(UstawieniaWezla u, ZdarzeniaWezla z)
       otwarcie(lancuchWezla.otworz()),
       rozglaszacz(ustawienia.sciezkaWezlow, ustawienia.maksPolaczenRozglaszania) {
     rozglaszacz.ustawPrzerwyPoPorazce(ustawienia.pierwszaPrzerwaRozglaszania, ustawienia.najdluzszaPrzerwaRozglaszania);
+    GaleziePoboczne::usunPozostawione(lancuchWezla.prefiksGalezi());
 }
 
 SilnikWezla::~SilnikWezla() {
@@ -148,15 +150,64 @@ bool SilnikWezla::czyNasluchuje() const {
     return nasluchuje.load();
 }
 
+namespace {
+
+std::string_view slowoWyniku(const PrzyjecieLancucha& przyjecie) {
+    switch (przyjecie.wynik) {
+        case WynikPrzyjecia::Przyjety:
+            return wynikRoznicy::przyjety;
+        case WynikPrzyjecia::NieDluzszy:
+            return wynikRoznicy::nieDluzszy;
+        case WynikPrzyjecia::BrakDanych:
+            return wynikRoznicy::stan;
+        default:
+            return wynikRoznicy::odrzucony;
+    }
+}
+
+}  // namespace
+
 std::string SilnikWezla::obsluzZadanie(std::string&& zadanie, const std::string& ipNadawcy, int port) {
     OpcjePrzyjecia opcje;
     opcje.podazajZaNajdluzszym = podazajZaNajdluzszym.load();
-    const std::vector<WpisWezla> lista = wydzielLancuchZZadania(zadanie);
-    const PrzyjecieLancucha przyjecie = lancuchWezla.przyjmij(zadanie, ustawienia.adres, opcje);
-    // A chain that lacks own coins is kept as it came, as the fork.
-    const bool rozwidlenie =
-        przyjecie.wynik == WynikPrzyjecia::ZmniejszaSaldo &&
-        zachowajRozwidlenie(zadanie, przyjecie.wysokoscOtrzymanego, ustawienia.sciezkaRozwidlenia);
+    StanWezla stanNadawcy;
+    bool nowaForma = false;
+    const std::vector<WpisWezla> lista = wydzielLancuchZZadania(zadanie, &stanNadawcy, &nowaForma);
+
+    PrzyjecieLancucha przyjecie;
+    std::string_view wynik;
+    std::optional<PunktLancucha> galaz;
+    bool rozwidlenie = false;
+    NaglowekRoznicy naglowek;
+    std::string_view bloki;
+    if (nowaForma && czytajNaglowekRoznicy(zadanie, naglowek, bloki)) {
+        PrzyjecieRoznicy roznica = lancuchWezla.przyjmijRoznice(ipNadawcy, naglowek.wspolne, naglowek.hashPodstawy,
+                                                                bloki, naglowek.wysokosc, ustawienia.adres, opcje);
+        przyjecie = roznica.przyjecie;
+        wynik = slowoWyniku(przyjecie);
+        if (roznica.rodzaj == PrzyjecieRoznicy::Rodzaj::Odlozona) {
+            wynik = wynikRoznicy::odlozony;
+            galaz = roznica.galaz;
+        } else if (roznica.rodzaj == PrzyjecieRoznicy::Rodzaj::BrakPodstawy) {
+            wynik = wynikRoznicy::brakPodstawy;
+        }
+        rozwidlenie = przyjecie.wynik == WynikPrzyjecia::ZmniejszaSaldo &&
+                      zachowajRozwidlenie(roznica.tekstRozwidlenia, przyjecie.wysokoscOtrzymanego,
+                                          ustawienia.sciezkaRozwidlenia);
+        const int mam = galaz ? galaz->wysokosc : lancuchWezla.wysokosc();
+        if (zdarzenia.pobieranie && naglowek.wysokosc > mam &&
+            (przyjecie.wynik == WynikPrzyjecia::Przyjety || galaz))
+            zdarzenia.pobieranie(mam, naglowek.wysokosc);
+    } else if (nowaForma && zadanie.empty()) {
+        // Only the sender's state: nothing to decide, nothing to print.
+        wynik = wynikRoznicy::stan;
+    } else {
+        przyjecie = lancuchWezla.przyjmij(zadanie, ustawienia.adres, opcje);
+        wynik = slowoWyniku(przyjecie);
+        // A chain that lacks own coins is kept as it came, as the fork.
+        rozwidlenie = przyjecie.wynik == WynikPrzyjecia::ZmniejszaSaldo &&
+                      zachowajRozwidlenie(zadanie, przyjecie.wysokoscOtrzymanego, ustawienia.sciezkaRozwidlenia);
+    }
     std::string().swap(zadanie);
 
     // A listening sender names itself first: it is alive, whatever failed
@@ -164,16 +215,28 @@ std::string SilnikWezla::obsluzZadanie(std::string&& zadanie, const std::string&
     const auto nadawca = std::find_if(lista.begin(), lista.end(), [&](const WpisWezla& wpis) {
         return wpis.ip == ipNadawcy && !czyToMojWezel(wpis.ip, wpis.port, port);
     });
-    if (nadawca != lista.end()) rozglaszacz.zglosOdzew(nadawca->ip, nadawca->port);
+    const std::vector<PunktLancucha> wlasny = lancuchWezla.lokator();
+    if (nadawca != lista.end()) {
+        // What it holds: its own tip, and after an adoption the chain taken
+        // from it, which is not pushed back to it.
+        std::vector<PunktLancucha> punkty;
+        if (nowaForma) punkty.push_back({stanNadawcy.wysokosc, stanNadawcy.tip});
+        if (przyjecie.wynik == WynikPrzyjecia::Przyjety && !wlasny.empty()) punkty.push_back(wlasny.front());
+        rozglaszacz.zglosStanWezla(nadawca->ip, nadawca->port, nowaForma, std::move(punkty));
+        rozglaszacz.zglosOdzew(nadawca->ip, nadawca->port);
+    }
+    const int wysokoscNadawcy = nowaForma ? stanNadawcy.wysokosc : przyjecie.wysokoscOtrzymanego;
     switch (przyjecie.wynik) {
         case WynikPrzyjecia::Przyjety:
             rozglaszacz.rozglos(lancuchWezla.doWyslania(), zglaszajRunde(zdarzenia));
             if (zdarzenia.lancuchPrzyjety) zdarzenia.lancuchPrzyjety(przyjecie.wysokoscOtrzymanego);
             break;
         case WynikPrzyjecia::NieDluzszy:
+        case WynikPrzyjecia::BrakDanych:
             // The sender is behind: answer with the own chain once, only when
             // it is strictly longer, so two nodes never ping-pong.
-            if (nadawca != lista.end() && przyjecie.wysokoscWlasnego > przyjecie.wysokoscOtrzymanego)
+            if (nadawca != lista.end() && !wlasny.empty() && wlasny.front().wysokosc > wysokoscNadawcy &&
+                (przyjecie.wynik == WynikPrzyjecia::NieDluzszy || (nowaForma && wynik == wynikRoznicy::stan)))
                 rozglaszacz.rozglosDo(lancuchWezla.doWyslania(), {*nadawca});
             break;
         case WynikPrzyjecia::ZmniejszaSaldo:
@@ -186,7 +249,18 @@ std::string SilnikWezla::obsluzZadanie(std::string&& zadanie, const std::string&
             break;
     }
     dodajWezly(ustawienia.sciezkaWezlow, lista, port);
-    return formatujListeWezlow(wczytajOsiagalneWezly(ustawienia.sciezkaWezlow));
+    std::string odpowiedz = formatujListeWezlow(wczytajOsiagalneWezly(ustawienia.sciezkaWezlow));
+    if (nowaForma && !wlasny.empty()) {
+        StanWezla stan;
+        stan.wysokosc = wlasny.front().wysokosc;
+        stan.tip = wlasny.front().hash;
+        // Unless it took the blocks, the sender needs to know where the two part.
+        if (wynik != wynikRoznicy::przyjety) stan.lokator.assign(wlasny.begin() + 1, wlasny.end());
+        stan.galaz = galaz;
+        stan.wynik = std::string(wynik);
+        odpowiedz += formatujStanWezla(stan);
+    }
+    return odpowiedz;
 }
 
 void SilnikWezla::uruchomKopanie() {

@@ -57,6 +57,8 @@ struct ZdarzeniaWezla {
     // After each block of the mining loop: the tries of its proof of work and
     // how long the block took.
     std::function<void(int wysokosc, std::uint64_t proby, std::int64_t mikrosekundy)> taktKopania;
+    // A peer sends a longer chain in pieces: blocks held now, of how many.
+    std::function<void(int mam, int wszystkie)> pobieranie;
 };
 
 // What a running node does: the listening service with its handlers side by

@@ -6,6 +6,7 @@
 #include <list>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 #include <utility>
@@ -24,7 +25,33 @@ std::string kluczWezla(const std::string& ip, int port) {
     return ip + ":" + std::to_string(port);
 }
 
+enum class Forma { Nieznana, Stara, Nowa };
+
+// At most this much is sent to one node in a minute, beyond one whole chain:
+// a peer cannot make a node send its chain over and over.
+constexpr std::chrono::seconds oknoLimitu{60};
+constexpr std::uint64_t najmniejszyLimitOkna = 16u << 20;
+
 }  // namespace
+
+struct Rozglaszacz::Wiedza {
+    Forma forma = Forma::Nieznana;
+    std::vector<PunktLancucha> punkty;
+    bool wymuszony = false;
+    std::uint64_t bajtyWOknie = 0;
+};
+
+struct Rozglaszacz::Wysylka {
+    enum class Co { Nic, Calosc, Sonda, Roznica };
+    Co co = Co::Nic;
+    bool dostarczono = false;
+    bool ponadLimit = false;
+    std::uint64_t bajty = 0;
+    std::int32_t wysokosc = 0;  // of the chain sent from
+    std::vector<WpisWezla> odpowiedz;
+    WymianaZRoznica roznica;
+    StanWezla stan;
+};
 
 struct Rozglaszacz::Stan {
     std::string sciezkaWezlow;
@@ -61,6 +88,15 @@ struct Rozglaszacz::Stan {
         Zegar::time_point wstrzymanyDo{};
         Zegar::time_point nastepnyStart{};  // pushes to one node start at least odstepPchniec apart
         bool odlozony = false;
+        // What the node said of its chain, and whether it speaks the difference.
+        Forma forma = Forma::Nieznana;
+        std::vector<PunktLancucha> punkty;
+        int bezZnacznika = 0;  // replies in a row without a state line
+        int bezPostepu = 0;    // state-only answers in a row
+        bool wymuszony = false;  // contact it even when it lacks nothing
+        // Bytes sent in the minute that began at oknoOd.
+        Zegar::time_point oknoOd{};
+        std::uint64_t bajtyWOknie = 0;
     };
     std::map<std::string, Wezel> wezly;
     // Nodes that answered last time go first; the others may hold all
@@ -158,6 +194,40 @@ struct Rozglaszacz::Stan {
         wstrzymane.emplace(w.wstrzymanyDo, klucz);
     }
 
+    // Takes in what the reply said of the node's chain; true when it lacks
+    // more of this chain at once (a download's next piece, or the blocks
+    // after the point its answer showed).
+    static bool poznaj(Wezel& w, const Wysylka& wysylka) {
+        if (wysylka.co == Wysylka::Co::Nic) return false;
+        if (!wysylka.roznica.maStan) {
+            // No state line: a node that speaks only the chain exchange (an
+            // empty reply may be one with an empty list, so twice).
+            if (wysylka.roznica.odpowiedzNiepusta || ++w.bezZnacznika >= 2) {
+                w.forma = Forma::Stara;
+                w.punkty.clear();
+            }
+            return false;
+        }
+        const StanWezla& s = wysylka.stan;
+        w.forma = Forma::Nowa;
+        w.bezZnacznika = 0;
+        w.punkty.clear();
+        w.punkty.push_back({s.wysokosc, s.tip});
+        w.punkty.insert(w.punkty.end(), s.lokator.begin(), s.lokator.end());
+        if (s.galaz) w.punkty.push_back(*s.galaz);
+        if (s.wynik == wynikRoznicy::przyjety || s.wynik == wynikRoznicy::odlozony) {
+            w.bezPostepu = 0;
+            const std::int32_t ma = s.galaz ? std::max(s.galaz->wysokosc, s.wysokosc) : s.wysokosc;
+            return ma < wysylka.wysokosc;
+        }
+        if (s.wynik == wynikRoznicy::stan || s.wynik == wynikRoznicy::brakPodstawy) {
+            // Now that its locator is known; not endlessly for a node that
+            // keeps answering so.
+            return s.wysokosc < wysylka.wysokosc && ++w.bezPostepu <= 2;
+        }
+        return false;
+    }
+
     // Lets a node in its pause be tried now; its failures in a row stay.
     void przepusc(const std::string& klucz, Wezel& w) {
         if (w.wstrzymanyDo == Zegar::time_point{}) return;
@@ -201,6 +271,7 @@ struct Rozglaszacz::Stan {
             if (w.potrzebna < generacja) w.potrzebna = generacja;
             if (przerwa == Przerwa::Zakoncz) zakonczPrzerwe(klucz, w);
             if (przerwa == Przerwa::Przepusc) przepusc(klucz, w);
+            if (przerwa != Przerwa::Pomin) w.wymuszony = true;
             if (w.wstrzymanyDo > teraz) {
                 ++runda.wstrzymane;
                 continue;
@@ -249,15 +320,6 @@ void Rozglaszacz::ustawWlasnyWpis(const WlasnyWpis& wpis) {
     stan->wlasny = wpis;
 }
 
-namespace {
-std::shared_ptr<const LancuchDoWyslania> doWyslania(std::shared_ptr<const Blockchain> lancuch) {
-    auto wynik = std::make_shared<LancuchDoWyslania>();
-    wynik->wysokosc = lancuch->wysokosc();
-    wynik->tekst = [lancuch = std::move(lancuch)] { return lancuchNaTekst(*lancuch); };
-    return wynik;
-}
-}  // namespace
-
 void Rozglaszacz::rozglos(std::shared_ptr<const Blockchain> lancuch, WynikRundy poRundzie) {
     rozglos(doWyslania(std::move(lancuch)), std::move(poRundzie));
 }
@@ -302,6 +364,17 @@ void Rozglaszacz::rozglosDo(std::shared_ptr<const LancuchDoWyslania> lancuch, st
         stan->oczekujaceCele.emplace_back(std::move(cele), std::move(poRundzie));
     }
     stan->zmiana.notify_one();
+}
+
+void Rozglaszacz::zglosStanWezla(const std::string& ip, int port, bool roznice, std::vector<PunktLancucha> punkty) {
+    std::lock_guard<std::mutex> blokada(stan->mutex);
+    if (stan->stop) return;
+    Stan::Wezel& w = stan->wezly[kluczWezla(ip, port)];
+    w.ip = ip;
+    w.port = port;
+    w.forma = roznice ? Forma::Nowa : Forma::Stara;
+    w.bezZnacznika = 0;
+    w.punkty = std::move(punkty);
 }
 
 void Rozglaszacz::zglosOdzew(const std::string& ip, int port) {
@@ -405,26 +478,46 @@ void Rozglaszacz::pracuj() {
                 const std::shared_ptr<const LancuchDoWyslania> lancuch = stan->najnowszy;
                 const std::string ip = wezel.ip;
                 const int port = wezel.port;
+                Wiedza wiedza;
+                wiedza.forma = wezel.forma;
+                wiedza.punkty = wezel.punkty;
+                wiedza.wymuszony = wezel.wymuszony;
+                wezel.wymuszony = false;
+                if (Zegar::now() - wezel.oknoOd > oknoLimitu) {
+                    wezel.oknoOd = Zegar::now();
+                    wezel.bajtyWOknie = 0;
+                }
+                wiedza.bajtyWOknie = wezel.bajtyWOknie;
                 blokada.unlock();
-                bool sukces = false;
-                std::vector<WpisWezla> odpowiedz;
+                Wysylka wysylka;
                 try {
-                    sukces = wyslijDoWezla(lancuch, generacja, ip, port, odpowiedz);
+                    wysylka = wyslijDoWezla(lancuch, generacja, ip, port, wiedza);
                 } catch (const std::exception& e) {
                     wypiszNaKonsole("BLAD: rozglaszanie do " + klucz + " przerwane (" + e.what() + ").\n");
                 }
+                const bool sukces = wysylka.dostarczono;
                 blokada.lock();
                 if (stan->stop) return;
                 if (!odpowiadajacy) --stan->zajetePozostale;
                 const auto teraz = Zegar::now();
                 Stan::Wezel& po = stan->wezly[klucz];
                 po.zajety = false;
-                // A failed node keeps what it still needs and gets it after its pause.
-                if (sukces) po.wyslana = generacja;
-                stan->zapiszWynik(po, klucz, sukces, teraz);
+                po.bajtyWOknie += wysylka.bajty;
+                const bool dalej = sukces && stan->poznaj(po, wysylka);
+                if (wysylka.ponadLimit) {
+                    // Its minute's share is spent: the rest waits for the next minute.
+                    po.nastepnyStart = po.oknoOd + oknoLimitu;
+                } else {
+                    // A failed node keeps what it still needs and gets it after its pause.
+                    if (sukces && !dalej) po.wyslana = generacja;
+                    // The next piece of a download goes at once.
+                    if (dalej) po.nastepnyStart = teraz;
+                    stan->zapiszWynik(po, klucz, sukces, teraz);
+                }
                 if (sukces) {
-                    if (stan->odpowiedzialy.size() < 2 * maksWezlow) stan->odpowiedzialy.push_back({ip, port});
-                    dolaczOdpowiedz(stan->doScalenia, std::move(odpowiedz));
+                    if (wysylka.co != Wysylka::Co::Nic && stan->odpowiedzialy.size() < 2 * maksWezlow)
+                        stan->odpowiedzialy.push_back({ip, port});
+                    dolaczOdpowiedz(stan->doScalenia, std::move(wysylka.odpowiedz));
                 }
                 // A success leaves rounds with a newer chain waiting for the next
                 // push; a failure ends them for this node, which would otherwise
@@ -474,10 +567,65 @@ void Rozglaszacz::pracuj() {
     }
 }
 
-bool Rozglaszacz::wyslijDoWezla(const std::shared_ptr<const LancuchDoWyslania>& lancuch, std::uint64_t generacja,
-                                const std::string& ip, int port, std::vector<WpisWezla>& odpowiedz) {
-    std::shared_ptr<const std::string> tekst;
-    {
+Rozglaszacz::Wysylka Rozglaszacz::wyslijDoWezla(const std::shared_ptr<const LancuchDoWyslania>& lancuch,
+                                                std::uint64_t generacja, const std::string& ip, int port,
+                                                const Wiedza& wiedza) {
+    Wysylka wysylka;
+    wysylka.wysokosc = lancuch->wysokosc;
+    std::shared_ptr<const std::string> calosc;  // the chain part: a whole chain
+    std::string czesc;                          // or a difference (empty for only the state)
+    std::string znacznik;
+    const bool roznice = lancuch->wycinek && lancuch->lokator && wiedza.forma != Forma::Stara;
+    std::uint64_t rozmiarCalosci = 0;
+    // Every request says where this chain is, so that a node learns this one
+    // speaks the difference (a node that does not skips the line).
+    std::optional<PunktLancucha> tip;
+    if (lancuch->lokator) {
+        const std::vector<PunktLancucha> lokator = lancuch->lokator();
+        if (!lokator.empty()) {
+            tip = lokator.front();
+            StanWezla wlasnyStan;
+            wlasnyStan.wysokosc = tip->wysokosc;
+            wlasnyStan.tip = tip->hash;
+            znacznik = formatujStanWezla(wlasnyStan);
+        }
+    }
+    const bool maTip = tip && std::any_of(wiedza.punkty.begin(), wiedza.punkty.end(), [&](const PunktLancucha& p) {
+        return p.wysokosc == tip->wysokosc && p.hash == tip->hash;
+    });
+    if (maTip && !wiedza.wymuszony) {
+        wysylka.dostarczono = true;  // it holds this chain: nothing to send
+        return wysylka;
+    }
+    if (roznice) {
+        // A node that said nothing yet gets a chain that fits one piece whole
+        // (as every node takes it), or else only the state, to learn where it is.
+        // Once its whole locator is known (it reaches genesis), a node that
+        // shares nothing with this chain gets it from genesis on.
+        std::vector<PunktLancucha> punkty = wiedza.punkty;
+        if (punkty.empty() || std::any_of(punkty.begin(), punkty.end(),
+                                          [](const PunktLancucha& p) { return p.wysokosc == 1; }))
+            punkty.push_back(PunktLancucha{});
+        WycinekLancucha wycinek = lancuch->wycinek(punkty, maksBajtowKawalka, maksBlokowKawalka);
+        wysylka.wysokosc = wycinek.wysokosc;
+        rozmiarCalosci = wycinek.rozmiar;
+        if (!wycinek.znaleziony || (wycinek.blokow == 0 && wiedza.wymuszony)) {
+            wysylka.co = Wysylka::Co::Sonda;
+        } else if (wycinek.blokow == 0) {
+            wysylka.dostarczono = true;  // it holds this chain: nothing to send
+            return wysylka;
+        } else if (wycinek.wspolne == 0 && wycinek.blokow == wycinek.wysokosc) {
+            wysylka.co = Wysylka::Co::Calosc;
+            calosc = std::make_shared<const std::string>(std::move(wycinek.tekst));
+        } else if (wycinek.wspolne == 0 && wiedza.forma != Forma::Nowa) {
+            wysylka.co = Wysylka::Co::Sonda;
+        } else {
+            wysylka.co = Wysylka::Co::Roznica;
+            czesc = formatujNaglowekRoznicy({wycinek.wspolne, wycinek.hashPodstawy, wycinek.wysokosc});
+            czesc += wycinek.tekst;
+        }
+    } else {
+        wysylka.co = Wysylka::Co::Calosc;
         // One text per generation, made by the first connection that needs it.
         std::lock_guard<std::mutex> blokada(stan->mutexTekstu);
         if (!stan->tekst || stan->generacjaTekstu != generacja) {
@@ -485,8 +633,16 @@ bool Rozglaszacz::wyslijDoWezla(const std::shared_ptr<const LancuchDoWyslania>& 
             stan->tekst = std::make_shared<const std::string>(lancuch->tekst());
             stan->generacjaTekstu = generacja;
         }
-        tekst = stan->tekst;
+        calosc = stan->tekst;
+        rozmiarCalosci = calosc->size();
     }
+    const std::string_view tekstLancucha = calosc ? std::string_view(*calosc) : std::string_view(czesc);
+    const std::uint64_t limit = std::max<std::uint64_t>(rozmiarCalosci + maksBajtowKawalka, najmniejszyLimitOkna);
+    if (wiedza.bajtyWOknie > 0 && wiedza.bajtyWOknie + tekstLancucha.size() > limit) {
+        wysylka.ponadLimit = true;
+        return wysylka;
+    }
+
     WlasnyWpis wlasny;
     std::shared_ptr<const std::string> tekstListy;
     {
@@ -497,7 +653,6 @@ bool Rozglaszacz::wyslijDoWezla(const std::shared_ptr<const LancuchDoWyslania>& 
 
     const std::string cel = kluczWezla(ip, port);
     Gniazdo gniazdo(polaczZWezlem(ip, port, &stan->przerwanie));
-    bool dostarczono = false;
     if (gniazdo.czyOtwarte()) {
         std::string wlasnaLinia;
         if (wlasny.nasluchuje) {
@@ -505,12 +660,20 @@ bool Rozglaszacz::wyslijDoWezla(const std::shared_ptr<const LancuchDoWyslania>& 
             if (!lokalny.empty())
                 wlasnaLinia = formatujLinieWezla({lokalny, wlasny.port, wlasny.adres, wlasny.nazwa}) + "\n";
         }
-        dostarczono =
-            wyslijZadanieWymiany(gniazdo.uchwyt(), *tekst, wlasnaLinia, *tekstListy, odpowiedz, &stan->przerwanie);
+        wysylka.roznica.znacznik = znacznik;
+        wysylka.roznica.stan = &wysylka.stan;
+        wysylka.dostarczono = wyslijZadanieWymiany(gniazdo.uchwyt(), tekstLancucha, wlasnaLinia, *tekstListy,
+                                                   wysylka.odpowiedz, wysylka.roznica, &stan->przerwanie);
+        wysylka.roznica.stan = nullptr;
+        wysylka.roznica.znacznik = {};
         gniazdo.zamknij();
+        if (wysylka.dostarczono) wysylka.bajty = tekstLancucha.size();
     }
-    if (stan->przerwanie.czyPrzerwane()) return false;
-    wypiszNaKonsole(dostarczono ? "Rozgloszono do " + cel + "\n"
-                                : "Nie udalo sie rozglosic do " + cel + " (offline?)\n");
-    return dostarczono;
+    if (stan->przerwanie.czyPrzerwane()) {
+        wysylka.dostarczono = false;
+        return wysylka;
+    }
+    wypiszNaKonsole(wysylka.dostarczono ? "Rozgloszono do " + cel + "\n"
+                                        : "Nie udalo sie rozglosic do " + cel + " (offline?)\n");
+    return wysylka;
 }

@@ -73,6 +73,11 @@ public:
                    WynikRundy poRundzie = {});
     void rozglosDo(std::shared_ptr<const Blockchain> lancuch, std::vector<WpisWezla> cele, WynikRundy poRundzie = {});
 
+    // What a node said of its chain (it speaks the exchange by difference,
+    // or not): the points it holds. A node known to hold the newest chain's
+    // tip is not pushed to in background rounds.
+    void zglosStanWezla(const std::string& ip, int port, bool roznice, std::vector<PunktLancucha> punkty);
+
     // The node has just contacted this one: it leaves its pause after failures
     // and gets what it still needs at once.
     void zglosOdzew(const std::string& ip, int port);
@@ -85,8 +90,10 @@ public:
 private:
     struct Stan;
     void pracuj();
-    bool wyslijDoWezla(const std::shared_ptr<const LancuchDoWyslania>& lancuch, std::uint64_t generacja, const std::string& ip,
-                       int port, std::vector<WpisWezla>& odpowiedz);
+    struct Wiedza;
+    struct Wysylka;
+    Wysylka wyslijDoWezla(const std::shared_ptr<const LancuchDoWyslania>& lancuch, std::uint64_t generacja,
+                          const std::string& ip, int port, const Wiedza& wiedza);
 
     std::unique_ptr<Stan> stan;
 };

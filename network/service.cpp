@@ -140,11 +140,17 @@ void obslugujPolaczeniaRownolegleWPetli(int port, const FunkcjaStopu& stop, cons
     for (auto& wpis : obslugi) wpis->watek.join();
 }
 
-std::vector<WpisWezla> wydzielLancuchZZadania(std::string& zadanie) {
+std::vector<WpisWezla> wydzielLancuchZZadania(std::string& zadanie, StanWezla* stan, bool* maStan) {
+    if (maStan) *maStan = false;
     std::size_t dlugosc = 0;
     if (!dlugoscLancuchaWZadaniu(zadanie, dlugosc)) return {};
     const std::size_t koniecLancucha = 10 + dlugosc;
-    std::vector<WpisWezla> lista = parsujOsiagalneWezly(std::string_view(zadanie).substr(koniecLancucha));
+    const std::string_view czescListy = std::string_view(zadanie).substr(koniecLancucha);
+    if (stan) {
+        const bool jest = znajdzStanWezla(czescListy, *stan);
+        if (maStan) *maStan = jest;
+    }
+    std::vector<WpisWezla> lista = parsujOsiagalneWezly(czescListy);
     zadanie.resize(koniecLancucha);
     zadanie.erase(0, 10);
     return lista;

@@ -5,6 +5,7 @@
 #include "ledger/blockchain.h"
 #include "network/exchange.h"
 #include "network/node_list.h"
+#include "network/sync_wire.h"
 
 using FunkcjaStopu = std::function<bool()>;
 using FunkcjaGotowosci = std::function<void(bool)>;
@@ -56,4 +57,6 @@ std::string obsluzZadanieWymiany(Blockchain& lancuch, std::string&& zadanie, int
 // The list part of a request as its reachable entries (at most maksWezlow);
 // `zadanie` is left holding only the chain part, without a copy. The split
 // is the exchange's: a request without a fitting inner length is all chain.
-std::vector<WpisWezla> wydzielLancuchZZadania(std::string& zadanie);
+// `stan` (optional) gets the sender's line of the exchange by difference;
+// false is left in `maStan` when there is none.
+std::vector<WpisWezla> wydzielLancuchZZadania(std::string& zadanie, StanWezla* stan = nullptr, bool* maStan = nullptr);

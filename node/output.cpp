@@ -19,3 +19,9 @@ void wypiszBlad(const std::string& tekst) {
 void wypiszLinie(const std::string& tekst) {
     wypiszNaKonsole(tekst + "\n");
 }
+
+std::string liczbaZOdstepami(long long liczba) {
+    std::string cyfry = std::to_string(liczba < 0 ? -liczba : liczba);
+    for (std::size_t i = cyfry.size(); i > 3; i -= 3) cyfry.insert(i - 3, 1, ' ');
+    return liczba < 0 ? "-" + cyfry : cyfry;
+}

@@ -12,6 +12,8 @@
 #include "node/usage.h"
 
 #include <atomic>
+#include <chrono>
+#include <memory>
 #include <csignal>
 #include <ctime>
 #include <optional>
@@ -115,6 +117,17 @@ int polecenieServe(const Argumenty& argumenty) {
     };
     zdarzenia.rozwidlenie = [](const InformacjaORozwidleniu& info) { wypiszLinie(opisRozwidlenia(info)); };
     zdarzenia.kopanieZatrzymane = [](const std::string& powod) { wypiszLinie(powod); };
+    // A download in pieces: one line every few seconds.
+    auto ostatniaLiniaPobierania = std::make_shared<std::atomic<std::int64_t>>(0);
+    zdarzenia.pobieranie = [ostatniaLiniaPobierania](int mam, int wszystkie) {
+        const std::int64_t teraz = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                       std::chrono::steady_clock::now().time_since_epoch())
+                                       .count();
+        std::int64_t ostatnia = ostatniaLiniaPobierania->load();
+        if (teraz - ostatnia < 3000 || !ostatniaLiniaPobierania->compare_exchange_strong(ostatnia, teraz)) return;
+        wypiszLinie("Pobieranie lancucha: " + liczbaZOdstepami(mam) + " / " + liczbaZOdstepami(wszystkie) +
+                    " blokow");
+    };
 
     // The engine loads the chain once; it keeps it from then on.
     SilnikWezla silnik(ustawienia, zdarzenia);

@@ -108,7 +108,8 @@ std::vector<std::string> linieListy(const std::string& zadanie) {
     std::size_t poczatek = 0;
     while (poczatek < lista.size()) {
         const std::size_t koniec = lista.find('\n', poczatek);
-        linie.push_back(lista.substr(poczatek, koniec - poczatek));
+        // The state line of the exchange by difference is not an entry.
+        if (lista.compare(poczatek, 5, "~kb1 ") != 0) linie.push_back(lista.substr(poczatek, koniec - poczatek));
         if (koniec == std::string::npos) break;
         poczatek = koniec + 1;
     }

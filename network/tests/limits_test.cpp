@@ -17,6 +17,7 @@
 #include "network/node_engine.h"
 #include "network/node_list.h"
 #include "network/pusher.h"
+#include "network/sync_wire.h"
 #include "network/service.h"
 #include "network/socket.h"
 
@@ -229,7 +230,10 @@ TEST_F(Rundy, ListaWczytanaRazOdpowiedziScaloneNaKoniec) {
     Rozglaszacz r(sciezkaWezlow, 1);
     EXPECT_EQ(runda(r, l.wlasny), Wynik(2, 2, 0));
     ASSERT_EQ(drugi.odebrane().size(), 1u);
-    EXPECT_EQ(podzielZadanie(drugi.odebrane()[0]).lista, lista);
+    const std::string wyslana = podzielZadanie(drugi.odebrane()[0]).lista;
+    EXPECT_EQ(wyslana.substr(0, lista.size()), lista);
+    StanWezla stanNadawcy;
+    EXPECT_TRUE(znajdzStanWezla(wyslana.substr(lista.size()), stanNadawcy)) << "then only the sender's state line";
     EXPECT_EQ(czytajPlik(sciezkaWezlow), lista + wpis(nowy, "- Nowy"));
 }
 
