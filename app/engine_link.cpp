@@ -32,6 +32,8 @@ void MainWindow::utworzSilnik() {
     // Emitted on the loop's thread, shown on the window's.
     zdarzenia.kopanieZatrzymane = [this](const std::string&) { emit kopanieZatrzymane(); };
     connect(this, &MainWindow::kopanieZatrzymane, this, &MainWindow::naKopanieZatrzymane, Qt::QueuedConnection);
+    zdarzenia.pobieranie = [this](int mam, int wszystkie) { emit pobieranie(mam, wszystkie); };
+    connect(this, &MainWindow::pobieranie, this, &MainWindow::naPobieranie, Qt::QueuedConnection);
     silnik = std::make_unique<SilnikWezla>(std::move(ustawienia), std::move(zdarzenia));
     // The tool's mine, send and fork switch in this folder go through this window's node.
     silnik->uruchomSterowanie(plikGniazdaSterowania, portfel);

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include "app/startup.h"
 #include "app/window_guard.h"
 #include "files/data_files.h"
 #include "ledger/chain_file.h"
@@ -44,8 +45,11 @@ private:
 };
 }  // namespace
 
-MainWindow::MainWindow(const QString& nazwa, QWidget* parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui_MainWindow>()), straznik(std::make_shared<StraznikOkna>()) {
+MainWindow::MainWindow(const QString& nazwa, const QString& jezyk, QWidget* parent)
+    : QMainWindow(parent),
+      ui(std::make_unique<Ui_MainWindow>()),
+      straznik(std::make_shared<StraznikOkna>()),
+      lokal(lokalJezyka(jezyk)) {
     straznik->okno = this;
 
     ui->setupUi(this);

@@ -1,4 +1,5 @@
 #pragma once
+#include <QLocale>
 #include <QMainWindow>
 #include <QString>
 
@@ -30,7 +31,9 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    explicit MainWindow(const QString& nazwa, QWidget* parent = nullptr);
+    // `jezyk`: the chosen language's code; numbers are written its way (Polish
+    // for an empty or unknown code, whose texts stay Polish too).
+    explicit MainWindow(const QString& nazwa, const QString& jezyk = QString(), QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // True when this window made the wallet (no recovery phrase exists for it).
@@ -45,6 +48,7 @@ signals:
     void kopanieZatrzymane();
     void rundaRozgloszeniaZakonczona(int sukcesy, int wszystkie, int wstrzymane);
     void taktKopania(int wysokosc, quint64 proby, qint64 mikrosekundy);
+    void pobieranie(int mam, int wszystkie);
 
 private slots:
     void naNasluchGotowy(bool sukces, int port);
@@ -72,6 +76,8 @@ private slots:
     void naPodazajZaNajdluzszym(bool wlaczone);
     void naRundaRozgloszeniaZakonczona(int sukcesy, int wszystkie, int wstrzymane);
     void naTaktKopania(int wysokosc, quint64 proby, qint64 mikrosekundy);
+    void naPobieranie(int mam, int wszystkie);
+    void naKoniecPobierania();
 
 private:
     // Views (refresh of the overview, chain, received, node and seed lists).
@@ -108,7 +114,7 @@ private:
     // Fork notice on the overview and the follow-longest choice on the network tab.
     void zbudujRozwidlenie();
     void pokazZapisaneRozwidlenie();
-    // Status bar: listening, the last push round, height, mining, fork.
+    // Status bar: listening, the last push round, height, a download, mining, fork.
     void zbudujPasekStanu();
     void odswiezPasekNasluchu();
     void odswiezPasekStanu();  // height and mining, with every overview refresh
@@ -151,6 +157,10 @@ private:
     QToolButton* buttonPasekNasluchu = nullptr;
     QLabel* labelPasekWezly = nullptr;
     QLabel* labelPasekWysokosc = nullptr;
+    QLabel* labelPasekPobieranie = nullptr;
+    // Hides the download when its progress stops coming.
+    QTimer* timerPobierania = nullptr;
+    QLocale lokal;
     QLabel* labelPasekKopanie = nullptr;
     QToolButton* buttonPasekRozwidlenia = nullptr;
     KodQR* kodQR = nullptr;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -45,6 +46,12 @@ const std::array<JezykInterfejsu, 6> jezykiInterfejsu = {{
      "\xF0\x9F\x87\xBA\xF0\x9F\x87\xA6 "
      "\xD0\xA3\xD0\xBA\xD1\x80\xD0\xB0\xD1\x97\xD0\xBD\xD1\x81\xD1\x8C\xD0\xBA\xD0\xB0"},
 }};
+
+QLocale lokalJezyka(const QString& kod) {
+    for (const JezykInterfejsu& jezyk : jezykiInterfejsu)
+        if (kod == QLatin1String(jezyk.kod)) return QLocale(kod);
+    return QLocale(QLocale::Polish, QLocale::Poland);
+}
 
 QString wczytajMalyPlik(const std::string& sciezka) {
     // A FIFO in its place would block the start for ever.
@@ -455,7 +462,7 @@ int uruchomProgram(QApplication& aplikacja) {
     const QString nazwa = zapytajONazwe();
     if (!QFileInfo::exists(QString::fromStdString(plikPortfela))) uruchomKreatorPortfela();
 
-    auto okno = std::make_unique<MainWindow>(nazwa);
+    auto okno = std::make_unique<MainWindow>(nazwa, jezyk);
     okno->show();
     if (okno->czyUtworzonoPortfelBezFrazy()) pokazPortfelBezFrazy(okno.get());
     const int wynik = aplikacja.exec();

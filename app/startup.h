@@ -8,6 +8,7 @@
 
 class QApplication;
 class QDialog;
+class QLocale;
 class QTranslator;
 
 struct JezykInterfejsu {
@@ -15,6 +16,9 @@ struct JezykInterfejsu {
     const char* przycisk;  // UTF-8
 };
 extern const std::array<JezykInterfejsu, 6> jezykiInterfejsu;
+// How the language of `kod` writes numbers; Polish for a code not offered,
+// whose window stays Polish.
+QLocale lokalJezyka(const QString& kod);
 
 // The small settings files: whole content decoded as UTF-8 up to the first NUL
 // and trimmed; the empty text when the file cannot be read. A failed write is

@@ -1,6 +1,7 @@
-// The status bar: listening, the last push round, chain height, the pace of
-// the mining loop and a pointer to a fork notice. Filled from the window's own
-// state and the engine's reports; nothing here reads a file.
+// The status bar: listening, the last push round, chain height, a chain
+// download in progress, the pace of the mining loop and a pointer to a fork
+// notice. Filled from the window's own state and the engine's reports;
+// nothing here reads a file.
 #include "mainwindow.h"
 
 #include <QCoreApplication>
@@ -8,12 +9,14 @@
 #include <QLabel>
 #include <QPointer>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolButton>
 
 #include <functional>
 #include <initializer_list>
 #include <utility>
 
+#include "network/node_engine.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -61,13 +64,16 @@ void MainWindow::zbudujPasekStanu() {
     labelPasekWezly->setToolTip(
         tekst("Wezly, do ktorych dotarlo ostatnie rozgloszenie lancucha, z wszystkich znanych."));
     labelPasekWysokosc = etykietaPaska(QStringLiteral("labelPasekWysokosc"), QString(), pasek);
+    labelPasekPobieranie = etykietaPaska(QStringLiteral("labelPasekPobieranie"), QString(), pasek);
+    labelPasekPobieranie->hide();
     labelPasekKopanie = etykietaPaska(QStringLiteral("labelPasekKopanie"), QString(), pasek);
     buttonPasekRozwidlenia = przyciskPaska(QStringLiteral("buttonPasekRozwidlenia"), pasek);
     buttonPasekRozwidlenia->setText(tekst("Rozwidlenie lancucha"));
     buttonPasekRozwidlenia->setStyleSheet(QStringLiteral("color: #c0392b;"));
     buttonPasekRozwidlenia->hide();
     for (QWidget* element : std::initializer_list<QWidget*>{buttonPasekNasluchu, labelPasekWezly, labelPasekWysokosc,
-                                                            labelPasekKopanie, buttonPasekRozwidlenia})
+                                                            labelPasekPobieranie, labelPasekKopanie,
+                                                            buttonPasekRozwidlenia})
         pasek->addPermanentWidget(element);
 
     connect(buttonPasekNasluchu, &QToolButton::clicked, this, [this] { ui->tabWidget->setCurrentWidget(ui->tabSiec); });
@@ -76,6 +82,14 @@ void MainWindow::zbudujPasekStanu() {
 
     connect(this, &MainWindow::rundaRozgloszeniaZakonczona, this, &MainWindow::naRundaRozgloszeniaZakonczona);
     connect(this, &MainWindow::taktKopania, this, &MainWindow::naTaktKopania);
+
+    // A sender that stops mid-way sends no last piece. The label owns the
+    // timer: the window's only direct timer is the file watch.
+    timerPobierania = new QTimer(labelPasekPobieranie);
+    timerPobierania->setObjectName(QStringLiteral("timerPasekPobieranie"));
+    timerPobierania->setSingleShot(true);
+    timerPobierania->setInterval(10000);
+    connect(timerPobierania, &QTimer::timeout, this, &MainWindow::naKoniecPobierania);
 
     // The fork notice on the overview decides; the bar shows a short pointer
     // to it with the whole notice as its tool tip.
@@ -145,4 +159,24 @@ void MainWindow::naTaktKopania(int, quint64 proby, qint64 mikrosekundy) {
         czasBlokowWPetliUs > 0 ? static_cast<qint64>(probyWPetli * 1e6 / static_cast<double>(czasBlokowWPetliUs)) : 0;
     labelPasekKopanie->setText(
         tekst("Kopanie: %1 blokow/min, %2 prob/s").arg(QString::number(blokowNaMinute, 'f', 1)).arg(probNaSekunde));
+}
+
+void MainWindow::naPobieranie(int mam, int wszystkie) {
+    if (mam >= wszystkie) {
+        naKoniecPobierania();
+        return;
+    }
+    // Pieces may come many times a second: only the text changes.
+    labelPasekPobieranie->setText(
+        tekst("Pobieranie lancucha: %1 / %2 blokow").arg(lokal.toString(mam), lokal.toString(wszystkie)));
+    if (labelPasekPobieranie->isHidden()) labelPasekPobieranie->show();
+    timerPobierania->start();
+}
+
+void MainWindow::naKoniecPobierania() {
+    timerPobierania->stop();
+    if (labelPasekPobieranie->isHidden()) return;
+    labelPasekPobieranie->hide();
+    // The window's copy of the chain catches up with the file watch; the node's is current now.
+    labelPasekWysokosc->setText(tekst("Wysokosc: %1").arg(silnik->lancuch().wysokosc()));
 }

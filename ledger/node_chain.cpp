@@ -676,7 +676,11 @@ PrzyjecieRoznicy LancuchWezla::przyjmijRoznice(const std::string& zrodlo, std::i
         return wynik;
     }
     const std::int32_t razem = wspolne + static_cast<std::int32_t>(nowe.size());
-    if (!galezie->dolacz(zrodlo, tekst, static_cast<std::int32_t>(nowe.size()), nowe.back().hash)) {
+    // A branch is kept only while it is no longer than this chain, so it
+    // needs no more room than this chain's text (or a floor for a short one).
+    constexpr std::uint64_t najmniejszyLimitGalezi = 64u << 20;
+    const std::uint64_t limit = std::max<std::uint64_t>(poczatki.empty() ? 0 : poczatki.back(), najmniejszyLimitGalezi);
+    if (!galezie->dolacz(zrodlo, tekst, static_cast<std::int32_t>(nowe.size()), nowe.back().hash, limit)) {
         wynik.rodzaj = PrzyjecieRoznicy::Rodzaj::BrakPodstawy;
         return wynik;
     }

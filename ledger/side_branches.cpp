@@ -80,11 +80,11 @@ bool GaleziePoboczne::zacznij(const std::string& zrodlo, const Galaz& galaz, std
 }
 
 bool GaleziePoboczne::dolacz(const std::string& zrodlo, std::string_view tekst, std::int32_t blokow,
-                             const std::string& hashKonca) {
+                             const std::string& hashKonca, std::uint64_t maksBajtow) {
     const auto it = galezie.find(zrodlo);
     if (it == galezie.end()) return false;
     Wpis& wpis = it->second;
-    if (!dopisz(wpis.sciezka, tekst, false)) {
+    if (wpis.galaz.bajty + tekst.size() > maksBajtow || !dopisz(wpis.sciezka, tekst, false)) {
         usun(zrodlo);
         return false;
     }

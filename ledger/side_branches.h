@@ -32,8 +32,10 @@ public:
     // Starts (or restarts) the source's branch with its first piece; false
     // when the piece could not be written (then there is none).
     bool zacznij(const std::string& zrodlo, const Galaz& galaz, std::string_view tekst);
-    // Appends a piece of `blokow` blocks ending in `hashKonca`.
-    bool dolacz(const std::string& zrodlo, std::string_view tekst, std::int32_t blokow, const std::string& hashKonca);
+    // Appends a piece of `blokow` blocks ending in `hashKonca`; a branch that
+    // would pass `maksBajtow` is dropped instead (false).
+    bool dolacz(const std::string& zrodlo, std::string_view tekst, std::int32_t blokow, const std::string& hashKonca,
+                std::uint64_t maksBajtow);
     bool czytaj(const std::string& zrodlo, std::string& tekst);
     void usun(const std::string& zrodlo);
 

@@ -180,7 +180,9 @@ std::string SilnikWezla::obsluzZadanie(std::string&& zadanie, const std::string&
     bool rozwidlenie = false;
     NaglowekRoznicy naglowek;
     std::string_view bloki;
-    if (nowaForma && czytajNaglowekRoznicy(zadanie, naglowek, bloki)) {
+    if (nowaForma && czytajNaglowekRoznicy(zadanie, naglowek, bloki) && bloki.size() > maksBajtowRoznicy) {
+        wynik = wynikRoznicy::odrzucony;
+    } else if (nowaForma && czytajNaglowekRoznicy(zadanie, naglowek, bloki)) {
         PrzyjecieRoznicy roznica = lancuchWezla.przyjmijRoznice(ipNadawcy, naglowek.wspolne, naglowek.hashPodstawy,
                                                                 bloki, naglowek.wysokosc, ustawienia.adres, opcje);
         przyjecie = roznica.przyjecie;

@@ -18,6 +18,9 @@ constexpr std::string_view slowoRoznicy = "~kb1";
 // in one frame.
 constexpr std::size_t maksBajtowKawalka = 4u << 20;
 constexpr std::size_t maksBlokowKawalka = 10000;
+// A receiver takes a difference of up to this much (a piece holds one block
+// at least, however large).
+constexpr std::size_t maksBajtowRoznicy = 16 * maksBajtowKawalka;
 
 // What a node that speaks the difference says of its chain: in the list part
 // of its requests (height and tip), and in its replies (with what became of

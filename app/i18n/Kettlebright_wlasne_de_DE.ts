@@ -164,6 +164,10 @@
         <translation>Pausiert: Knoten, die zuletzt nicht geantwortet haben. Die Verbreitung im Hintergrund überspringt sie bis zum Ende ihrer Pause und zählt sie nicht mit; „Jetzt verbreiten“ versucht sie sofort.</translation>
     </message>
     <message>
+        <source>Pobieranie lancucha: %1 / %2 blokow</source>
+        <translation>Blockchain wird heruntergeladen: %1 / %2 Blöcke</translation>
+    </message>
+    <message>
         <source>Ten portfel nie ma frazy odzyskiwania - nie da sie go odtworzyc ze slow. Jedyna kopia klucza jest plik %1: zrob jego kopie zapasowa.</source>
         <translation>Diese Wallet hat keine Wiederherstellungsphrase - sie kann nicht aus Wörtern wiederhergestellt werden. Die einzige Kopie des Schlüssels ist die Datei %1: Legen Sie eine Sicherungskopie davon an.</translation>
     </message>

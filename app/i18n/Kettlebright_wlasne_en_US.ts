@@ -164,6 +164,10 @@
         <translation>Paused: nodes that did not answer lately. Background broadcasts skip them until their pause ends and do not count them; &quot;Broadcast now&quot; tries them at once.</translation>
     </message>
     <message>
+        <source>Pobieranie lancucha: %1 / %2 blokow</source>
+        <translation>Downloading the chain: %1 / %2 blocks</translation>
+    </message>
+    <message>
         <source>Ten portfel nie ma frazy odzyskiwania - nie da sie go odtworzyc ze slow. Jedyna kopia klucza jest plik %1: zrob jego kopie zapasowa.</source>
         <translation>This wallet has no recovery phrase - it cannot be restored from words. The only copy of the key is the file %1: make a backup of it.</translation>
     </message>

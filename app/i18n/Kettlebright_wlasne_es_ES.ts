@@ -164,6 +164,10 @@
         <translation>En pausa: nodos que no respondieron últimamente. La difusión en segundo plano los omite hasta que termina su pausa y no los cuenta; «Difundir ahora» los intenta de inmediato.</translation>
     </message>
     <message>
+        <source>Pobieranie lancucha: %1 / %2 blokow</source>
+        <translation>Descargando la cadena: %1 / %2 bloques</translation>
+    </message>
+    <message>
         <source>Ten portfel nie ma frazy odzyskiwania - nie da sie go odtworzyc ze slow. Jedyna kopia klucza jest plik %1: zrob jego kopie zapasowa.</source>
         <translation>Este monedero no tiene frase de recuperación: no se puede restaurar a partir de palabras. La única copia de la clave es el archivo %1: haz una copia de seguridad.</translation>
     </message>

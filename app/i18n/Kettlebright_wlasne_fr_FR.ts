@@ -164,6 +164,10 @@
         <translation>En pause : nœuds qui n'ont pas répondu dernièrement. La diffusion en arrière-plan les ignore jusqu'à la fin de leur pause et ne les compte pas ; « Diffuser maintenant » les essaie tout de suite.</translation>
     </message>
     <message>
+        <source>Pobieranie lancucha: %1 / %2 blokow</source>
+        <translation>Téléchargement de la chaîne : %1 / %2 blocs</translation>
+    </message>
+    <message>
         <source>Ten portfel nie ma frazy odzyskiwania - nie da sie go odtworzyc ze slow. Jedyna kopia klucza jest plik %1: zrob jego kopie zapasowa.</source>
         <translation>Ce portefeuille n'a pas de phrase de récupération - il ne peut pas être restauré à partir de mots. La seule copie de la clé est le fichier %1 : faites-en une sauvegarde.</translation>
     </message>

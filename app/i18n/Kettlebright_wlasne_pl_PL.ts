@@ -164,6 +164,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Pobieranie lancucha: %1 / %2 blokow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Ten portfel nie ma frazy odzyskiwania - nie da sie go odtworzyc ze slow. Jedyna kopia klucza jest plik %1: zrob jego kopie zapasowa.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -164,6 +164,10 @@
         <translation>Призупинені: вузли, які останнім часом не відповідали. Розсилка у фоні пропускає їх до кінця паузи й не враховує; «Розіслати зараз» пробує їх одразу.</translation>
     </message>
     <message>
+        <source>Pobieranie lancucha: %1 / %2 blokow</source>
+        <translation>Завантаження ланцюга: %1 / %2 блоків</translation>
+    </message>
+    <message>
         <source>Ten portfel nie ma frazy odzyskiwania - nie da sie go odtworzyc ze slow. Jedyna kopia klucza jest plik %1: zrob jego kopie zapasowa.</source>
         <translation>Цей гаманець не має фрази відновлення - його неможливо відновити зі слів. Єдина копія ключа - файл %1: зробіть його резервну копію.</translation>
     </message>

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -115,6 +116,58 @@ private slots:
         const int wysokosc = lancuchZPliku("blockchain.dat").wysokosc();
         QVERIFY(wysokosc >= 2);
         QCOMPARE(tekst(okno, "labelPasekWysokosc"), QString("Wysokosc: %1").arg(wysokosc));
+    }
+
+    // A chain coming in pieces: blocks held of the chain's length, grouped the
+    // way the window's language writes numbers (no catalogue is installed
+    // here, so the text stays Polish); hidden when the last piece is in, or
+    // when progress stops coming, and the height is written anew.
+    void pobieranieNaPasku_data() {
+        QTest::addColumn<QString>("jezyk");
+        QTest::addColumn<int>("mam");
+        QTest::addColumn<int>("wszystkie");
+        QTest::addColumn<QString>("napis");  // empty: hidden at once
+        const QString spacja(QChar(0x00a0));
+        QTest::newRow("polski") << "" << 120000 << 1000000
+                                << "Pobieranie lancucha: 120" + spacja + "000 / 1" + spacja + "000" + spacja +
+                                       "000 blokow";
+        QTest::newRow("bez tysiecy") << "pl_PL" << 0 << 999 << "Pobieranie lancucha: 0 / 999 blokow";
+        QTest::newRow("niemiecki") << "de_DE" << 120000 << 1000000
+                                   << "Pobieranie lancucha: 120.000 / 1.000.000 blokow";
+        QTest::newRow("nieznany jezyk") << "xx_YY" << 15000 << 20000
+                                        << "Pobieranie lancucha: 15" + spacja + "000 / 20" + spacja + "000 blokow";
+        QTest::newRow("ostatni kawalek") << "" << 1000000 << 1000000 << QString();
+        QTest::newRow("ponad dlugosc") << "" << 7 << 5 << QString();
+    }
+
+    void pobieranieNaPasku() {
+        QFETCH(QString, jezyk);
+        QFETCH(int, mam);
+        QFETCH(int, wszystkie);
+        QFETCH(QString, napis);
+        FolderRoboczy folder;
+        MainWindow okno("", jezyk);
+        auto* etykieta = element<QLabel>(&okno, "labelPasekPobieranie");
+        auto* wysokosc = element<QLabel>(&okno, "labelPasekWysokosc");
+        auto* cisza = okno.findChild<QTimer*>("timerPasekPobieranie");
+        QVERIFY(cisza);
+        QVERIFY(etykieta->isHidden());
+
+        emit okno.pobieranie(1, 2000000);
+        QTRY_VERIFY(!etykieta->isHidden());
+        wysokosc->setText("stara");
+        emit okno.pobieranie(mam, wszystkie);
+        if (!napis.isEmpty()) {
+            QTRY_COMPARE(etykieta->text(), napis);
+            QVERIFY(!etykieta->isHidden());
+            QCOMPARE(wysokosc->text(), QString("stara"));
+            // No more pieces: the quiet period ends it, cut short here.
+            QVERIFY(cisza->isActive());
+            cisza->setInterval(0);
+        }
+        QTRY_VERIFY(etykieta->isHidden());
+        QVERIFY(!cisza->isActive());
+        QCOMPARE(wysokosc->text(), QString("Wysokosc: 1"));
     }
 
     // A pointer to the overview's fork notice, shown exactly while the notice is.

@@ -273,12 +273,12 @@ TEST_F(WezelLancucha, AdoptionGivesTheResultsOfTheFileBasedRule) {
          "Otrzymany lancuch (4 blokow) nie jest dluzszy niz moj (4 blokow)" + nieDluzszy, b->W3(), nic, 4},
         {"krotszy", b->W3(), tekst(b->W2()), A(), false, WynikPrzyjecia::NieDluzszy, 3, 4, 0, 0,
          "Otrzymany lancuch (3 blokow) nie jest dluzszy niz moj (4 blokow)" + nieDluzszy, b->W3(), nic, 3},
-        {"wydaje wiecej niz ma", b->W3(), tekst(W3x4), A(), false, WynikPrzyjecia::NiePoprawny, 5, 0, 0, 0,
+        {"wydaje wiecej niz ma", b->W3(), tekst(W3x4), A(), false, WynikPrzyjecia::NiePoprawny, 5, 4, 0, 0,
          blad +
              " zawiera transakcje wydajaca wiecej niz nadawca faktycznie mial (falszywe saldo / podwojne wydanie)!\n" +
              niePoprawny,
          b->W3(), nic, 4},
-        {"powtarza przelew wspolnej czesci", b->W3(), tekst(W3r4), A(), false, WynikPrzyjecia::NiePoprawny, 5, 0, 0, 0,
+        {"powtarza przelew wspolnej czesci", b->W3(), tekst(W3r4), A(), false, WynikPrzyjecia::NiePoprawny, 5, 4, 0, 0,
          blad + " zawiera powtorzona transakcje (ten sam podpis byl juz wczesniej w lancuchu)!\n" + niePoprawny,
          b->W3(), nic, 4},
         {"rozwidlenie zabiera nagrode", b->W3(), tekst(b->E()), A(), false, WynikPrzyjecia::ZmniejszaSaldo, 5, 4,
@@ -356,14 +356,15 @@ TEST_F(WezelLancucha, FollowingBlocksFromAWrongForkPointAreRefused) {
         std::size_t wspolne;
         WynikPrzyjecia wynik;
         std::int32_t wysokoscOtrzymanego;
+        std::int32_t wysokoscWlasnego;
         std::string wyjscie;
     };
     const Przypadek przypadki[] = {
-        {0, WynikPrzyjecia::NieLancuch, 0, nieLancuch},
-        {5, WynikPrzyjecia::NieLancuch, 0, nieLancuch},
-        {2, WynikPrzyjecia::NiePoprawny, 3,
-         "  [BLAD] Blok #4 nie jest poprawnie polaczony z poprzednim blokiem!\n"
-         "Otrzymany lancuch NIE jest poprawny - odrzucam.\n"},
+        {0, WynikPrzyjecia::NieLancuch, 0, 0, nieLancuch},
+        {5, WynikPrzyjecia::NieLancuch, 0, 0, nieLancuch},
+        // Not longer: refused by its height before any check.
+        {2, WynikPrzyjecia::NieDluzszy, 3, 4,
+         "Otrzymany lancuch (3 blokow) nie jest dluzszy niz moj (4 blokow) - zostaje przy swoim.\n"},
     };
     for (const auto& p : przypadki) {
         SCOPED_TRACE(p.wspolne);
@@ -374,10 +375,60 @@ TEST_F(WezelLancucha, FollowingBlocksFromAWrongForkPointAreRefused) {
         EXPECT_EQ(wyjscieZ([&] { w = wezel.przyjmijDalsze(p.wspolne, rekord(b->g4), A()); }), p.wyjscie);
         EXPECT_EQ(w.wynik, p.wynik);
         EXPECT_EQ(w.wysokoscOtrzymanego, p.wysokoscOtrzymanego);
-        EXPECT_EQ(w.wysokoscWlasnego, 0);
+        EXPECT_EQ(w.wysokoscWlasnego, p.wysokoscWlasnego);
         EXPECT_EQ(czytajPlik(plik), przed);
         EXPECT_EQ(wezel.kopia().pobierzBloki(), b->W3());
     }
+}
+
+// Blocks sent after a common part, some in pieces of a branch that is not
+// longer yet: only a branch that has become longer reaches the rule, as one.
+TEST_F(WezelLancucha, PiecesOfADifferenceJoinTheChainOrWaitAside) {
+    using R = PrzyjecieRoznicy::Rodzaj;
+    LancuchWezla wezel(plik);
+    otworzZ(wezel, b->W3());
+    const std::string przed = czytajPlik(plik);
+    PrzyjecieRoznicy w;
+
+    // Not held here: nothing printed, nothing changed, for this source nor another.
+    EXPECT_EQ(wyjscieZ([&] { w = wezel.przyjmijRoznice("p", 4, b->e3.hash, rekord(b->g4), 5, ""); }), "");
+    EXPECT_EQ(w.rodzaj, R::BrakPodstawy);
+
+    // The first piece of a fork (E replaces w3) is no longer than W3: kept aside.
+    EXPECT_EQ(wyjscieZ([&] { w = wezel.przyjmijRoznice("p", 3, b->w2.hash, rekord(b->e3), 5, ""); }), "");
+    EXPECT_EQ(w.rodzaj, R::Odlozona);
+    EXPECT_EQ(w.galaz.wysokosc, 4);
+    EXPECT_EQ(w.galaz.hash, b->e3.hash);
+    EXPECT_EQ(czytajPlik(plik), przed);
+    // Its next piece from another source has no branch to join.
+    EXPECT_EQ(wezel.przyjmijRoznice("q", 4, b->e3.hash, rekord(b->e4), 5, "").rodzaj, R::BrakPodstawy);
+    // From its source it makes the branch longer: adopted as one.
+    EXPECT_EQ(wyjscieZ([&] { w = wezel.przyjmijRoznice("p", 4, b->e3.hash, rekord(b->e4), 5, ""); }),
+              "Przyjeto nowy, dluzszy lancuch (5 blokow).\n");
+    EXPECT_EQ(w.rodzaj, R::Rozstrzygnieta);
+    EXPECT_EQ(w.przyjecie.wynik, WynikPrzyjecia::Przyjety);
+    EXPECT_EQ(zPliku(plik), b->E());
+    zgodnyZPlikiem(wezel);
+
+    // A chain with another genesis, sent from the start.
+    EXPECT_EQ(wezel.przyjmijRoznice("p", 0, "", tekst(b->K()) + rekord(b->k4), 6, "").przyjecie.wynik,
+              WynikPrzyjecia::NiePoprawny) << "k4 twice does not link";
+    EXPECT_EQ(wezel.przyjmijRoznice("p", 0, "", tekst(b->K()), 5, "").przyjecie.wynik, WynikPrzyjecia::NieDluzszy);
+    otworzZ(wezel, b->W3());
+    EXPECT_EQ(wezel.przyjmijRoznice("p", 0, "", tekst(b->K()), 5, "").przyjecie.wynik, WynikPrzyjecia::Przyjety);
+    EXPECT_EQ(zPliku(plik), b->K());
+}
+
+// A difference that lacks own coins hands back the whole received chain's
+// text, for the fork.
+TEST_F(WezelLancucha, ADifferenceThatLowersTheBalanceGivesTheWholeChainForTheFork) {
+    LancuchWezla wezel(plik);
+    otworzZ(wezel, b->W3());
+    PrzyjecieRoznicy w;
+    wyjscieZ([&] { w = wezel.przyjmijRoznice("p", 3, b->w2.hash, tekst({b->e3, b->e4}), 5, A()); });
+    EXPECT_EQ(w.przyjecie.wynik, WynikPrzyjecia::ZmniejszaSaldo);
+    EXPECT_EQ(w.tekstRozwidlenia, tekst(b->E()));
+    EXPECT_EQ(zPliku(plik), b->W3());
 }
 
 // One node object through appends, a fork switch and mining: each change
