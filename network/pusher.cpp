@@ -34,10 +34,15 @@ constexpr std::uint64_t najmniejszyLimitOkna = 16u << 20;
 
 }  // namespace
 
+// A node that refused a piece as not longer gets it from another node: for
+// this long it gets no piece from this one.
+constexpr std::chrono::seconds zasilanieOdInnego{10};
+
 struct Rozglaszacz::Wiedza {
     Forma forma = Forma::Nieznana;
     std::vector<PunktLancucha> punkty;
     bool wymuszony = false;
+    bool zasilanyPrzezInnego = false;
     std::uint64_t bajtyWOknie = 0;
 };
 
@@ -48,6 +53,7 @@ struct Rozglaszacz::Wysylka {
     bool ponadLimit = false;
     std::uint64_t bajty = 0;
     std::int32_t wysokosc = 0;  // of the chain sent from
+    bool kawalek = false;       // a difference that does not reach this chain's tip
     std::vector<WpisWezla> odpowiedz;
     WymianaZRoznica roznica;
     StanWezla stan;
@@ -97,6 +103,8 @@ struct Rozglaszacz::Stan {
         // Bytes sent in the minute that began at oknoOd.
         Zegar::time_point oknoOd{};
         std::uint64_t bajtyWOknie = 0;
+        // Until then another node feeds it a download: no pieces from here.
+        Zegar::time_point zasilanyDo{};
     };
     std::map<std::string, Wezel> wezly;
     // Nodes that answered last time go first; the others may hold all
@@ -197,7 +205,7 @@ struct Rozglaszacz::Stan {
     // Takes in what the reply said of the node's chain; true when it lacks
     // more of this chain at once (a download's next piece, or the blocks
     // after the point its answer showed).
-    static bool poznaj(Wezel& w, const Wysylka& wysylka) {
+    static bool poznaj(Wezel& w, const Wysylka& wysylka, Zegar::time_point teraz) {
         if (wysylka.co == Wysylka::Co::Nic) return false;
         if (!wysylka.roznica.maStan) {
             // No state line: a node that speaks only the chain exchange (an
@@ -220,6 +228,8 @@ struct Rozglaszacz::Stan {
             const std::int32_t ma = s.galaz ? std::max(s.galaz->wysokosc, s.wysokosc) : s.wysokosc;
             return ma < wysylka.wysokosc;
         }
+        if (s.wynik == wynikRoznicy::nieDluzszy && wysylka.co == Wysylka::Co::Roznica && s.wysokosc < wysylka.wysokosc)
+            w.zasilanyDo = teraz + zasilanieOdInnego;
         if (s.wynik == wynikRoznicy::stan || s.wynik == wynikRoznicy::brakPodstawy) {
             // Now that its locator is known; not endlessly for a node that
             // keeps answering so.
@@ -482,6 +492,7 @@ void Rozglaszacz::pracuj() {
                 wiedza.forma = wezel.forma;
                 wiedza.punkty = wezel.punkty;
                 wiedza.wymuszony = wezel.wymuszony;
+                wiedza.zasilanyPrzezInnego = wezel.zasilanyDo > Zegar::now();
                 wezel.wymuszony = false;
                 if (Zegar::now() - wezel.oknoOd > oknoLimitu) {
                     wezel.oknoOd = Zegar::now();
@@ -503,7 +514,7 @@ void Rozglaszacz::pracuj() {
                 Stan::Wezel& po = stan->wezly[klucz];
                 po.zajety = false;
                 po.bajtyWOknie += wysylka.bajty;
-                const bool dalej = sukces && stan->poznaj(po, wysylka);
+                const bool dalej = sukces && stan->poznaj(po, wysylka, teraz);
                 if (wysylka.ponadLimit) {
                     // Its minute's share is spent: the rest waits for the next minute.
                     po.nastepnyStart = po.oknoOd + oknoLimitu;
@@ -621,6 +632,12 @@ Rozglaszacz::Wysylka Rozglaszacz::wyslijDoWezla(const std::shared_ptr<const Lanc
             wysylka.co = Wysylka::Co::Sonda;
         } else {
             wysylka.co = Wysylka::Co::Roznica;
+            wysylka.kawalek = wycinek.wspolne + wycinek.blokow < wycinek.wysokosc;
+            if (wysylka.kawalek && wiedza.zasilanyPrzezInnego && !wiedza.wymuszony) {
+                wysylka.co = Wysylka::Co::Nic;
+                wysylka.dostarczono = true;
+                return wysylka;
+            }
             czesc = formatujNaglowekRoznicy({wycinek.wspolne, wycinek.hashPodstawy, wycinek.wysokosc});
             czesc += wycinek.tekst;
         }
