@@ -213,6 +213,8 @@ struct Rozglaszacz::Stan {
             if (wysylka.roznica.odpowiedzNiepusta || ++w.bezZnacznika >= 2) {
                 w.forma = Forma::Stara;
                 w.punkty.clear();
+                // Only the state went: the whole chain follows at once.
+                return wysylka.co == Wysylka::Co::Sonda;
             }
             return false;
         }

@@ -183,7 +183,8 @@ TEST(Roznice, ALongerForkInPiecesIsAdoptedWhole) {
 TEST(Roznice, ANodeOfTheWholeChainExchangeBothWays) {
     const Portfel platnik = portfelZFrazy(frazaTestowa);
     const std::vector<Blok> krotki = dopiszBloki(Blockchain().pobierzBloki(), 3, platnik, 0, "k");
-    const std::vector<Blok> dlugi = dopiszBloki(krotki, 3, platnik, 10, "l");
+    // More than one piece: a node that said nothing yet first gets only the state line.
+    const std::vector<Blok> dlugi = dopiszBloki(krotki, 45, platnik, 100 * 1024, "l");
     Wezel nowy;
     StaryWezel stary;
     zapisz(dlugi, nowy.plikLancucha());
@@ -192,8 +193,8 @@ TEST(Roznice, ANodeOfTheWholeChainExchangeBothWays) {
     ASSERT_TRUE(stary.nasluchuj()) << stary.log();
     ASSERT_TRUE(nowy.uruchom()) << nowy.log();
     EXPECT_TRUE(czekajAz([&] { return stary.lancuch() == nowy.lancuch(); }, 20s)) << stary.log() << nowy.log();
-    EXPECT_NE(stary.log().find("Przyjeto nowy, dluzszy lancuch (7 blokow)."), std::string::npos) << stary.log();
-    EXPECT_EQ(stary.log().find("Nie udalo sie odebrac"), std::string::npos) << stary.log();
+    EXPECT_NE(stary.log().find("Przyjeto nowy, dluzszy lancuch (49 blokow)."), std::string::npos) << stary.log();
+    EXPECT_LE(ileRazy(stary.log(), "Nie udalo sie odebrac lancucha."), 1u) << stary.log();
     EXPECT_TRUE(nieWpisy(stary.folder.plik("wezly.dat")).empty());
     stary.zatrzymaj();
     EXPECT_EQ(nowy.zatrzymaj(), 0);
@@ -209,7 +210,7 @@ TEST(Roznice, ANodeOfTheWholeChainExchangeBothWays) {
     ASSERT_EQ(stary.wypchnij(drugi.port), 0);
     EXPECT_TRUE(czekajAz(
         [&] {
-            return drugi.log().find("Otrzymany lancuch (4 blokow) nie jest dluzszy niz moj (7 blokow)") !=
+            return drugi.log().find("Otrzymany lancuch (4 blokow) nie jest dluzszy niz moj (49 blokow)") !=
                    std::string::npos;
         },
         10s))
