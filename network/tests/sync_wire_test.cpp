@@ -51,7 +51,8 @@ TEST(NaglowekRoznicy, ZapisOdczytIOdmowy) {
     for (const NaglowekRoznicy& n : {NaglowekRoznicy{7, std::string(64, 'c'), 12}, NaglowekRoznicy{0, "", 3}}) {
         NaglowekRoznicy odczytany;
         std::string_view reszta;
-        ASSERT_TRUE(czytajNaglowekRoznicy(formatujNaglowekRoznicy(n) + bloki, odczytany, reszta));
+        const std::string czesc = formatujNaglowekRoznicy(n) + bloki;
+        ASSERT_TRUE(czytajNaglowekRoznicy(czesc, odczytany, reszta));
         EXPECT_EQ(odczytany.wspolne, n.wspolne);
         EXPECT_EQ(odczytany.hashPodstawy, n.hashPodstawy);
         EXPECT_EQ(odczytany.wysokosc, n.wysokosc);
