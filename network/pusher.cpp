@@ -213,8 +213,8 @@ struct Rozglaszacz::Stan {
             if (wysylka.roznica.odpowiedzNiepusta || ++w.bezZnacznika >= 2) {
                 w.forma = Forma::Stara;
                 w.punkty.clear();
-                // Only the state went: the whole chain follows at once.
-                return wysylka.co == Wysylka::Co::Sonda;
+                // Only the state or a difference went: the whole chain follows at once.
+                return wysylka.co != Wysylka::Co::Calosc;
             }
             return false;
         }
@@ -687,6 +687,9 @@ Rozglaszacz::Wysylka Rozglaszacz::wyslijDoWezla(const std::shared_ptr<const Lanc
         wysylka.roznica.znacznik = {};
         gniazdo.zamknij();
         if (wysylka.dostarczono) wysylka.bajty = tekstLancucha.size();
+        // A node of the difference answers every request: without an answer
+        // nothing was taken, and it is tried again after its pause.
+        if (wiedza.forma == Forma::Nowa && !wysylka.roznica.odpowiedzNiepusta) wysylka.dostarczono = false;
     }
     if (stan->przerwanie.czyPrzerwane()) {
         wysylka.dostarczono = false;

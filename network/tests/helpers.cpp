@@ -125,11 +125,13 @@ SztucznyWezel::SztucznyWezel(std::string odpowiedz, int port) : odpowiedz_(std::
             int polaczenie = accept(nasluch_, nullptr, nullptr);
             if (polaczenie < 0) continue;
             std::string wiadomosc = odbierzWiadomosc(polaczenie);
+            std::string odpowiedz;
             {
                 std::lock_guard<std::mutex> blokada(mutex_);
                 odebrane_.push_back(wiadomosc);
+                odpowiedz = odpowiedz_;
             }
-            if (!odpowiedz_.empty()) wyslijWiadomosc(polaczenie, odpowiedz_);
+            if (!odpowiedz.empty()) wyslijWiadomosc(polaczenie, odpowiedz);
             close(polaczenie);
         }
     });
@@ -139,6 +141,11 @@ SztucznyWezel::~SztucznyWezel() {
     stop_ = true;
     watek_.join();
     close(nasluch_);
+}
+
+void SztucznyWezel::ustawOdpowiedz(std::string odpowiedz) {
+    std::lock_guard<std::mutex> blokada(mutex_);
+    odpowiedz_ = std::move(odpowiedz);
 }
 
 std::vector<std::string> SztucznyWezel::odebrane() {

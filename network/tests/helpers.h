@@ -72,6 +72,8 @@ public:
     int port() const { return port_; }
     bool czyNasluchuje() const { return nasluch_ >= 0; }
     std::vector<std::string> odebrane();
+    // From the next connection on.
+    void ustawOdpowiedz(std::string odpowiedz);
 
 private:
     std::string odpowiedz_;

@@ -219,6 +219,37 @@ protected:
     std::string sciezkaWezlow = folder.plik("wezly.dat");
 };
 
+// A node that answered with a state line speaks the difference: it answers
+// every request, so one that closes without an answer did not take the chain
+// and is tried again; its knowledge decides what goes (the blocks after its tip).
+TEST_F(Rundy, WezelRoznicyBezOdpowiedziNieDostalLancucha) {
+    const std::string genezy = l.wlasny.pobierzBloki()[0].hash;
+    SztucznyWezel wezel("~kb1 h=1 t=" + genezy + " w=stan\n");
+    const int port = wezel.port();
+    zapiszPlik(sciezkaWezlow, wpis(port));
+    Rozglaszacz r(sciezkaWezlow, 1);
+    r.ustawPrzerwyPoPorazce(1ms, 1ms);
+    EXPECT_EQ(runda(r, l.wlasny), Wynik(1, 1, 0));
+    ASSERT_TRUE(czekajAz([&] { return wezel.odebrane().size() >= 2; }, 5s));
+    // After its state: the blocks after its genesis, as a difference.
+    NaglowekRoznicy naglowek;
+    std::string_view bloki;
+    const std::string drugi = podzielZadanie(wezel.odebrane()[1]).lancuch;
+    ASSERT_TRUE(czytajNaglowekRoznicy(drugi, naglowek, bloki)) << drugi;
+    EXPECT_EQ(naglowek.wspolne, 1);
+    EXPECT_EQ(naglowek.hashPodstawy, genezy);
+    ASSERT_TRUE(czekajAz([&] { return wezel.odebrane().size() >= 3; }, 5s)) << "a third try with its state";
+    std::this_thread::sleep_for(50ms);
+
+    wezel.ustawOdpowiedz("");
+    const std::size_t przed = wezel.odebrane().size();
+    std::string wyjscie;
+    EXPECT_EQ(runda(r, l.dluzszy, &wyjscie), Wynik(0, 1, 0));
+    EXPECT_NE(wyjscie.find("Nie udalo sie rozglosic do 127.0.0.1:" + std::to_string(port)), std::string::npos)
+        << wyjscie;
+    EXPECT_TRUE(czekajAz([&] { return wezel.odebrane().size() >= przed + 2; }, 5s)) << "tried again after its pause";
+}
+
 // The list is read once per round and the replies are merged when it ends:
 // a reply does not reach the requests of the same round.
 TEST_F(Rundy, ListaWczytanaRazOdpowiedziScaloneNaKoniec) {
