@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,7 @@ Blok wykopany(const Blok& poprzedni, std::vector<Transakcja> transakcje) {
 
 // `ile` blocks on `bloki`, each with a reward for `gornik` and, from a payer
 // whose first block pays it, a transfer whose note is `dlugoscOpisu` long:
-// a few dozen such blocks pass one piece of a download.
+// ten such blocks of half a megabyte pass one piece of a download.
 std::vector<Blok> dopiszBloki(std::vector<Blok> bloki, int ile, const Portfel& platnik, std::size_t dlugoscOpisu,
                               const std::string& znak) {
     const std::string adres = platnik.kluczPublicznyHex();
@@ -77,6 +78,15 @@ std::size_t ileRazy(const std::string& tekst, const std::string& wzor) {
     std::size_t ile = 0;
     for (std::size_t p = tekst.find(wzor); p != std::string::npos; p = tekst.find(wzor, p + 1)) ++ile;
     return ile;
+}
+
+// The heights of the adoption lines, in order.
+std::vector<int> wysokosciPrzyjetych(const std::string& log) {
+    static const std::regex wzor("Przyjeto nowy, dluzszy lancuch \\(([0-9]+) blokow\\)");
+    std::vector<int> wynik;
+    for (std::sregex_iterator i(log.begin(), log.end(), wzor), koniec; i != koniec; ++i)
+        wynik.push_back(std::stoi((*i)[1]));
+    return wynik;
 }
 
 // The node made of the plain exchange functions (old_peer.cpp).
@@ -133,7 +143,7 @@ std::vector<std::string> nieWpisy(const std::string& sciezka) {
 // appended as it comes, with progress on the console.
 TEST(Roznice, NewcomerDownloadsAChainLargerThanOnePiece) {
     const Portfel platnik = portfelZFrazy(frazaTestowa);
-    const std::vector<Blok> bloki = dopiszBloki(Blockchain().pobierzBloki(), 48, platnik, 100 * 1024, "a");
+    const std::vector<Blok> bloki = dopiszBloki(Blockchain().pobierzBloki(), 11, platnik, 480 * 1024, "a");
     Wezel zrodlo, nowy;
     zapisz(bloki, zrodlo.plikLancucha());
     ASSERT_GT(czytajPlik(zrodlo.plikLancucha()).size(), maksBajtowKawalka);
@@ -144,7 +154,7 @@ TEST(Roznice, NewcomerDownloadsAChainLargerThanOnePiece) {
     const std::string log = nowy.log();
     EXPECT_NE(log.find("Pobieranie lancucha: "), std::string::npos) << log;
     EXPECT_GE(ileRazy(log, "Przyjeto nowy, dluzszy lancuch"), 2u) << "one adoption per piece:\n" << log;
-    EXPECT_NE(log.find("Przyjeto nowy, dluzszy lancuch (49 blokow)."), std::string::npos) << log;
+    EXPECT_NE(log.find("Przyjeto nowy, dluzszy lancuch (12 blokow)."), std::string::npos) << log;
     EXPECT_EQ(log.find("NIE jest poprawny"), std::string::npos) << log;
     EXPECT_EQ(zrodlo.zatrzymaj(), 0);
     EXPECT_EQ(nowy.zatrzymaj(), 0);
@@ -156,8 +166,8 @@ TEST(Roznice, ALongerForkInPiecesIsAdoptedWhole) {
     const Portfel platnik = portfelZFrazy(frazaTestowa);
     const Portfel inny = portfelZFrazy("zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo wrong");
     const std::vector<Blok> wspolne = dopiszBloki(Blockchain().pobierzBloki(), 2, inny, 0, "w");
-    const std::vector<Blok> dluzszy = dopiszBloki(wspolne, 60, platnik, 100 * 1024, "d");
-    const std::vector<Blok> wlasny = dopiszBloki(wspolne, 50, inny, 0, "o");
+    const std::vector<Blok> dluzszy = dopiszBloki(wspolne, 20, platnik, 480 * 1024, "d");
+    const std::vector<Blok> wlasny = dopiszBloki(wspolne, 12, inny, 0, "o");
     Wezel a, b;
     zapisz(dluzszy, a.plikLancucha());
     zapisz(wlasny, b.plikLancucha());
@@ -166,13 +176,19 @@ TEST(Roznice, ALongerForkInPiecesIsAdoptedWhole) {
     ASSERT_TRUE(b.uruchom()) << b.log();
     ASSERT_TRUE(a.uruchom()) << a.log();
     EXPECT_TRUE(czekajAz([&] { return b.lancuch() == a.lancuch(); }, 60s)) << b.log() << a.log();
-    EXPECT_EQ(ileRazy(b.log(), "Przyjeto nowy, dluzszy lancuch"), 1u) << b.log();
-    EXPECT_NE(b.log().find("Przyjeto nowy, dluzszy lancuch (63 blokow)."), std::string::npos) << b.log();
+    // Its first pieces were no longer than the own 15 blocks: none of them was
+    // adopted alone.
+    const std::vector<int> przyjete = wysokosciPrzyjetych(b.log());
+    ASSERT_FALSE(przyjete.empty()) << b.log();
+    EXPECT_GT(przyjete.front(), 15) << b.log();
+    EXPECT_EQ(przyjete.back(), 23) << b.log();
+    EXPECT_NE(b.log().find("Pobieranie lancucha: "), std::string::npos) << b.log();
+    EXPECT_EQ(b.log().find("NIE jest poprawny"), std::string::npos) << b.log();
 
     // One more block: only it goes, and the peer takes it.
     ASSERT_EQ(uruchomWezel(a.folder.sciezka, {"mine", "--port", a.port}).kod, 0);
     EXPECT_TRUE(czekajAz([&] { return b.lancuch() == a.lancuch(); }, 20s)) << b.log() << a.log();
-    EXPECT_NE(b.log().find("Przyjeto nowy, dluzszy lancuch (64 blokow)."), std::string::npos) << b.log();
+    EXPECT_NE(b.log().find("Przyjeto nowy, dluzszy lancuch (24 blokow)."), std::string::npos) << b.log();
     EXPECT_EQ(a.zatrzymaj(), 0);
     EXPECT_EQ(b.zatrzymaj(), 0);
 }
@@ -184,7 +200,7 @@ TEST(Roznice, ANodeOfTheWholeChainExchangeBothWays) {
     const Portfel platnik = portfelZFrazy(frazaTestowa);
     const std::vector<Blok> krotki = dopiszBloki(Blockchain().pobierzBloki(), 3, platnik, 0, "k");
     // More than one piece: a node that said nothing yet first gets only the state line.
-    const std::vector<Blok> dlugi = dopiszBloki(krotki, 45, platnik, 100 * 1024, "l");
+    const std::vector<Blok> dlugi = dopiszBloki(krotki, 10, platnik, 480 * 1024, "l");
     Wezel nowy;
     StaryWezel stary;
     zapisz(dlugi, nowy.plikLancucha());
@@ -193,7 +209,7 @@ TEST(Roznice, ANodeOfTheWholeChainExchangeBothWays) {
     ASSERT_TRUE(stary.nasluchuj()) << stary.log();
     ASSERT_TRUE(nowy.uruchom()) << nowy.log();
     EXPECT_TRUE(czekajAz([&] { return stary.lancuch() == nowy.lancuch(); }, 20s)) << stary.log() << nowy.log();
-    EXPECT_NE(stary.log().find("Przyjeto nowy, dluzszy lancuch (49 blokow)."), std::string::npos) << stary.log();
+    EXPECT_NE(stary.log().find("Przyjeto nowy, dluzszy lancuch (14 blokow)."), std::string::npos) << stary.log();
     EXPECT_LE(ileRazy(stary.log(), "Nie udalo sie odebrac lancucha."), 1u) << stary.log();
     EXPECT_TRUE(nieWpisy(stary.folder.plik("wezly.dat")).empty());
     stary.zatrzymaj();
@@ -210,7 +226,7 @@ TEST(Roznice, ANodeOfTheWholeChainExchangeBothWays) {
     ASSERT_EQ(stary.wypchnij(drugi.port), 0);
     EXPECT_TRUE(czekajAz(
         [&] {
-            return drugi.log().find("Otrzymany lancuch (4 blokow) nie jest dluzszy niz moj (49 blokow)") !=
+            return drugi.log().find("Otrzymany lancuch (4 blokow) nie jest dluzszy niz moj (14 blokow)") !=
                    std::string::npos;
         },
         10s))
