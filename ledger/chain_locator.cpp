@@ -40,18 +40,12 @@ WycinekLancucha wytnijPoPunktach(const std::vector<Blok>& bloki, const std::vect
         dopiszTekstBloku(rekord, blok);
         wynik.rozmiar += rekord.size();
     }
-    std::vector<PunktLancucha> wgWysokosci = punkty;
-    std::sort(wgWysokosci.begin(), wgWysokosci.end(),
-              [](const PunktLancucha& a, const PunktLancucha& b) { return a.wysokosc > b.wysokosc; });
-    for (const PunktLancucha& punkt : wgWysokosci) {
-        if (punkt.wysokosc < 0 || punkt.wysokosc > wynik.wysokosc) continue;
-        if (punkt.wysokosc == 0 ? !punkt.hash.empty()
-                                : !pasujeDoPunktu(bloki[static_cast<std::size_t>(punkt.wysokosc - 1)].hash, punkt))
-            continue;
+    const std::optional<PunktLancucha> wspolny =
+        najwyzszyWspolny(punkty, wynik.wysokosc, [&](std::size_t i) { return bloki[i].hash; });
+    if (wspolny) {
         wynik.znaleziony = true;
-        wynik.wspolne = punkt.wysokosc;
-        if (punkt.wysokosc > 0) wynik.hashPodstawy = bloki[static_cast<std::size_t>(punkt.wysokosc - 1)].hash;
-        break;
+        wynik.wspolne = wspolny->wysokosc;
+        wynik.hashPodstawy = wspolny->hash;
     }
     if (!wynik.znaleziony) return wynik;
     for (std::size_t i = static_cast<std::size_t>(wynik.wspolne); i < bloki.size(); ++i) {
@@ -65,4 +59,21 @@ WycinekLancucha wytnijPoPunktach(const std::vector<Blok>& bloki, const std::vect
         if (static_cast<std::size_t>(wynik.blokow) >= maksBlokow) break;
     }
     return wynik;
+}
+
+std::optional<PunktLancucha> najwyzszyWspolny(const std::vector<PunktLancucha>& punkty, std::int32_t wysokosc,
+                                              const std::function<std::string(std::size_t)>& hashBloku) {
+    std::vector<PunktLancucha> wgWysokosci = punkty;
+    std::sort(wgWysokosci.begin(), wgWysokosci.end(),
+              [](const PunktLancucha& a, const PunktLancucha& b) { return a.wysokosc > b.wysokosc; });
+    for (const PunktLancucha& punkt : wgWysokosci) {
+        if (punkt.wysokosc < 0 || punkt.wysokosc > wysokosc) continue;
+        if (punkt.wysokosc == 0) {
+            if (punkt.hash.empty()) return PunktLancucha{};
+            continue;
+        }
+        std::string hash = hashBloku(static_cast<std::size_t>(punkt.wysokosc - 1));
+        if (pasujeDoPunktu(hash, punkt)) return PunktLancucha{punkt.wysokosc, std::move(hash)};
+    }
+    return std::nullopt;
 }

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,3 +43,8 @@ WycinekLancucha wytnijPoPunktach(const std::vector<Blok>& bloki, const std::vect
 
 // True when `hash` begins with the point's (non-empty) hash.
 bool pasujeDoPunktu(const std::string& hash, const PunktLancucha& punkt);
+
+// The highest of the points a chain of `wysokosc` blocks holds, with the whole
+// hash of its block (`hashBloku(i)` gives block i's); none when no point matches.
+std::optional<PunktLancucha> najwyzszyWspolny(const std::vector<PunktLancucha>& punkty, std::int32_t wysokosc,
+                                              const std::function<std::string(std::size_t)>& hashBloku);

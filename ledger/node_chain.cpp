@@ -554,17 +554,12 @@ WycinekLancucha LancuchWezla::wycinek(const std::vector<PunktLancucha>& punkty, 
     WycinekLancucha wynik;
     wynik.wysokosc = static_cast<std::int32_t>(bloki);
     wynik.rozmiar = poczatki.back();
-    std::vector<PunktLancucha> wgWysokosci = punkty;
-    std::sort(wgWysokosci.begin(), wgWysokosci.end(),
-              [](const PunktLancucha& a, const PunktLancucha& b) { return a.wysokosc > b.wysokosc; });
-    for (const PunktLancucha& punkt : wgWysokosci) {
-        if (punkt.wysokosc < 0 || punkt.wysokosc > wynik.wysokosc) continue;
-        const std::string hash = punkt.wysokosc == 0 ? std::string() : hashBloku(static_cast<std::size_t>(punkt.wysokosc - 1));
-        if (punkt.wysokosc == 0 ? !punkt.hash.empty() : !pasujeDoPunktu(hash, punkt)) continue;
+    const std::optional<PunktLancucha> wspolny =
+        najwyzszyWspolny(punkty, wynik.wysokosc, [&](std::size_t i) { return hashBloku(i); });
+    if (wspolny) {
         wynik.znaleziony = true;
-        wynik.wspolne = punkt.wysokosc;
-        wynik.hashPodstawy = hash;
-        break;
+        wynik.wspolne = wspolny->wysokosc;
+        wynik.hashPodstawy = wspolny->hash;
     }
     if (!wynik.znaleziony) return wynik;
     const std::size_t od = static_cast<std::size_t>(wynik.wspolne);
