@@ -5,15 +5,20 @@
 // peer, and a newcomer's download against `validate`.
 //
 //     kettlebright_sync_bench CHAIN_FILE [--heights 1000,100000,1000000]
-//         [--seconds 20] [--blocks 20] [--logs DIR]
+//         [--seconds 20] [--blocks 20] [--logs DIR] [--no-newcomer]
+//
+// --logs keeps the nodes' console output, the relay's connections and the
+// samples of the mining run with B in DIR; --no-newcomer gives B a copy of
+// the chain instead of the download (and skips `validate`).
 //
 // The miner A names only the relay in its wezly.dat; the relay forwards to
 // the listening peer B, which starts knowing nobody. B learns A's own port
 // from A's requests, so the few requests B makes go to A directly: the relay
 // counts A's pushes and B's replies to them. B also learns the relay's entry
-// from A's list and would push to itself through it; the relay closes
-// connections that B opens, as B would skip its own entry.
+// from A's list and pushes to itself through it (without the relay it would
+// skip its own entry); those connections are forwarded and counted apart.
 #include <arpa/inet.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -23,14 +28,13 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <dirent.h>
-#include <cerrno>
-#include <list>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <list>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -207,20 +211,34 @@ public:
     std::uint64_t odCelu() const { return bajtyOdCelu.load(); }
     std::uint64_t razem() const { return doCelu() + odCelu(); }
     int polaczenia() const { return liczbaPolaczen.load(); }
-    int odrzucone() const { return liczbaOdrzuconych.load(); }
-    // Connections this process opens are closed unforwarded.
-    void odrzucajOd(pid_t pid) { odrzucany = pid; }
+    int polaczeniaB() const { return liczbaWlasnychB.load(); }
+    std::uint64_t bajtyB() const { return bajtyWlasneB[0].load() + bajtyWlasneB[1].load(); }
+    // One line per forwarded connection: start and end (ms since the relay
+    // started), bytes each way, the beginning of the request.
+    std::string opisPolaczen() {
+        std::lock_guard<std::mutex> blokada(mutexZapisow);
+        std::string tekst = "# start ms, end ms, bytes to B, bytes back, request begins with\n";
+        for (const Zapis& z : zapisy) {
+            char linia[160];
+            std::snprintf(linia, sizeof linia, "%.1f %.1f %llu %llu ", z.od, z.do_,
+                          static_cast<unsigned long long>(z.bajty[0]), static_cast<unsigned long long>(z.bajty[1]));
+            tekst += linia + z.rodzaj + "\n";
+        }
+        return tekst;
+    }
+    // Connections this process opens are B's to itself.
+    void rozpoznawaj(pid_t pid) { procesB = pid; }
     int otwarte() const { return liczbaOtwartych.load(); }
 
     // No connection open and none made for `cisza`; false after `limit`.
     bool czekajNaCisze(std::chrono::milliseconds cisza, std::chrono::milliseconds limit) const {
         const auto koniecCzekania = Zegar::now() + limit;
         auto od = Zegar::now();
-        int ostatnie = polaczenia();
+        int ostatnie = polaczenia() + polaczeniaB();
         while (Zegar::now() < koniecCzekania) {
-            if (otwarte() > 0 || polaczenia() != ostatnie) {
+            if (otwarte() > 0 || polaczenia() + polaczeniaB() != ostatnie) {
                 od = Zegar::now();
-                ostatnie = polaczenia();
+                ostatnie = polaczenia() + polaczeniaB();
             } else if (Zegar::now() - od >= cisza) {
                 return true;
             }
@@ -238,12 +256,8 @@ private:
             socklen_t dlugosc = sizeof zrodlo;
             const int klient = accept4(nasluch, reinterpret_cast<sockaddr*>(&zrodlo), &dlugosc, SOCK_CLOEXEC);
             if (klient < 0) continue;
-            if (czyPolaczenieProcesu(odrzucany.load(), ntohs(zrodlo.sin_port), numerPortu)) {
-                ++liczbaOdrzuconych;
-                close(klient);
-                continue;
-            }
-            ++liczbaPolaczen;
+            const bool wlasne = czyPolaczenieProcesu(procesB.load(), ntohs(zrodlo.sin_port), numerPortu);
+            ++(wlasne ? liczbaWlasnychB : liczbaPolaczen);
             ++liczbaOtwartych;
             std::lock_guard<std::mutex> blokada(mutex);
             for (auto it = watki.begin(); it != watki.end();) {
@@ -255,8 +269,8 @@ private:
                 it = watki.erase(it);
             }
             Polaczenie& p = watki.emplace_back();
-            p.watek = std::thread([this, klient, &p] {
-                przekazuj(klient);
+            p.watek = std::thread([this, klient, wlasne, &p] {
+                przekazuj(klient, wlasne);
                 --liczbaOtwartych;
                 p.skonczony = true;
             });
@@ -274,7 +288,7 @@ private:
         return true;
     }
 
-    void przekazuj(int klient) {
+    void przekazuj(int klient, bool wlasne) {
         int cel = -1;
         const int gniazdo = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in adres{};
@@ -284,11 +298,15 @@ private:
         if (gniazdo >= 0 && connect(gniazdo, reinterpret_cast<sockaddr*>(&adres), sizeof adres) == 0) cel = gniazdo;
         else if (gniazdo >= 0)
             close(gniazdo);
+        Zapis zapis;
+        zapis.od = ms(Zegar::now() - poczatek);
+        std::string poczatekZadania;
         std::vector<char> bufor(1 << 16);
         // [0]: from the client to the target, [1]: back.
         int zrodla[2] = {klient, cel};
         int cele[2] = {cel, klient};
-        std::atomic<std::uint64_t>* liczniki[2] = {&bajtyDoCelu, &bajtyOdCelu};
+        std::atomic<std::uint64_t>* liczniki[2] = {wlasne ? &bajtyWlasneB[0] : &bajtyDoCelu,
+                                                   wlasne ? &bajtyWlasneB[1] : &bajtyOdCelu};
         bool czyta[2] = {cel >= 0, cel >= 0};
         while (!koniec && (czyta[0] || czyta[1])) {
             pollfd p[2] = {{zrodla[0], static_cast<short>(czyta[0] ? POLLIN : 0), 0},
@@ -300,6 +318,10 @@ private:
                 if (n < 0 && errno == EINTR) continue;
                 if (n > 0 && wyslijWszystko(cele[k], bufor.data(), static_cast<std::size_t>(n))) {
                     *liczniki[k] += static_cast<std::uint64_t>(n);
+                    zapis.bajty[k] += static_cast<std::uint64_t>(n);
+                    if (k == 0 && poczatekZadania.size() < 64)
+                        poczatekZadania.append(bufor.data(),
+                                               std::min<std::size_t>(static_cast<std::size_t>(n), 64));
                     continue;
                 }
                 if (n > 0 || n < 0) {
@@ -312,15 +334,35 @@ private:
         }
         close(klient);
         if (cel >= 0) close(cel);
+        zapis.do_ = ms(Zegar::now() - poczatek);
+        // After the two lengths: a difference's header, a block record, or
+        // the list alone (only the state).
+        if (poczatekZadania.size() > 20) {
+            zapis.rodzaj = poczatekZadania.substr(20, 24);
+            zapis.rodzaj = zapis.rodzaj.substr(0, zapis.rodzaj.find('\n'));
+        }
+        if (wlasne) zapis.rodzaj = "(B to itself) " + zapis.rodzaj;
+        std::lock_guard<std::mutex> blokada(mutexZapisow);
+        zapisy.push_back(std::move(zapis));
     }
+
+    struct Zapis {
+        double od = 0, do_ = 0;  // ms since the relay started
+        std::uint64_t bajty[2] = {0, 0};
+        std::string rodzaj;
+    };
+    const Zegar::time_point poczatek = Zegar::now();
+    std::mutex mutexZapisow;
+    std::vector<Zapis> zapisy;
 
     int portCelu;
     int numerPortu = -1;
     int nasluch = -1;
     std::atomic<bool> koniec{false};
     std::atomic<std::uint64_t> bajtyDoCelu{0}, bajtyOdCelu{0};
-    std::atomic<int> liczbaPolaczen{0}, liczbaOtwartych{0}, liczbaOdrzuconych{0};
-    std::atomic<pid_t> odrzucany{-1};
+    std::atomic<std::uint64_t> bajtyWlasneB[2] = {0, 0};
+    std::atomic<int> liczbaPolaczen{0}, liczbaOtwartych{0}, liczbaWlasnychB{0};
+    std::atomic<pid_t> procesB{-1};
     struct Polaczenie {
         std::thread watek;
         std::atomic<bool> skonczony{false};
@@ -437,13 +479,15 @@ struct Pomiar {
     std::vector<double> bajtyBloku, tekstBloku, polaczeniaBloku, opoznienieMs;
     double narzedzieBajty = 0, narzedzieS = 0, narzedzieTekst = 0;
     bool narzedzieZgodne = false;
+    std::string narzedzieWynik;  // the tool's own push: "Rozgloszono: x/y"
 
     // serve --mine.
     double soloNaS = 0, zPeeremNaS = 0;
     std::vector<double> zalegloscProbekMs, opoznienieWysokosciMs;
     int nieosiagniete = 0;
     double bajtyNaBlokKopania = 0;
-    int odrzuconeB = 0;  // B's connections to the relay, closed by it
+    int polaczeniaB = 0;  // B's connections to itself through the relay
+    double bajtyB = 0;
 
     double maxNadmiar() const {  // largest bytes / (2 x text + 1 KiB)
         double m = 0;
@@ -549,9 +593,11 @@ void blokNarzedziem(Pomiar& m, Wezel& a, Wezel& b, const Przekaznik& przekaznik)
     const long long przed = rozmiarPliku(a.lancuch());
     const std::uint64_t bajtyPrzed = przekaznik.razem();
     const auto t = Zegar::now();
-    const bool ok = a.polecenie({"mine", "1", "--port", a.port});
+    const WynikProcesu wynik = uruchomWezel(a.folder.sciezka, {"mine", "1", "--port", a.port});
     m.narzedzieS = ms(Zegar::now() - t) / 1000;
-    if (!ok) uwaga(m, "the tool's mine 1 failed");
+    if (wynik.kod != 0) uwaga(m, "the tool's mine 1 failed: " + wynik.wyjscie + wynik.bledy);
+    for (const std::string& linia : linie(wynik.wyjscie))
+        if (linia.rfind("Rozgloszono:", 0) == 0) m.narzedzieWynik = linia;
     przekaznik.czekajNaCisze(ciszaPrzekaznika, 120s);
     m.narzedzieBajty = static_cast<double>(przekaznik.razem() - bajtyPrzed);
     m.narzedzieTekst = static_cast<double>(rozmiarPliku(a.lancuch()) - przed);
@@ -560,18 +606,30 @@ void blokNarzedziem(Pomiar& m, Wezel& a, Wezel& b, const Przekaznik& przekaznik)
 
 // serve --mine on A for `czas`, sampling the files (B's first in each pass,
 // so no time of B's comes before A's for the same height).
-void kopanieZPeerem(Pomiar& m, Wezel& a, Wezel* b, const Przekaznik* przekaznik, std::chrono::milliseconds czas) {
-    if (!a.uruchom({"--mine"})) {
+void kopanieZPeerem(Pomiar& m, Wezel& a, Wezel* b, const Przekaznik* przekaznik, std::chrono::milliseconds czas,
+                    const std::string& plikProbek = "") {
+    const std::uint64_t bajtyPrzed = przekaznik ? przekaznik->razem() : 0;
+    const int przedStartem = wysokoscPliku(a.lancuch());
+    int wysB = b ? wysokoscPliku(b->lancuch()) : 0;
+    // The window opens with A's first block, not with its listening line:
+    // A mines from the moment it listens.
+    a.proces.emplace(a.folder.sciezka,
+                     std::vector<std::string>{"serve", "--port", a.port, "--no-discovery", "--mine"});
+    const auto limitStartu = Zegar::now() + 120s;
+    while (wysokoscPliku(a.lancuch()) == przedStartem && Zegar::now() < limitStartu) std::this_thread::sleep_for(1ms);
+    if (wysokoscPliku(a.lancuch()) == przedStartem) {
+        uwaga(m, "A mined no block within 120 s of its start:\n" + a.log());
+        a.zatrzymaj();
         m.ok = false;
         return;
     }
-    const std::uint64_t bajtyPrzed = przekaznik ? przekaznik->razem() : 0;
     std::map<int, Zegar::time_point> kiedyA, kiedyB;
+    const auto poczatek = Zegar::now();
     int wysA = wysokoscPliku(a.lancuch());
-    int wysB = b ? wysokoscPliku(b->lancuch()) : 0;
+    for (int h = przedStartem + 1; h <= wysA; ++h) kiedyA[h] = poczatek;
     const int start = wysA;
     std::vector<double> zaleglosci;
-    const auto poczatek = Zegar::now();
+    std::string probki;
     auto ostatnia = poczatek;
     for (;;) {
         const auto teraz = Zegar::now();
@@ -583,8 +641,10 @@ void kopanieZPeerem(Pomiar& m, Wezel& a, Wezel* b, const Przekaznik* przekaznik,
             // B holds all A had until A first held wysB + 1.
             const auto nastepny = kiedyA.find(wysB + 1);
             zaleglosci.push_back(wysB >= wysA || nastepny == kiedyA.end() ? 0 : ms(teraz - nastepny->second));
+            probki += std::to_string(ms(teraz - poczatek)) + " " + std::to_string(wysA) + " " +
+                      std::to_string(wysB) + " " + std::to_string(zaleglosci.back()) + "\n";
         }
-        ostatnia = teraz;
+    ostatnia = teraz;
         if (teraz - poczatek >= czas) break;
         std::this_thread::sleep_for(okresProbek);
     }
@@ -604,7 +664,7 @@ void kopanieZPeerem(Pomiar& m, Wezel& a, Wezel* b, const Przekaznik* przekaznik,
         for (int h = wysokoscPliku(b->lancuch()); wysB < h;) kiedyB[++wysB] = teraz;
         std::this_thread::sleep_for(okresProbek);
     }
-    for (int h = start + 1; h <= koncowa; ++h) {
+    for (int h = przedStartem + 1; h <= koncowa; ++h) {
         const auto it = kiedyB.find(h);
         if (it == kiedyB.end())
             ++m.nieosiagniete;
@@ -612,14 +672,17 @@ void kopanieZPeerem(Pomiar& m, Wezel& a, Wezel* b, const Przekaznik* przekaznik,
             m.opoznienieWysokosciMs.push_back(std::max(0.0, ms(it->second - kiedyA[h])));
     }
     m.zalegloscProbekMs = std::move(zaleglosci);
-    if (przekaznik && koncowa > start) {
+    if (!plikProbek.empty()) zapiszPlik(plikProbek, "# ms A's height B's height B behind ms\n" + probki);
+    const int poZatrzymaniu = wysokoscPliku(a.lancuch());
+    if (przekaznik && poZatrzymaniu > przedStartem) {
         przekaznik->czekajNaCisze(ciszaPrzekaznika, 30s);
-        m.bajtyNaBlokKopania = static_cast<double>(przekaznik->razem() - bajtyPrzed) / (koncowa - start);
+        m.bajtyNaBlokKopania =
+            static_cast<double>(przekaznik->razem() - bajtyPrzed) / (poZatrzymaniu - przedStartem);
     }
 }
 
 Pomiar zmierz(const std::string& zrodlo, int wysokosc, std::chrono::milliseconds czas, int bloki,
-              const std::string& folderDziennikow) {
+              const std::string& folderDziennikow, bool bezNowego) {
     Pomiar m;
     m.wysokosc = wysokosc;
     Wezel a, b;
@@ -637,8 +700,13 @@ Pomiar zmierz(const std::string& zrodlo, int wysokosc, std::chrono::milliseconds
         return m;
     }
 
-    std::fprintf(stderr, "  newcomer...\n");
-    zmierzNowego(m, a, b);
+    if (bezNowego) {
+        zapiszPlik(b.lancuch(), czytajPlik(a.lancuch()));
+        synchronizuj(b.lancuch());
+    } else {
+        std::fprintf(stderr, "  newcomer...\n");
+        zmierzNowego(m, a, b);
+    }
 
     if (m.ok) {
         std::fprintf(stderr, "  one block at a time...\n");
@@ -647,7 +715,7 @@ Pomiar zmierz(const std::string& zrodlo, int wysokosc, std::chrono::milliseconds
         przekaznik.emplace(std::stoi(b.port));
         Obserwator obserwator({a.folder.sciezka, b.folder.sciezka});
         const bool gotowe = przekaznik->port() > 0 && b.znajTylko({}) && a.znajTylko({przekaznik->port()}) &&
-                            b.uruchom() && (przekaznik->odrzucajOd(b.proces->identyfikator()), a.uruchom());
+                            b.uruchom() && (przekaznik->rozpoznawaj(b.proces->identyfikator()), a.uruchom());
         if (!gotowe || !czekajNaZgodnosc(a, b, 120s)) {
             uwaga(m, "A and B did not sync through the relay");
             m.ok = false;
@@ -659,10 +727,15 @@ Pomiar zmierz(const std::string& zrodlo, int wysokosc, std::chrono::milliseconds
 
         if (m.ok) {
             std::fprintf(stderr, "  serve --mine with B...\n");
-            kopanieZPeerem(m, a, &b, &*przekaznik, czas);
+            kopanieZPeerem(m, a, &b, &*przekaznik, czas,
+                           folderDziennikow.empty() ? ""
+                                                    : folderDziennikow + "/" + std::to_string(wysokosc) + "-samples.txt");
         }
         b.zatrzymaj();
-        m.odrzuconeB = przekaznik->odrzucone();
+        m.polaczeniaB = przekaznik->polaczeniaB();
+        m.bajtyB = static_cast<double>(przekaznik->bajtyB());
+        if (!folderDziennikow.empty())
+            zapiszPlik(folderDziennikow + "/" + std::to_string(wysokosc) + "-relay.txt", przekaznik->opisPolaczen());
         przekaznik.reset();
         const std::string wezlyA = czytajPlik(a.folder.plik(plikWezlow));
         if (wezlyA.find(" " + b.port + " ") != std::string::npos)
@@ -718,6 +791,7 @@ int main(int argc, char** argv) {
     double sekundy = 20;
     int bloki = 20;
     std::string zrodlo, dzienniki;
+    bool bezNowego = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool maWartosc = i + 1 < argc;
@@ -727,6 +801,8 @@ int main(int argc, char** argv) {
             sekundy = std::atof(argv[++i]);
         } else if (a == "--blocks" && maWartosc) {
             bloki = std::atoi(argv[++i]);
+        } else if (a == "--no-newcomer") {
+            bezNowego = true;
         } else if (a == "--logs" && maWartosc) {
             dzienniki = argv[++i];
         } else if (zrodlo.empty() && a.rfind("--", 0) != 0) {
@@ -739,7 +815,7 @@ int main(int argc, char** argv) {
     if (zrodlo.empty() || wysokosci.empty() || sekundy <= 0 || bloki < 1) {
         std::fprintf(stderr,
                      "usage: kettlebright_sync_bench CHAIN_FILE [--heights 1000,100000,1000000] [--seconds 20] "
-                     "[--blocks 20] [--logs DIR]\n");
+                     "[--blocks 20] [--logs DIR] [--no-newcomer]\n");
         return 2;
     }
     const auto czas = std::chrono::milliseconds(static_cast<long long>(sekundy * 1000));
@@ -747,7 +823,7 @@ int main(int argc, char** argv) {
     std::vector<Pomiar> pomiary;
     for (const int wysokosc : wysokosci) {
         std::fprintf(stderr, "height %d:\n", wysokosc);
-        pomiary.push_back(zmierz(zrodlo, wysokosc, czas, bloki, dzienniki));
+        pomiary.push_back(zmierz(zrodlo, wysokosc, czas, bloki, dzienniki, bezNowego));
     }
 
     std::printf("\nOne block at a time (A mines through its control socket; %d blocks after %d unmeasured)\n\n",
@@ -769,13 +845,16 @@ int main(int argc, char** argv) {
                 "B behind, per height: median / p90 ms (never) | relay bytes per mined block | validate s | "
                 "newcomer holds the chain s (of validate) |\n|---|---|---|---|---|---|---|---|\n");
     for (const Pomiar& m : pomiary) {
-        std::printf("| %s | %.1f | %.1f (%.0f %%) | %.0f / %.0f | %.0f / %.0f (%d) | %s | %.2f | %.2f (%.2fx)%s |\n",
+        char nowy[96] = "- | -";
+        if (m.walidacjaS > 0)
+            std::snprintf(nowy, sizeof nowy, "%.2f | %.2f (%.2fx)%s", m.walidacjaS, m.pobieranieS,
+                          m.pobieranieS / m.walidacjaS, m.pobrany ? "" : " not done");
+        std::printf("| %s | %.1f | %.1f (%.0f %%) | %.0f / %.0f | %.0f / %.0f (%d) | %s | %s |\n",
                     liczba(m.wysokosc).c_str(), m.soloNaS, m.zPeeremNaS,
                     m.soloNaS > 0 ? 100 * m.zPeeremNaS / m.soloNaS : 0, kwantyl(m.zalegloscProbekMs, 0.5),
                     kwantyl(m.zalegloscProbekMs, 0.9), kwantyl(m.opoznienieWysokosciMs, 0.5),
                     kwantyl(m.opoznienieWysokosciMs, 0.9), m.nieosiagniete, liczba(m.bajtyNaBlokKopania).c_str(),
-                    m.walidacjaS, m.pobieranieS, m.walidacjaS > 0 ? m.pobieranieS / m.walidacjaS : 0,
-                    m.pobrany ? "" : " not done");
+                    nowy);
     }
 
     std::printf("\nGoals\n\n| goal | height | measured | met |\n|---|---|---|---|\n");
@@ -808,10 +887,11 @@ int main(int argc, char** argv) {
 
     bool wszystko = true;
     for (const Pomiar& m : pomiary) {
-        std::printf("\nheight %s: newcomer's progress lines %d; tool's block reached B: %s (its block %s bytes); "
-                    "B's own connections to the relay closed: %d\n",
-                    liczba(m.wysokosc).c_str(), m.liniiPobierania, takNie(m.narzedzieZgodne),
-                    liczba(m.narzedzieTekst).c_str(), m.odrzuconeB);
+        std::printf("\nheight %s: newcomer's progress lines %d; tool's `mine 1`: block of %s bytes, on B: %s, "
+                    "its own push: \"%s\"; B to itself through the relay (not counted above): %d connections, "
+                    "%s bytes\n",
+                    liczba(m.wysokosc).c_str(), m.liniiPobierania, liczba(m.narzedzieTekst).c_str(),
+                    takNie(m.narzedzieZgodne), m.narzedzieWynik.c_str(), m.polaczeniaB, liczba(m.bajtyB).c_str());
         for (const std::string& u : m.uwagi) std::printf("  note: %s\n", u.c_str());
         wszystko = wszystko && m.ok;
     }
