@@ -10,6 +10,7 @@ namespace {
 const char* const nazwaKop = "mine";
 const char* const nazwaWyslij = "send";
 const char* const nazwaPrzelacz = "fork-switch";
+const char* const nazwaRozglos = "broadcast";
 constexpr int ostatniSkutek = static_cast<int>(SkutekSterowania::Odrzucono);
 
 // Space-separated words of one line.
@@ -40,6 +41,8 @@ std::string zakodujZadanie(const ZadanieSterowania& zadanie) {
             return nazwaKop;
         case PolecenieSterowania::Wyslij:
             return std::string(nazwaWyslij) + " " + zadanie.odbiorca + " " + std::to_string(zadanie.kwota);
+        case PolecenieSterowania::Rozglos:
+            return nazwaRozglos;
         case PolecenieSterowania::PrzelaczRozwidlenie:
             break;
     }
@@ -50,6 +53,10 @@ bool odczytajZadanie(std::string_view tekst, ZadanieSterowania& zadanie) {
     const std::vector<std::string_view> czesci = slowa(tekst);
     zadanie = ZadanieSterowania{};
     if (czesci.size() == 1 && czesci[0] == nazwaKop) return true;
+    if (czesci.size() == 1 && czesci[0] == nazwaRozglos) {
+        zadanie.polecenie = PolecenieSterowania::Rozglos;
+        return true;
+    }
     if (czesci.size() == 1 && czesci[0] == nazwaPrzelacz) {
         zadanie.polecenie = PolecenieSterowania::PrzelaczRozwidlenie;
         return true;
@@ -62,7 +69,8 @@ bool odczytajZadanie(std::string_view tekst, ZadanieSterowania& zadanie) {
 
 std::string zakodujOdpowiedz(const OdpowiedzSterowania& odpowiedz) {
     std::string tekst = std::to_string(static_cast<int>(odpowiedz.skutek)) + " " + std::to_string(odpowiedz.wysokosc) +
-                        " " + std::to_string(odpowiedz.saldo) + "\n";
+                        " " + std::to_string(odpowiedz.saldo) + " " + std::to_string(odpowiedz.rozgloszono) + " " +
+                        std::to_string(odpowiedz.wezlow) + "\n";
     const std::string obciete = "...\n";
     const std::size_t miejsce = maksDlugoscOdpowiedziSterowania - tekst.size() - obciete.size();
     if (odpowiedz.konsola.size() <= miejsce + obciete.size()) return tekst + odpowiedz.konsola;
@@ -75,8 +83,9 @@ bool odczytajOdpowiedz(std::string_view tekst, OdpowiedzSterowania& odpowiedz) {
     if (koniecLinii == std::string_view::npos) return false;
     const std::vector<std::string_view> czesci = slowa(tekst.substr(0, koniecLinii));
     int skutek = -1;
-    if (czesci.size() != 3 || !liczba(czesci[0], skutek) || skutek < 0 || skutek > ostatniSkutek ||
-        !liczba(czesci[1], odpowiedz.wysokosc) || !liczba(czesci[2], odpowiedz.saldo))
+    if (czesci.size() != 5 || !liczba(czesci[0], skutek) || skutek < 0 || skutek > ostatniSkutek ||
+        !liczba(czesci[1], odpowiedz.wysokosc) || !liczba(czesci[2], odpowiedz.saldo) ||
+        !liczba(czesci[3], odpowiedz.rozgloszono) || !liczba(czesci[4], odpowiedz.wezlow))
         return false;
     odpowiedz.skutek = static_cast<SkutekSterowania>(skutek);
     odpowiedz.konsola = std::string(tekst.substr(koniecLinii + 1));

@@ -5,7 +5,9 @@
 
 // What the command-line tool asks a running node over the control socket
 // (control_socket.h), and what the node answers.
-enum class PolecenieSterowania { Kop, Wyslij, PrzelaczRozwidlenie };
+// Rozglos: a push of the node's chain to every known node, answered when it
+// has reached them (or failed).
+enum class PolecenieSterowania { Kop, Wyslij, PrzelaczRozwidlenie, Rozglos };
 
 struct ZadanieSterowania {
     PolecenieSterowania polecenie = PolecenieSterowania::Kop;
@@ -28,6 +30,10 @@ struct OdpowiedzSterowania {
     SkutekSterowania skutek = SkutekSterowania::Odrzucono;
     std::int32_t wysokosc = 0;  // the node's chain afterwards
     std::int64_t saldo = 0;
+    // Rozglos: nodes reached out of nodes tried; -1 when the round had not
+    // ended within the node's wait.
+    std::int32_t rozgloszono = -1;
+    std::int32_t wezlow = 0;
     std::string konsola;  // the lines the node printed while it worked
 };
 

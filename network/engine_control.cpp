@@ -4,6 +4,9 @@
 #include "network/control_commands.h"
 #include "network/node_engine.h"
 
+#include <future>
+#include <memory>
+
 namespace {
 
 SkutekSterowania skutekPrzelaczenia(WynikPrzelaczenia wynik) {
@@ -50,7 +53,8 @@ std::string SilnikWezla::obsluzSterowanie(const std::string& tekst) {
     ZadanieSterowania zadanie;
     OdpowiedzSterowania odpowiedz;
     if (!odczytajZadanie(tekst, zadanie)) return zakodujOdpowiedz(odpowiedz);
-    const bool potrzebujePortfela = zadanie.polecenie != PolecenieSterowania::PrzelaczRozwidlenie;
+    const bool potrzebujePortfela = zadanie.polecenie == PolecenieSterowania::Kop ||
+                                    zadanie.polecenie == PolecenieSterowania::Wyslij;
     if (potrzebujePortfela && !portfelSterowania) {
         odpowiedz.skutek = SkutekSterowania::BrakPortfela;
     } else if (zadanie.polecenie == PolecenieSterowania::Wyslij &&
@@ -75,12 +79,32 @@ std::string SilnikWezla::obsluzSterowanie(const std::string& tekst) {
                 odpowiedz.skutek =
                     skutekPrzelaczenia(przelaczNaRozwidlenie(lancuchWezla, ustawienia.sciezkaRozwidlenia));
                 break;
+            case PolecenieSterowania::Rozglos:
+                odpowiedz.skutek = SkutekSterowania::Wykonano;
+                rozglosIZaczekaj(odpowiedz.rozgloszono, odpowiedz.wezlow);
+                break;
         }
         odpowiedz.konsola = przechwyt.tekst();
     }
     odpowiedz.wysokosc = lancuchWezla.wysokosc();
     // The node's own console shows the work too, as its own mining does.
     if (!odpowiedz.konsola.empty()) wypiszNaKonsole(odpowiedz.konsola);
-    if (odpowiedz.skutek == SkutekSterowania::Wykonano) rozglos(-1, ostatniWlasnyPort.load());
+    if (odpowiedz.skutek == SkutekSterowania::Wykonano && zadanie.polecenie != PolecenieSterowania::Rozglos)
+        rozglos(-1, ostatniWlasnyPort.load());
     return zakodujOdpowiedz(odpowiedz);
+}
+
+void SilnikWezla::rozglosIZaczekaj(std::int32_t& sukcesy, std::int32_t& wszystkie) {
+    auto wynik = std::make_shared<std::promise<std::pair<int, int>>>();
+    std::future<std::pair<int, int>> przyszly = wynik->get_future();
+    ustawWlasnyPort(ostatniWlasnyPort.load());
+    rozglaszacz.rozglosTeraz(lancuchWezla.doWyslania(), [this, wynik](int s, int n, int p) {
+        if (zdarzenia.rundaZakonczona) zdarzenia.rundaZakonczona(s, n, p);
+        wynik->set_value({s, n});
+    });
+    // A stopping pusher reports no round: the wait is bounded.
+    if (przyszly.wait_for(czasNaRozglosDlaNarzedzia) != std::future_status::ready) return;
+    const auto [s, n] = przyszly.get();
+    sukcesy = s;
+    wszystkie = n;
 }

@@ -19,6 +19,9 @@
 #include "network/pusher.h"
 #include "wallet/wallet.h"
 
+// How long the tool's push through a running node is waited for.
+constexpr std::chrono::seconds czasNaRozglosDlaNarzedzia{60};
+
 // How long a stopping node gives the pushes in hand to end.
 constexpr std::chrono::milliseconds czasNaDokonczenieRozglaszania{300};
 
@@ -121,6 +124,7 @@ private:
     void oglaszajWPetli(int port);
     void rozglosLancuch(std::shared_ptr<const LancuchDoWyslania> lancuch, int kontekst, int wlasnyPort);
     std::string obsluzSterowanie(const std::string& zadanie);
+    void rozglosIZaczekaj(std::int32_t& sukcesy, std::int32_t& wszystkie);
 
     const UstawieniaWezla ustawienia;
     const ZdarzeniaWezla zdarzenia;

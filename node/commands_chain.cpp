@@ -3,6 +3,7 @@
 #include "node/chain_lines.h"
 #include "node/commands.h"
 #include "node/data_folder.h"
+#include "node/folder_push.h"
 #include "node/exit_codes.h"
 #include "node/output.h"
 #include "node/running_node.h"
@@ -73,12 +74,7 @@ int polecenieMine(const Argumenty& argumentyPolecenia) {
             return kodBledu;
         }
     }
-    if (wykopane == ile) {
-        Blockchain lancuch;
-        if (!wczytajLancuchPoZleceniu(lancuch)) return kodBledu;
-        rozglosIWypisz(lancuch, wlasnyPort);
-        return kodSukcesu;
-    }
+    if (wykopane == ile) return rozglosIWypisz(wlasnyPort) ? kodSukcesu : kodBledu;
     // Mining would save over a chain file it cannot read.
     LancuchWezla lancuch(plikLancucha);
     if (!otworzLancuchLubZglos(lancuch)) return kodBledu;
@@ -89,8 +85,7 @@ int polecenieMine(const Argumenty& argumentyPolecenia) {
             return kodBledu;
         }
     }
-    rozglosIWypisz(lancuch.kopia(), wlasnyPort);
-    return kodSukcesu;
+    return rozglosIWypisz(wlasnyPort) ? kodSukcesu : kodBledu;
 }
 
 int polecenieBroadcast(const Argumenty& argumentyPolecenia) {
@@ -98,8 +93,5 @@ int polecenieBroadcast(const Argumenty& argumentyPolecenia) {
     int wlasnyPort = domyslnyPort;
     if (const auto kod = wyjmijWlasnyPort(argumenty, wlasnyPort)) return *kod;
     if (!argumenty.empty()) return bladUzycia("Polecenie broadcast nie przyjmuje argumentow.");
-    Blockchain lancuch;
-    if (!wczytajLancuchLubZglos(lancuch)) return kodBledu;
-    rozglosIWypisz(lancuch, wlasnyPort);
-    return kodSukcesu;
+    return rozglosIWypisz(wlasnyPort) ? kodSukcesu : kodBledu;
 }

@@ -3,6 +3,7 @@
 #include "node/chain_lines.h"
 #include "node/commands.h"
 #include "node/data_folder.h"
+#include "node/folder_push.h"
 #include "node/exit_codes.h"
 #include "node/output.h"
 #include "node/running_node.h"
@@ -74,10 +75,7 @@ int przelaczRozwidlenie(int wlasnyPort) {
             return kodBledu;
         case Zlecenie::Wykonane: {
             if (!zglosPrzelaczenie(wynikZlecenia(odpowiedz.skutek), odpowiedz.wysokosc)) return kodBledu;
-            Blockchain lancuch;
-            if (!wczytajLancuchPoZleceniu(lancuch)) return kodBledu;
-            rozglosIWypisz(lancuch, wlasnyPort);
-            return kodSukcesu;
+            return rozglosIWypisz(wlasnyPort) ? kodSukcesu : kodBledu;
         }
         case Zlecenie::BrakWezla:
             break;
@@ -87,8 +85,7 @@ int przelaczRozwidlenie(int wlasnyPort) {
     if (!otworzLancuchLubZglos(lancuch)) return kodBledu;
     const WynikPrzelaczenia wynik = przelaczNaRozwidlenie(lancuch, plikRozwidlenia);
     if (!zglosPrzelaczenie(wynik, lancuch.wysokosc())) return kodBledu;
-    rozglosIWypisz(lancuch.kopia(), wlasnyPort);
-    return kodSukcesu;
+    return rozglosIWypisz(wlasnyPort) ? kodSukcesu : kodBledu;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "node/arguments.h"
 #include "node/commands.h"
 #include "node/data_folder.h"
+#include "node/folder_push.h"
 #include "node/exit_codes.h"
 #include "node/output.h"
 #include "node/running_node.h"
@@ -31,9 +32,9 @@ WynikWyslania wynikZlecenia(SkutekSterowania skutek) {
     return WynikWyslania::BladZapisu;
 }
 
-// The outcome of a send, done here or by the node; `lancuch` is the chain
-// after it, pushed to every node.
-int poWyslaniu(WynikWyslania wynik, std::int64_t saldo, const Blockchain& lancuch, int wlasnyPort) {
+// The outcome of a send, done here or by the node; the chain after it is
+// pushed to every node.
+int poWyslaniu(WynikWyslania wynik, std::int64_t saldo, int wlasnyPort) {
     if (wynik == WynikWyslania::ZaMaloSrodkow) {
         wypiszBlad("Za malo srodkow - masz " + formatujKwote(saldo) + " " + symbolMonety + ".");
         return kodBledu;
@@ -43,8 +44,9 @@ int poWyslaniu(WynikWyslania wynik, std::int64_t saldo, const Blockchain& lancuc
         return kodBledu;
     }
     wypiszLinie("Transakcja zapisana lokalnie. Rozglaszanie do sieci...");
-    const auto [sukcesy, wszystkie] = rozglosDoWszystkichWezlow(lancuch, plikWezlow, wlasnyPort);
-    wypiszLinie(wynikRozgloszenia(sukcesy, wszystkie));
+    std::optional<std::pair<int, int>> liczby;
+    if (!rozglosLancuchFolderu(wlasnyPort, liczby)) return kodBledu;
+    wypiszLinie(liczby ? wynikRozgloszenia(liczby->first, liczby->second) : std::string("Rozglaszanie trwa w tle."));
     return kodSukcesu;
 }
 
@@ -68,12 +70,8 @@ int polecenieSend(const Argumenty& argumentyPolecenia) {
         switch (zlecWezlowi(zadanie, odpowiedz)) {
             case Zlecenie::Blad:
                 return kodBledu;
-            case Zlecenie::Wykonane: {
-                Blockchain lancuch;
-                if (odpowiedz.skutek == SkutekSterowania::Wykonano && !wczytajLancuchPoZleceniu(lancuch))
-                    return kodBledu;
-                return poWyslaniu(wynikZlecenia(odpowiedz.skutek), odpowiedz.saldo, lancuch, wlasnyPort);
-            }
+            case Zlecenie::Wykonane:
+                return poWyslaniu(wynikZlecenia(odpowiedz.skutek), odpowiedz.saldo, wlasnyPort);
             case Zlecenie::BrakWezla:
                 break;
         }
@@ -94,6 +92,5 @@ int polecenieSend(const Argumenty& argumentyPolecenia) {
     }
     // Balance, note, signature, block and save in one step under the chain lock.
     const Wysylka wysylka = lancuch.wyslij(portfel, odbiorca, kwota);
-    return poWyslaniu(wysylka.wynik, wysylka.saldo,
-                      wysylka.wynik == WynikWyslania::Wyslano ? lancuch.kopia() : Blockchain(), wlasnyPort);
+    return poWyslaniu(wysylka.wynik, wysylka.saldo, wlasnyPort);
 }

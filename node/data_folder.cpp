@@ -130,7 +130,3 @@ InformacjaORozwidleniu opiszZachowaneRozwidlenie(const Blockchain& wlasny, const
     return opiszRozwidlenie(rozwidlenie, wlasny, adres);
 }
 
-void rozglosIWypisz(const Blockchain& lancuch, int wlasnyPort) {
-    const auto [sukcesy, wszystkie] = rozglosDoWszystkichWezlow(lancuch, plikWezlow, wlasnyPort);
-    wypiszLinie("Rozgloszono: " + std::to_string(sukcesy) + "/" + std::to_string(wszystkie));
-}

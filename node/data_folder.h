@@ -71,8 +71,6 @@ bool wczytajPortfelILancuchLubZglos(Portfel& portfel, Blockchain& lancuch);
 // that does not read is no fork either.
 InformacjaORozwidleniu opiszZachowaneRozwidlenie(const Blockchain& wlasny, const std::string& adres);
 
-// Pushes the chain to every node of wezly.dat and writes "Rozgloszono: S/N".
-void rozglosIWypisz(const Blockchain& lancuch, int wlasnyPort);
 
 // nazwa_uzytkownika.txt up to its first NUL byte, white space trimmed at both
 // ends; empty when the file is missing.
