@@ -126,6 +126,7 @@ OdczytLancucha LancuchWezla::wczytajCaly() {
     plik.reset();
 
     BlokadaZapisu zapis(mutexStanu);
+    ++przepisania;
     if (wynik == OdczytLancucha::Wczytany) {
         nowePoczatki.push_back(koniec);
         stan = std::move(nowyStan);
@@ -232,17 +233,33 @@ std::shared_ptr<const LancuchDoWyslania> LancuchWezla::doWyslania() const {
     auto wynik = std::make_shared<LancuchDoWyslania>();
     wynik->wysokosc = wysokosc();
     wynik->tekst = [this] {
-        {
-            BlokadaOdczytu odczyt(mutexStanu);
-            if (poczatki.empty()) {
-                std::string tekst;
-                for (const Blok& blok : bezPliku) dopiszTekstBloku(tekst, blok);
-                return tekst;
+        // In pieces, the file mutex held for each only: appends go on meanwhile
+        // (they leave the records read so far alone); a cut or a rewrite
+        // meanwhile makes the read start again.
+        constexpr std::uint64_t kawalek = 8u << 20;
+        for (int proba = 0; proba < 3; ++proba) {
+            std::uint64_t koniec = 0, przed = 0;
+            {
+                BlokadaOdczytu odczyt(mutexStanu);
+                if (poczatki.empty()) {
+                    std::string tekst;
+                    for (const Blok& blok : bezPliku) dopiszTekstBloku(tekst, blok);
+                    return tekst;
+                }
+                koniec = poczatki.back();
+                przed = przepisania;
             }
+            std::string tekst, czesc;
+            tekst.reserve(koniec);
+            bool przeczytany = true;
+            for (std::uint64_t od = 0; od < koniec && przeczytany; od += kawalek) {
+                przeczytany = czytajZPlikuLancucha(sciezkaPliku, od, std::min(kawalek, koniec - od), czesc);
+                tekst += czesc;
+            }
+            BlokadaOdczytu odczyt(mutexStanu);
+            if (przeczytany && przepisania == przed) return tekst;
         }
-        ZawartoscPliku plik;
-        std::lock_guard<std::mutex> blokada(mutexPlikuLancucha);
-        return plik.wczytaj(sciezkaPliku) ? std::string(plik.widok()) : std::string();
+        return std::string();
     };
     wynik->lokator = [this] { return lokator(); };
     wynik->wycinek = [this](const std::vector<PunktLancucha>& punkty, std::size_t maksBajtow, std::size_t maksBlokow) {
@@ -310,6 +327,7 @@ bool LancuchWezla::zapiszOgon(std::size_t wspolne, std::vector<Blok>& nowe) {
         }
     }
 
+    if (zapis.owns_lock()) ++przepisania;
     if (!zapis.owns_lock()) zapis.lock();
     if (nowyStan) {
         stan = std::move(*nowyStan);

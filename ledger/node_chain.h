@@ -161,4 +161,5 @@ private:
     Tozsamosc znany;          // the file as this object last wrote or read it
     bool zapisywalny = true;  // false after a load that could not read the file: nothing is written over it
     std::unique_ptr<GaleziePoboczne> galezie;  // made on first use, under the chain lock
+    std::uint64_t przepisania = 0;             // changes other than appends, so far (under the state lock)
 };

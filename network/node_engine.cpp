@@ -212,13 +212,21 @@ std::string SilnikWezla::obsluzZadanie(std::string&& zadanie, const std::string&
     }
     std::string().swap(zadanie);
 
-    // A listening sender names itself first: it is alive, whatever failed
-    // pushes to it said before.
-    const auto nadawca = std::find_if(lista.begin(), lista.end(), [&](const WpisWezla& wpis) {
+    // A listening sender names itself: by its port in the state line, or (a
+    // node of the whole-chain exchange) by its entry first in the list. It is
+    // alive, whatever failed pushes to it said before. A sender of the
+    // difference without a port does not listen: nothing is credited to it.
+    std::vector<WpisWezla> sam;
+    if (nowaForma && stanNadawcy.port > 0) sam.push_back({ipNadawcy, stanNadawcy.port, "", ""});
+    const std::vector<WpisWezla>& kandydaci = nowaForma ? sam : lista;
+    const auto znaleziony = std::find_if(kandydaci.begin(), kandydaci.end(), [&](const WpisWezla& wpis) {
         return wpis.ip == ipNadawcy && !czyToMojWezel(wpis.ip, wpis.port, port);
     });
+    const std::optional<WpisWezla> nadawcaWpis =
+        znaleziony == kandydaci.end() ? std::nullopt : std::optional<WpisWezla>(*znaleziony);
+    const WpisWezla* nadawca = nadawcaWpis ? &*nadawcaWpis : nullptr;
     const std::vector<PunktLancucha> wlasny = lancuchWezla.lokator();
-    if (nadawca != lista.end()) {
+    if (nadawca) {
         // What it holds: its own tip, and after an adoption the chain taken
         // from it, which is not pushed back to it.
         std::vector<PunktLancucha> punkty;
@@ -237,7 +245,7 @@ std::string SilnikWezla::obsluzZadanie(std::string&& zadanie, const std::string&
         case WynikPrzyjecia::BrakDanych:
             // The sender is behind: answer with the own chain once, only when
             // it is strictly longer, so two nodes never ping-pong.
-            if (nadawca != lista.end() && !wlasny.empty() && wlasny.front().wysokosc > wysokoscNadawcy &&
+            if (nadawca && !wlasny.empty() && wlasny.front().wysokosc > wysokoscNadawcy &&
                 (przyjecie.wynik == WynikPrzyjecia::NieDluzszy || (nowaForma && wynik == wynikRoznicy::stan)))
                 rozglaszacz.rozglosDo(lancuchWezla.doWyslania(), {*nadawca});
             break;

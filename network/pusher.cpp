@@ -600,6 +600,8 @@ Rozglaszacz::Wysylka Rozglaszacz::wyslijDoWezla(const std::shared_ptr<const Lanc
             StanWezla wlasnyStan;
             wlasnyStan.wysokosc = tip->wysokosc;
             wlasnyStan.tip = tip->hash;
+            std::lock_guard<std::mutex> blokada(stan->mutex);
+            if (stan->wlasny.nasluchuje) wlasnyStan.port = stan->wlasny.port;
             znacznik = formatujStanWezla(wlasnyStan);
         }
     }

@@ -61,6 +61,7 @@ bool przejdzSlowa(std::string_view linia, NaSlowo naSlowo) {
 std::string formatujStanWezla(const StanWezla& stan) {
     std::string linia(slowoRoznicy);
     linia += " h=" + std::to_string(stan.wysokosc) + " t=" + stan.tip;
+    if (stan.port >= 0) linia += " p=" + std::to_string(stan.port);
     if (!stan.lokator.empty()) {
         linia += " l=";
         for (std::size_t i = 0; i < stan.lokator.size(); ++i) {
@@ -90,6 +91,12 @@ bool znajdzStanWezla(std::string_view tekstListy, StanWezla& wynik) {
             if (klucz == "t") {
                 stan.tip = std::string(wartosc);
                 return czyHex(wartosc);
+            }
+            if (klucz == "p") {
+                std::int32_t port = 0;
+                if (!czytajLiczbe(wartosc, port) || port > 65535) return false;
+                stan.port = port;
+                return true;
             }
             if (klucz == "l") {
                 std::size_t od = 0;

@@ -29,6 +29,7 @@ constexpr std::size_t maksBajtowRoznicy = 16 * maksBajtowKawalka;
 struct StanWezla {
     std::int32_t wysokosc = 0;
     std::string tip;
+    int port = -1;  // requests of a listening node: its port (the address is the connection's)
     std::vector<PunktLancucha> lokator;
     std::optional<PunktLancucha> galaz;
     std::string wynik;

@@ -33,9 +33,3 @@ Zlecenie zlecWezlowi(const ZadanieSterowania& zadanie, OdpowiedzSterowania& odpo
     }
     return Zlecenie::Wykonane;
 }
-
-bool wczytajLancuchPoZleceniu(Blockchain& lancuch) {
-    if (wczytajLancuchZPliku(lancuch, plikLancucha)) return true;
-    wypiszBlad(komunikatPlikuDanych(plikLancucha, StanPliku::BladOdczytu));
-    return false;
-}

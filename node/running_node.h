@@ -23,7 +23,3 @@ enum class Zlecenie {
 // not answer, or answers BrakPortfela or Odrzucono, is a Blad; every other
 // answer is Wykonane, its outcome in `odpowiedz`.
 Zlecenie zlecWezlowi(const ZadanieSterowania& zadanie, OdpowiedzSterowania& odpowiedz);
-
-// The chain the node left in the file, read without changing it; false, with
-// a message, when it does not read.
-bool wczytajLancuchPoZleceniu(Blockchain& lancuch);

@@ -10,6 +10,7 @@ TEST(LiniaStanu, ZapisOdczytINieJestWpisemListy) {
     StanWezla stan;
     stan.wysokosc = 1000001;
     stan.tip = std::string(64, 'a');
+    stan.port = 1700;
     stan.lokator = {{1000000, "0123456789abcdef"}, {1, "00ff"}};
     stan.galaz = PunktLancucha{500, std::string(64, 'b')};
     stan.wynik = "odlozony";
@@ -20,6 +21,7 @@ TEST(LiniaStanu, ZapisOdczytINieJestWpisemListy) {
     ASSERT_TRUE(znajdzStanWezla(lista, odczytany));
     EXPECT_EQ(odczytany.wysokosc, stan.wysokosc);
     EXPECT_EQ(odczytany.tip, stan.tip);
+    EXPECT_EQ(odczytany.port, 1700);
     ASSERT_EQ(odczytany.lokator.size(), 2u);
     EXPECT_EQ(odczytany.lokator[1].wysokosc, 1);
     EXPECT_EQ(odczytany.lokator[1].hash, "00ff");
@@ -38,7 +40,8 @@ TEST(LiniaStanu, ZapisOdczytINieJestWpisemListy) {
     dlugiLokator.pop_back();
     for (const std::string& zla : std::vector<std::string>{"~kb1 t=aa\n", "~kb1 h=-1 t=aa\n", "~kb1 h=5 t=xyz\n", "~kb1 h=5\n",
                                   "~kb1 h=5 t=aa l=3\n", "~kb1 h=5 t=aa g=4:" + std::string(65, 'a') + "\n",
-                                  "~kb1 h=5 t=aa zle\n", dlugiLokator + "\n", "~kb12 h=5 t=aa\n"}) {
+                                  "~kb1 h=5 t=aa zle\n", dlugiLokator + "\n", "~kb12 h=5 t=aa\n",
+                                  "~kb1 h=5 t=aa p=70000\n"}) {
         StanWezla s;
         EXPECT_FALSE(znajdzStanWezla(zla, s)) << zla;
     }
