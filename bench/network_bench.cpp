@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "quantile.h"
 #include "test_support/node_process.h"
 
 namespace {
@@ -77,15 +78,6 @@ struct Wynik {
 
     double naSekunde() const { return sekundy > 0 ? bloki / sekundy : 0; }
 };
-
-double kwantyl(std::vector<double> v, double q) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const double pozycja = q * static_cast<double>(v.size() - 1);
-    const std::size_t i = static_cast<std::size_t>(pozycja);
-    if (i + 1 >= v.size()) return v.back();
-    return v[i] + (v[i + 1] - v[i]) * (pozycja - static_cast<double>(i));
-}
 
 double ms(Zegar::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();

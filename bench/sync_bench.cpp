@@ -46,6 +46,7 @@
 #include "files/data_files.h"
 #include "network/control_commands.h"
 #include "network/control_socket.h"
+#include "quantile.h"
 #include "test_support/node_process.h"
 
 namespace {
@@ -65,15 +66,6 @@ constexpr double celPobierania = 1.3;
 
 double ms(Zegar::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double kwantyl(std::vector<double> v, double q) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const double pozycja = q * static_cast<double>(v.size() - 1);
-    const std::size_t i = static_cast<std::size_t>(pozycja);
-    if (i + 1 >= v.size()) return v.back();
-    return v[i] + (v[i + 1] - v[i]) * (pozycja - static_cast<double>(i));
 }
 
 long long rozmiarPliku(const std::string& sciezka) {
