@@ -15,27 +15,56 @@ cd "$(dirname "$0")"
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
+# Each stage's build runs beside the tests of the stage before, niced: the
+# tests keep the processor they ask for (many of them wait on sockets and
+# timers), and the build takes what is left.
+w_tle() {
+  local log=$1
+  shift
+  (nice -n 19 "$@" >"$log" 2>&1) &
+}
+czekaj() {
+  if ! wait "$1"; then
+    cat "$2"
+    exit 1
+  fi
+}
+trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
+
 cmake -S . -B build -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O2 -g1" -DKB_BUILD_TESTS=ON -DKB_BUILD_BENCH=OFF
 cmake --build build -j"$jobs"
-ctest --test-dir build --output-on-failure -j"$jobs" --timeout 600
 
 # The libraries and the node under AddressSanitizer and UndefinedBehaviorSanitizer.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKB_SANITIZE=ON -DKB_BUILD_APP=OFF -DKB_BUILD_BENCH=OFF
-cmake --build build-asan -j"$jobs"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 600 -E node_multihost
+w_tle build-asan/build.log cmake --build build-asan -j"$jobs"
+budowaAsan=$!
+
+ctest --test-dir build --output-on-failure -j"$jobs" --timeout 600
 
 # The threads of the network library, the node and the window (the window
 # tests that start threads) under ThreadSanitizer; Qt itself is not
 # instrumented: .tsan-suppressions. The 100,000-entry list flood is left to
 # the other builds: it adds no thread to check and takes most of a minute here.
 okna=(test_engine_window test_actions_mining test_network_tab test_status_bar test_refresh test_sending test_actions_e2e)
+czekaj $budowaAsan build-asan/build.log
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -g1" -DKB_SANITIZE_THREAD=ON -DKB_BUILD_BENCH=OFF
-cmake --build build-tsan -j"$jobs" --target network_tests node_tests kettlebright-node actions_test_peer "${okna[@]}"
+w_tle build-tsan/build.log cmake --build build-tsan -j"$jobs" --target network_tests node_tests kettlebright-node \
+  actions_test_peer "${okna[@]}"
+budowaTsan=$!
+
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 600 -E node_multihost
+
+# Every parser that reads peers' or other programs' text, fuzzed briefly
+# (fuzz/README.md says how to run them longer); built beside the last tests.
+czekaj $budowaTsan build-tsan/build.log
+mkdir -p build-fuzz
+w_tle build-fuzz/build.log env KB_JOBS="$jobs" ./fuzz/run_short.sh build-fuzz --build-only
+budowaFuzz=$!
+
 TSAN_OPTIONS="halt_on_error=1:suppressions=$PWD/.tsan-suppressions" \
   ctest --test-dir build-tsan --output-on-failure -j"$jobs" --timeout 600 -E 'Namespace|Przestrzen|PoZalewieListy' \
   -R "^(network\.|node\.|app\.($(IFS='|'; echo "${okna[*]}"))$)"
 
-# Every parser that reads peers' or other programs' text, fuzzed briefly
-# (fuzz/README.md says how to run them longer).
+czekaj $budowaFuzz build-fuzz/build.log
 KB_JOBS="$jobs" ./fuzz/run_short.sh build-fuzz
