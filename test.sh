@@ -56,15 +56,15 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
   ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 600 -E node_multihost
 
 # Every parser that reads peers' or other programs' text, fuzzed briefly
-# (fuzz/README.md says how to run them longer); built beside the last tests.
+# (fuzz/README.md says how to run them longer), beside the last tests.
 czekaj $budowaTsan build-tsan/build.log
 mkdir -p build-fuzz
-w_tle build-fuzz/build.log env KB_JOBS="$jobs" ./fuzz/run_short.sh build-fuzz --build-only
-budowaFuzz=$!
+w_tle build-fuzz/run.log env KB_JOBS="$jobs" ./fuzz/run_short.sh build-fuzz
+fuzz=$!
 
 TSAN_OPTIONS="halt_on_error=1:suppressions=$PWD/.tsan-suppressions" \
   ctest --test-dir build-tsan --output-on-failure -j"$jobs" --timeout 600 -E 'Namespace|Przestrzen|PoZalewieListy' \
   -R "^(network\.|node\.|app\.($(IFS='|'; echo "${okna[*]}"))$)"
 
-czekaj $budowaFuzz build-fuzz/build.log
-KB_JOBS="$jobs" ./fuzz/run_short.sh build-fuzz
+czekaj $fuzz build-fuzz/run.log
+grep '^==\|ran clean' build-fuzz/run.log

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs each for a short, fixed number of
 # runs from a copy of its seed corpus, then replays the saved regressions.
-# Usage: fuzz/run_short.sh [build dir [--build-only]]   (default: build-fuzz in the repository)
+# Usage: fuzz/run_short.sh [build dir]   (default: build-fuzz in the repository)
 set -euo pipefail
 zrodla=$(cd "$(dirname "$0")/.." && pwd)
 budowa=$(realpath -m "${1:-$zrodla/build-fuzz}")
@@ -9,7 +9,6 @@ budowa=$(realpath -m "${1:-$zrodla/build-fuzz}")
 CC=clang CXX=clang++ cmake -S "$zrodla" -B "$budowa" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKB_FUZZ=ON -DKB_BUILD_APP=OFF -DKB_BUILD_BENCH=OFF >/dev/null
 cmake --build "$budowa" --target fuzz -j"${KB_JOBS:-$(nproc)}"
-[ "${2:-}" = "--build-only" ] && exit 0
 
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
