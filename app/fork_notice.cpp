@@ -75,26 +75,28 @@ void MainWindow::naPrzelaczNaRozwidlenie() {
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (odpowiedz != QMessageBox::Yes) return;
 
-    const WynikPrzelaczenia wynik = przelaczNaRozwidlenie(silnik->lancuch(), plikRozwidlenia);
+    // The tool's `fork switch` does the same, pushing the chain it switched to.
+    const SkutekSterowania skutek =
+        silnik->wykonaj({PolecenieSterowania::PrzelaczRozwidlenie, {}, 0}, -1, odczytajPort()).skutek;
     pokazZmianyLancucha();
-    if (wynik == WynikPrzelaczenia::Przelaczono) {
+    if (skutek == SkutekSterowania::Wykonano) {
         labelRozwidlenie->parentWidget()->hide();
-        silnik->rozglos(-1, odczytajPort());
         return;
     }
     QString komunikat;
-    switch (wynik) {
-        case WynikPrzelaczenia::BladZapisu:
-            komunikat = tekst("Nie udalo sie zapisac lancucha - zostaje przy swoim.");
-            break;
-        case WynikPrzelaczenia::NiePoprawne:
+    switch (skutek) {
+        case SkutekSterowania::NiePoprawne:
             komunikat = tekst("Zapisany dluzszy lancuch nie jest poprawny - usunieto go.");
             break;
-        default:
+        case SkutekSterowania::BrakRozwidlenia:
+        case SkutekSterowania::NieDluzsze:
             komunikat = tekst("Zapisany lancuch nie jest juz dluzszy od Twojego - zostaje przy swoim.");
             break;
+        default:
+            komunikat = tekst("Nie udalo sie zapisac lancucha - zostaje przy swoim.");
+            break;
     }
-    if (wynik != WynikPrzelaczenia::BladZapisu) labelRozwidlenie->parentWidget()->hide();
+    if (skutek != SkutekSterowania::BladZapisu) labelRozwidlenie->parentWidget()->hide();
     QMessageBox::information(this, tekst("Przelacz lancuch"), komunikat);
 }
 

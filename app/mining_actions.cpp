@@ -6,8 +6,6 @@
 
 #include <string>
 
-#include "files/data_files.h"
-#include "ledger/chain_file.h"
 #include "network/node_engine.h"
 #include "ui_mainwindow.h"
 
@@ -25,17 +23,17 @@ void MainWindow::naKopBlok() {
     ui->buttonKop->setText(tr("Kopanie..."));
     QCoreApplication::processEvents();
 
-    const bool zapisany = silnik->lancuch().wykop(portfel.kluczPublicznyHex());
+    // Mined and pushed as the tool's `mine` is, the push reported with context 1.
+    const OdpowiedzSterowania odpowiedz = silnik->wykonaj({PolecenieSterowania::Kop, {}, 0}, 1, odczytajPort());
 
     pokazZmianyLancucha();
-    if (!zapisany) {
+    if (odpowiedz.skutek != SkutekSterowania::Wykonano) {
         ui->labelStatusKopania->setText(formatujStatus("#e74c3c", tekstNieudanegoZapisuBloku()));
         ui->buttonKop->setText(tr("Kop blok"));
         ui->buttonKop->setEnabled(true);
         return;
     }
     ui->buttonKop->setText(tr("Rozglaszanie..."));
-    uruchomRozgloszenieWTle(1);
 }
 
 void MainWindow::naKopWPetli() {

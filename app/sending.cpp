@@ -8,9 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "files/data_files.h"
 #include "ledger/amount.h"
-#include "ledger/node_chain.h"
 #include "network/node_engine.h"
 #include "ledger/coin.h"
 #include "ui_mainwindow.h"
@@ -65,14 +63,16 @@ void MainWindow::naWyslij() {
 
     // Checked again, signed, mined and appended in one step on the node's
     // current chain: the balance may have changed since the question.
-    const Wysylka wysylka = silnik->lancuch().wyslij(portfel, odbiorca, kwota);
-    if (wysylka.wynik == WynikWyslania::ZaMaloSrodkow) {
+    // The tool's `send` does the same; the push is reported with context 0.
+    const OdpowiedzSterowania odpowiedz =
+        silnik->wykonaj({PolecenieSterowania::Wyslij, odbiorca, kwota}, 0, odczytajPort());
+    if (odpowiedz.skutek == SkutekSterowania::ZaMaloSrodkow) {
         ui->labelStatusWyslij->setText(
-            tr("Za malo srodkow - masz %1 %2.").arg(QString::fromStdString(formatujKwote(wysylka.saldo)), symbol));
+            tr("Za malo srodkow - masz %1 %2.").arg(QString::fromStdString(formatujKwote(odpowiedz.saldo)), symbol));
         pokazZmianyLancucha();
         return;
     }
-    if (wysylka.wynik != WynikWyslania::Wyslano) {
+    if (odpowiedz.skutek != SkutekSterowania::Wykonano) {
         ui->labelStatusWyslij->setText(QCoreApplication::translate(
             "Wlasne",
             "Nie udalo sie zapisac transakcji w pliku blockchain.dat (pelny dysk albo brak uprawnien?) - "
@@ -87,7 +87,6 @@ void MainWindow::naWyslij() {
     ui->buttonWyslij->setEnabled(false);
     ui->labelStatusWyslij->setText(tr("Transakcja zapisana lokalnie. Rozglaszanie do sieci..."));
     pokazZmianyLancucha();
-    uruchomRozgloszenieWTle(0);
 }
 
 void MainWindow::naWybranoZnanegoOdbiorce(int indeks) {

@@ -12,6 +12,7 @@
 
 #include "ledger/blockchain.h"
 #include "ledger/node_chain.h"
+#include "network/control_commands.h"
 #include "network/control_socket.h"
 #include "network/discovery.h"
 #include "network/fork.h"
@@ -115,6 +116,11 @@ public:
     // refused. False, with a console line, when the socket could not be made.
     bool uruchomSterowanie(const std::string& sciezka, std::optional<Portfel> portfel);
     void zatrzymajSterowanie();
+
+    // The front end's mine, send or fork switch: the same change as the
+    // tool's (node_commands.h), with the wallet given to uruchomSterowanie,
+    // then a push of the changed chain reported with `kontekst`.
+    OdpowiedzSterowania wykonaj(const ZadanieSterowania& zadanie, int kontekst, int wlasnyPort);
 
 private:
     std::string obsluzZadanie(std::string&& zadanie, const std::string& ipNadawcy, int port);

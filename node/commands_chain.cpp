@@ -1,4 +1,5 @@
 #include "ledger/chain_file.h"
+#include "network/node_commands.h"
 #include "node/arguments.h"
 #include "node/chain_lines.h"
 #include "node/commands.h"
@@ -78,9 +79,9 @@ int polecenieMine(const Argumenty& argumentyPolecenia) {
     // Mining would save over a chain file it cannot read.
     LancuchWezla lancuch(plikLancucha);
     if (!otworzLancuchLubZglos(lancuch)) return kodBledu;
-    const std::string adres = portfel.kluczPublicznyHex();
     for (int i = wykopane; i < ile; ++i) {
-        if (!lancuch.wykop(adres)) {
+        if (wykonajPolecenie(lancuch, &portfel, {PolecenieSterowania::Kop, {}, 0}, plikRozwidlenia).skutek !=
+            SkutekSterowania::Wykonano) {
             wypiszBlad(komunikatNieudanegoZapisuLancucha);
             return kodBledu;
         }

@@ -1,4 +1,5 @@
 #include "network/fork.h"
+#include "network/node_commands.h"
 #include "node/arguments.h"
 #include "node/chain_lines.h"
 #include "node/commands.h"
@@ -83,8 +84,8 @@ int przelaczRozwidlenie(int wlasnyPort) {
     // The switch would save over a chain file it cannot read.
     LancuchWezla lancuch(plikLancucha);
     if (!otworzLancuchLubZglos(lancuch)) return kodBledu;
-    const WynikPrzelaczenia wynik = przelaczNaRozwidlenie(lancuch, plikRozwidlenia);
-    if (!zglosPrzelaczenie(wynik, lancuch.wysokosc())) return kodBledu;
+    odpowiedz = wykonajPolecenie(lancuch, nullptr, {PolecenieSterowania::PrzelaczRozwidlenie, {}, 0}, plikRozwidlenia);
+    if (!zglosPrzelaczenie(wynikZlecenia(odpowiedz.skutek), odpowiedz.wysokosc)) return kodBledu;
     return rozglosIWypisz(wlasnyPort) ? kodSukcesu : kodBledu;
 }
 

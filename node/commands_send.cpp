@@ -3,6 +3,7 @@
 #include "ledger/coin.h"
 #include "ledger/node_chain.h"
 #include "network/broadcast.h"
+#include "network/node_commands.h"
 #include "node/arguments.h"
 #include "node/commands.h"
 #include "node/data_folder.h"
@@ -91,6 +92,7 @@ int polecenieSend(const Argumenty& argumentyPolecenia) {
         return kodBledu;
     }
     // Balance, note, signature, block and save in one step under the chain lock.
-    const Wysylka wysylka = lancuch.wyslij(portfel, odbiorca, kwota);
-    return poWyslaniu(wysylka.wynik, wysylka.saldo, wlasnyPort);
+    const OdpowiedzSterowania odpowiedz =
+        wykonajPolecenie(lancuch, &portfel, {PolecenieSterowania::Wyslij, odbiorca, kwota}, plikRozwidlenia);
+    return poWyslaniu(wynikZlecenia(odpowiedz.skutek), odpowiedz.saldo, wlasnyPort);
 }
