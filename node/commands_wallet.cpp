@@ -3,12 +3,12 @@
 #include "node/commands.h"
 #include "node/data_folder.h"
 #include "node/exit_codes.h"
+#include "node/lower_case.h"
 #include "node/output.h"
 #include "node/usage.h"
 #include "wallet/phrase.h"
 #include "wallet/wallet_file.h"
 
-#include <QString>
 #include <sodium.h>
 
 #include <iostream>
@@ -16,11 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Unicode lower-case mapping of the whole text, as the restore dialog does.
-std::string malymiLiterami(const std::string& tekst) {
-    return QString::fromUtf8(tekst.data(), static_cast<int>(tekst.size())).toLower().toUtf8().toStdString();
-}
 
 // A terminal gives one typed line; a pipe or a file is read to its end.
 std::string wczytajFrazeZWejscia() {

@@ -67,6 +67,12 @@ TEST(PoleceniaPortfela, RestoreRefusesAPhraseWithTheDialogMessages) {
         // Unicode lower-casing: the capital Polish letter is reported lower-cased.
         {"ŻUBR zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo",
          "Slowo \"żubr\" nie jest na liscie BIP39 - sprawdz literowki."},
+        // Read as UTF-8: a stray byte is a replacement character, a leading
+        // byte order mark is dropped.
+        {"\xFFZOO zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo",
+         "Slowo \"\xEF\xBF\xBDzoo\" nie jest na liscie BIP39 - sprawdz literowki."},
+        {"\xEF\xBB\xBFZOOS zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo",
+         "Slowo \"zoos\" nie jest na liscie BIP39 - sprawdz literowki."},
     };
     FolderTymczasowy folder;
     for (const Przypadek& p : przypadki) {
