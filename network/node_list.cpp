@@ -165,6 +165,12 @@ WpisWezla poPonownymOdczycie(const WpisWezla& wpis) {
     return odczytany;
 }
 
+struct WynikScalenia {
+    int dopisano = 0;
+    bool pelna = false;  // an entry was left out because the list was full
+    bool bladZapisu = false;
+};
+
 // One load, at most one write, with the file ending as if each entry had been
 // added in turn by a separate load-change-write: new pairs appended, empty
 // owner fields of the first matching entry filled, a rewrite only after a
@@ -172,8 +178,8 @@ WpisWezla poPonownymOdczycie(const WpisWezla& wpis) {
 // appended to a full list. With `najpierw` not empty, the entries it names
 // then move to the front, and the list is written whole when that changed its
 // order. The caller holds BlokadaListy.
-int scalWezlyBezBlokady(const std::string& sciezka, const std::vector<WpisWezla>& nowe, int wlasnyPort,
-                        const std::vector<AdresWezla>& najpierw = {}) {
+WynikScalenia scalWezlyBezBlokady(const std::string& sciezka, const std::vector<WpisWezla>& nowe, int wlasnyPort,
+                                  const std::vector<AdresWezla>& najpierw = {}) {
     // Only a regular file is read: a FIFO or a device in its place reads as
     // missing instead of blocking.
     ZawartoscPliku plik;
@@ -193,7 +199,7 @@ int scalWezlyBezBlokady(const std::string& sciezka, const std::vector<WpisWezla>
     WpisWezla ostatnioWypelnionySurowy;
     std::size_t dlugoscPrzyPrzepisaniu = 0;
     std::string dopisane;
-    int ileDopisano = 0;
+    WynikScalenia wynik;
 
     for (const WpisWezla& wpis : nowe) {
         if (!czyWpisOsiagalny(wpis)) continue;
@@ -223,9 +229,12 @@ int scalWezlyBezBlokady(const std::string& sciezka, const std::vector<WpisWezla>
             }
             continue;
         }
-        if (lista.size() >= maksWezlow) continue;
+        if (lista.size() >= maksWezlow) {
+            wynik.pelna = true;
+            continue;
+        }
         dopiszLinie(dopisane, wpis);
-        ++ileDopisano;
+        ++wynik.dopisano;
         if (czyWracaBezZmian(wpis)) {
             lista.push_back(wpis);
         } else {
@@ -257,8 +266,8 @@ int scalWezlyBezBlokady(const std::string& sciezka, const std::vector<WpisWezla>
             std::string tekst;
             for (std::size_t k = 0; k < kolejnosc.size() && k < maksWezlow; ++k)
                 dopiszLinie(tekst, lista[kolejnosc[k]]);
-            zapiszPlikAtomowo(sciezka, tekst);
-            return ileDopisano;
+            wynik.bladZapisu = !zapiszPlikAtomowo(sciezka, tekst);
+            return wynik;
         }
     }
 
@@ -269,13 +278,13 @@ int scalWezlyBezBlokady(const std::string& sciezka, const std::vector<WpisWezla>
             dopiszLinie(tekst, i == ostatnioWypelniony && surowyInny ? ostatnioWypelnionySurowy : lista[i]);
         }
         tekst += dopisane;
-        zapiszPlikAtomowo(sciezka, tekst);
+        wynik.bladZapisu = !zapiszPlikAtomowo(sciezka, tekst);
     } else if (!dopisane.empty()) {
         // A last line without its line end must not swallow the first new one.
         if (!surowy.empty() && surowy.back() != '\n') dopisane.insert(0, "\n");
-        dopiszDoPliku(sciezka, dopisane);
+        wynik.bladZapisu = !dopiszDoPliku(sciezka, dopisane);
     }
-    return ileDopisano;
+    return wynik;
 }
 
 }  // namespace
@@ -337,26 +346,34 @@ std::vector<WpisWezla> wczytajWezly(const std::string& sciezka) {
     return parsujListeWezlow(plik.widok());
 }
 
-void zapiszWezly(const std::string& sciezka, const std::vector<WpisWezla>& lista) {
+WynikZmianyListy zapiszWezly(const std::string& sciezka, const std::vector<WpisWezla>& lista) {
     BlokadaListy blokada(sciezka);
-    zapiszPlikAtomowo(sciezka, formatujListeWezlow(lista));
+    return zapiszPlikAtomowo(sciezka, formatujListeWezlow(lista)) ? WynikZmianyListy::Zapisano
+                                                                  : WynikZmianyListy::BladZapisu;
 }
 
-void dodajWezel(const std::string& sciezka, const std::string& ip, int port, const std::string& adres,
-                const std::string& nazwa) {
+WynikZmianyListy dodajWezel(const std::string& sciezka, const std::string& ip, int port, const std::string& adres,
+                            const std::string& nazwa) {
+    const WpisWezla wpis{ip, port, adres, nazwa};
+    if (!czyWpisOsiagalny(wpis)) return WynikZmianyListy::Niepoprawny;
     BlokadaListy blokada(sciezka);
-    scalWezlyBezBlokady(sciezka, {WpisWezla{ip, port, adres, nazwa}}, -1);
+    const WynikScalenia wynik = scalWezlyBezBlokady(sciezka, {wpis}, -1);
+    if (wynik.bladZapisu) return WynikZmianyListy::BladZapisu;
+    if (wynik.dopisano > 0) return WynikZmianyListy::Dodano;
+    return wynik.pelna ? WynikZmianyListy::Pelna : WynikZmianyListy::JuzJest;
 }
 
 int dodajWezly(const std::string& sciezka, const std::vector<WpisWezla>& nowe, int wlasnyPort) {
     BlokadaListy blokada(sciezka);
-    return scalWezlyBezBlokady(sciezka, nowe, wlasnyPort);
+    const WynikScalenia wynik = scalWezlyBezBlokady(sciezka, nowe, wlasnyPort);
+    return wynik.bladZapisu ? 0 : wynik.dopisano;
 }
 
 int dodajWezlyIUporzadkuj(const std::string& sciezka, const std::vector<WpisWezla>& nowe, int wlasnyPort,
                           const std::vector<AdresWezla>& odpowiedzialy) {
     BlokadaListy blokada(sciezka);
-    return scalWezlyBezBlokady(sciezka, nowe, wlasnyPort, odpowiedzialy);
+    const WynikScalenia wynik = scalWezlyBezBlokady(sciezka, nowe, wlasnyPort, odpowiedzialy);
+    return wynik.bladZapisu ? 0 : wynik.dopisano;
 }
 
 bool czyWpisOsiagalny(const WpisWezla& wpis) {
@@ -412,7 +429,7 @@ std::vector<WpisWezla> wczytajOsiagalneWezly(const std::string& sciezka) {
     return parsujOsiagalneWezly(plik.widok(), maksWezlow);
 }
 
-void usunWezel(const std::string& sciezka, const std::string& ip, int port) {
+WynikZmianyListy usunWezel(const std::string& sciezka, const std::string& ip, int port) {
     BlokadaListy blokada(sciezka);
     std::vector<WpisWezla> lista = wczytajWezly(sciezka);
     std::vector<WpisWezla> zostaja;
@@ -420,5 +437,7 @@ void usunWezel(const std::string& sciezka, const std::string& ip, int port) {
     for (WpisWezla& wpis : lista) {
         if (!(wpis.ip == ip && wpis.port == port)) zostaja.push_back(std::move(wpis));
     }
-    if (zostaja.size() != lista.size()) zapiszPlikAtomowo(sciezka, formatujListeWezlow(zostaja));
+    if (zostaja.size() == lista.size()) return WynikZmianyListy::NieMa;
+    return zapiszPlikAtomowo(sciezka, formatujListeWezlow(zostaja)) ? WynikZmianyListy::Usunieto
+                                                                    : WynikZmianyListy::BladZapisu;
 }

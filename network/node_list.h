@@ -24,13 +24,26 @@ std::vector<WpisWezla> parsujListeWezlow(std::string_view tekst);
 std::string formatujLinieWezla(const WpisWezla& wpis);
 std::string formatujListeWezlow(const std::vector<WpisWezla>& lista);
 
+// What a change of a list file did.
+enum class WynikZmianyListy {
+    Zapisano,     // zapiszWezly: the file holds the list
+    Dodano,       // the entry was appended
+    JuzJest,      // an entry with that address and port was there (its empty fields may have been filled)
+    Pelna,        // the list holds maksWezlow entries: nothing was added
+    Niepoprawny,  // the entry is not in the form an entry is added in (czyWpisOsiagalny)
+    Usunieto,     // every entry with that address and port was removed
+    NieMa,        // no entry had that address and port
+    BladZapisu,   // the change could not be written: the file is as it was
+};
+
 std::vector<WpisWezla> wczytajWezly(const std::string& sciezka);
-void zapiszWezly(const std::string& sciezka, const std::vector<WpisWezla>& lista);
-void dodajWezel(const std::string& sciezka, const std::string& ip, int port, const std::string& adres,
-                const std::string& nazwa);
+WynikZmianyListy zapiszWezly(const std::string& sciezka, const std::vector<WpisWezla>& lista);
+WynikZmianyListy dodajWezel(const std::string& sciezka, const std::string& ip, int port, const std::string& adres,
+                            const std::string& nazwa);
 // Merges a received list in one load and at most one write, with the result of
 // dodajWezel for each entry in order; entries that czyToMojWezel finds to be
-// this node (under wlasnyPort) are skipped. Returns how many were appended.
+// this node (under wlasnyPort) are skipped. Returns how many were appended:
+// 0 when the write failed.
 int dodajWezly(const std::string& sciezka, const std::vector<WpisWezla>& lista, int wlasnyPort);
 
 // A list file holds at most this many entries: merges, presence and
@@ -64,7 +77,7 @@ struct AdresWezla {
 // their order there, so that a full list keeps the nodes that answered last.
 int dodajWezlyIUporzadkuj(const std::string& sciezka, const std::vector<WpisWezla>& lista, int wlasnyPort,
                           const std::vector<AdresWezla>& odpowiedzialy);
-void usunWezel(const std::string& sciezka, const std::string& ip, int port);
+WynikZmianyListy usunWezel(const std::string& sciezka, const std::string& ip, int port);
 
 // Serialises every load-change-write of a list file in this process.
 std::mutex& mutexListWezlow();

@@ -7,14 +7,7 @@
 #include "node/output.h"
 #include "node/usage.h"
 
-#include <algorithm>
-
 namespace {
-
-bool czyNaLiscie(const std::string& sciezka, const std::string& ip, int port) {
-    const std::vector<WpisWezla> lista = wczytajWezly(sciezka);
-    return std::any_of(lista.begin(), lista.end(), [&](const WpisWezla& w) { return w.ip == ip && w.port == port; });
-}
 
 int wypiszListe(const std::string& sciezka) {
     if (!sprawdzPlikDanychLubZglos(sciezka)) return kodBledu;
@@ -37,17 +30,24 @@ int dodaj(const std::string& sciezka, const std::string& ip, const std::string& 
     }
     if (!sprawdzPlikDanychLubZglos(sciezka)) return kodBledu;
     const std::string wpis = ip + ":" + std::to_string(port);
-    if (czyNaLiscie(sciezka, ip, port)) {
-        wypiszLinie(wpis + " jest juz na liscie (" + sciezka + ").");
-        return kodSukcesu;
+    switch (dodajWezel(sciezka, ip, port, "", "")) {
+        case WynikZmianyListy::Dodano:
+            wypiszLinie("Dodano " + wpis + " (" + sciezka + ").");
+            return kodSukcesu;
+        case WynikZmianyListy::JuzJest:
+            wypiszLinie(wpis + " jest juz na liscie (" + sciezka + ").");
+            return kodSukcesu;
+        case WynikZmianyListy::Pelna:
+            wypiszBlad("Lista jest pelna (" + std::to_string(maksWezlow) + " wpisow): nie dodano " + wpis + " (" +
+                       sciezka + ").");
+            return kodBledu;
+        case WynikZmianyListy::Niepoprawny:
+            wypiszBlad("Niepoprawny wpis " + wpis + ".");
+            return kodBledu;
+        default:
+            wypiszBlad("Nie udalo sie zapisac pliku " + sciezka + ".");
+            return kodBledu;
     }
-    dodajWezel(sciezka, ip, port, "", "");
-    if (!czyNaLiscie(sciezka, ip, port)) {
-        wypiszBlad("Nie udalo sie zapisac pliku " + sciezka + ".");
-        return kodBledu;
-    }
-    wypiszLinie("Dodano " + wpis + " (" + sciezka + ").");
-    return kodSukcesu;
 }
 
 // Any stored entry can be removed, also one the add checks would refuse.
@@ -59,17 +59,17 @@ int usun(const std::string& sciezka, const std::string& ip, const std::string& t
     }
     if (!sprawdzPlikDanychLubZglos(sciezka)) return kodBledu;
     const std::string wpis = ip + ":" + std::to_string(port);
-    if (!czyNaLiscie(sciezka, ip, port)) {
-        wypiszBlad("Nie ma " + wpis + " na liscie (" + sciezka + ").");
-        return kodBledu;
+    switch (usunWezel(sciezka, ip, port)) {
+        case WynikZmianyListy::Usunieto:
+            wypiszLinie("Usunieto " + wpis + " (" + sciezka + ").");
+            return kodSukcesu;
+        case WynikZmianyListy::NieMa:
+            wypiszBlad("Nie ma " + wpis + " na liscie (" + sciezka + ").");
+            return kodBledu;
+        default:
+            wypiszBlad("Nie udalo sie zapisac pliku " + sciezka + ".");
+            return kodBledu;
     }
-    usunWezel(sciezka, ip, port);
-    if (czyNaLiscie(sciezka, ip, port)) {
-        wypiszBlad("Nie udalo sie zapisac pliku " + sciezka + ".");
-        return kodBledu;
-    }
-    wypiszLinie("Usunieto " + wpis + " (" + sciezka + ").");
-    return kodSukcesu;
 }
 
 int polecenieListy(const std::string& nazwa, const std::string& sciezka, const Argumenty& argumenty) {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "helpers.h"
 #include "network/node_list.h"
+#include "test_support/small_disk.h"
 
 namespace {
 
@@ -235,6 +237,66 @@ TEST_F(PlikWezlow, ScalenieBezWypelnieniaTylkoDopisuje) {
     EXPECT_EQ(dodajWezly(sciezka, {}, -1), 0);
     EXPECT_EQ(dodajWezly(folder.plik("brak.dat"), {}, -1), 0);
     EXPECT_FALSE(std::ifstream(folder.plik("brak.dat")).good());
+}
+
+// Each change says what it did, and a failed write is never reported as done.
+TEST_F(PlikWezlow, WynikZmianyMowiCoSieStalo) {
+    std::string pelna;
+    for (std::size_t i = 0; i < maksWezlow; ++i) pelna += "10.1.0." + std::to_string(i) + " 7000 - -\n";
+    const std::string pelnaSciezka = folder.plik("pelna.dat");
+    zapiszPlik(pelnaSciezka, pelna);
+    const std::string bezFolderu = folder.plik("brak/wezly.dat");
+
+    struct Przypadek {
+        const char* opis;
+        std::function<WynikZmianyListy()> zmiana;
+        WynikZmianyListy oczekiwany;
+    };
+    using W = WynikZmianyListy;
+    const std::vector<Przypadek> przypadki = {
+        {"nowy", [&] { return dodajWezel(sciezka, "10.0.0.5", 7000, "", ""); }, W::Dodano},
+        {"drugi raz", [&] { return dodajWezel(sciezka, "10.0.0.5", 7000, "", ""); }, W::JuzJest},
+        {"wypelnia nazwe", [&] { return dodajWezel(sciezka, "10.0.0.5", 7000, "", "Dom"); }, W::JuzJest},
+        {"nie IPv4", [&] { return dodajWezel(sciezka, "wezel.lan", 7000, "", ""); }, W::Niepoprawny},
+        {"port 0", [&] { return dodajWezel(sciezka, "10.0.0.6", 0, "", ""); }, W::Niepoprawny},
+        {"pelna lista", [&] { return dodajWezel(pelnaSciezka, "10.9.9.9", 7000, "", ""); }, W::Pelna},
+        {"znany na pelnej", [&] { return dodajWezel(pelnaSciezka, "10.1.0.7", 7000, "", ""); }, W::JuzJest},
+        {"brak folderu", [&] { return dodajWezel(bezFolderu, "10.0.0.5", 7000, "", ""); }, W::BladZapisu},
+        {"usuniecie", [&] { return usunWezel(sciezka, "10.0.0.5", 7000); }, W::Usunieto},
+        {"usuniecie brakujacego", [&] { return usunWezel(sciezka, "10.0.0.5", 7000); }, W::NieMa},
+        {"usuniecie z brakujacego pliku", [&] { return usunWezel(bezFolderu, "10.0.0.5", 7000); }, W::NieMa},
+        {"zapis",
+         [&] {
+             return zapiszWezly(sciezka, {{"1.1.1.1", 1, "", ""}});
+         },
+         W::Zapisano},
+        {"zapis bez folderu",
+         [&] {
+             return zapiszWezly(bezFolderu, {{"1.1.1.1", 1, "", ""}});
+         },
+         W::BladZapisu},
+    };
+    for (const Przypadek& p : przypadki) {
+        EXPECT_EQ(p.zmiana(), p.oczekiwany) << p.opis;
+    }
+    EXPECT_EQ(czytajPlik(sciezka), "1.1.1.1 1 - -\n");
+    EXPECT_EQ(czytajPlik(pelnaSciezka), pelna);
+
+    // A merge that could not write appended nothing.
+    EXPECT_EQ(dodajWezly(bezFolderu, {{"10.0.0.5", 7000, "", ""}}, -1), 0);
+    EXPECT_EQ(dodajWezlyIUporzadkuj(bezFolderu, {{"10.0.0.5", 7000, "", ""}}, -1, {{"10.0.0.5", 7000}}), 0);
+}
+
+TEST(PlikWezlowNaPelnymDysku, UsuniecieBezZapisuToBlad) {
+    MalyDysk dysk(64 * 1024);
+    if (!dysk.czyZamontowany()) GTEST_SKIP() << dysk.powod();
+    const std::string sciezka = dysk.plik("wezly.dat");
+    const std::string tekst = "10.0.0.5 7000 - -\n10.0.0.6 7000 - -\n";
+    ASSERT_EQ(zapiszWezly(sciezka, parsujListeWezlow(tekst)), WynikZmianyListy::Zapisano);
+    dysk.zapelnij();
+    EXPECT_EQ(usunWezel(sciezka, "10.0.0.5", 7000), WynikZmianyListy::BladZapisu);
+    EXPECT_EQ(czytajPlik(sciezka), tekst);
+    dysk.zwolnij();
 }
 
 }  // namespace

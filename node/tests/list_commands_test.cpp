@@ -55,6 +55,21 @@ TEST_P(Listy, AnEntryWrittenByHandCanBeRemoved) {
     EXPECT_EQ(czytajPlik(plik()), "10.0.0.1 7000 - -\n");
 }
 
+// A full list is said to be full, not a failed write.
+TEST_P(Listy, AFullListIsReported) {
+    std::string pelna;
+    for (int i = 0; i < 1000; ++i)
+        pelna += "10.1." + std::to_string(i / 256) + "." + std::to_string(i % 256) + " 7000 - -\n";
+    zapiszPlik(plik(), pelna);
+    const WynikProcesu wynik = uruchom({"add", "10.0.0.5", "7000"});
+    EXPECT_EQ(wynik.kod, 1);
+    EXPECT_NE(wynik.bledy.find("pelna"), std::string::npos) << wynik.bledy;
+    EXPECT_EQ(wynik.bledy.find("zapisac"), std::string::npos) << wynik.bledy;
+    EXPECT_EQ(czytajPlik(plik()), pelna);
+    EXPECT_EQ(uruchom({"add", "10.1.0.7", "7000"}).wyjscie,
+              "10.1.0.7:7000 jest juz na liscie (" + GetParam().second + ").\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(WezlyISeedy, Listy,
                          ::testing::Values(std::make_pair(std::string("nodes"), std::string("wezly.dat")),
                                            std::make_pair(std::string("seeds"), std::string("seedy.dat"))),
