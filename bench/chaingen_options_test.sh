@@ -4,7 +4,7 @@ set -u
 generator="$1"
 folder="$(mktemp -d)"
 trap 'rm -rf "$folder"' EXIT
-cd "$folder"
+cd "$folder" || exit 1
 blad=0
 sprawdz() {  # expected code, where the usage goes, arguments...
     local kod="$1" strumien="$2"
