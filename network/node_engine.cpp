@@ -13,16 +13,20 @@
 namespace {
 
 // A thread whose exception ends only that thread, with a console line;
-// `poBledzie` then runs on it.
-template <typename Cialo, typename PoBledzie = void (*)()>
+// `poBledzie` then runs on it with the exception's text.
+template <typename Cialo, typename PoBledzie = void (*)(const std::string&)>
 std::thread watekZLinia(
-    std::string co, Cialo cialo, PoBledzie poBledzie = [] {}) {
+    std::string co, Cialo cialo, PoBledzie poBledzie = [](const std::string&) {}) {
     return std::thread([co = std::move(co), cialo = std::move(cialo), poBledzie]() mutable {
         try {
             cialo();
         } catch (const std::exception& e) {
             wypiszNaKonsole("BLAD: " + co + " przerwane (" + e.what() + ").\n");
-            poBledzie();
+            try {
+                poBledzie(e.what());
+            } catch (const std::exception&) {
+                // Nothing is left to tell; the thread must still end quietly.
+            }
         }
     });
 }
@@ -65,6 +69,10 @@ void SilnikWezla::ustawWlasnyWpis(int port, bool nasluchujacy) {
 }
 
 void SilnikWezla::ustawWlasnyPort(int port) {
+    // The check and the set under the lock the listening state changes
+    // under: a port checked just before listening began must not overwrite
+    // the listening entry.
+    std::lock_guard<std::mutex> blokada(mutexWlasnegoWpisu);
     ostatniWlasnyPort.store(port);
     if (nasluchuje.load()) return;
     ustawWlasnyWpis(port, false);
@@ -93,9 +101,12 @@ void SilnikWezla::uruchomNasluch(int port) {
 }
 
 void SilnikWezla::poGotowosci(int port) {
-    portNasluchu.store(port);
-    nasluchuje.store(true);
-    ustawWlasnyWpis(port, true);
+    {
+        std::lock_guard<std::mutex> blokada(mutexWlasnegoWpisu);
+        portNasluchu.store(port);
+        nasluchuje.store(true);
+        ustawWlasnyWpis(port, true);
+    }
 
     usunSiebieZListyWezlow(ustawienia.sciezkaWezlow, port);
     if (ustawienia.wykrywanie) {
@@ -143,6 +154,7 @@ void SilnikWezla::zatrzymajNasluch() {
         watki.swap(watkiObecnosci);
     }
     for (std::thread& watek : watki) watek.join();
+    std::lock_guard<std::mutex> blokada(mutexWlasnegoWpisu);
     if (nasluchuje.exchange(false)) ustawWlasnyWpis(portNasluchu.exchange(-1), false);
 }
 
@@ -301,7 +313,10 @@ void SilnikWezla::uruchomKopanie() {
                                           std::chrono::duration_cast<std::chrono::microseconds>(czas).count());
             }
         },
-        [this] { zatrzymajKopanieFlaga.store(true); });
+        [this](const std::string& blad) {
+            zatrzymajKopanieFlaga.store(true);
+            if (zdarzenia.kopanieZatrzymane) zdarzenia.kopanieZatrzymane("Kopanie zatrzymane: blad (" + blad + ").");
+        });
 }
 
 void SilnikWezla::zatrzymajKopanie() {

@@ -51,7 +51,7 @@ struct ZdarzeniaWezla {
     std::function<void()> bootstrapZakonczony;
     std::function<void(int sukcesy, int wszystkie, int kontekst)> rozgloszono;
     std::function<void(int wysokosc)> blokWykopany;
-    // The mining loop ended by itself (a block that could not be saved).
+    // The mining loop ended by itself (a block that could not be saved, an error).
     std::function<void(const std::string& powod)> kopanieZatrzymane;
     std::function<void(int wysokosc)> lancuchPrzyjety;
     std::function<void(const InformacjaORozwidleniu& rozwidlenie)> rozwidlenie;
@@ -142,6 +142,7 @@ private:
     std::atomic<bool> zatrzymajNasluchFlaga{false};
     std::atomic<bool> nasluchuje{false};
     std::atomic<int> portNasluchu{-1};
+    std::mutex mutexWlasnegoWpisu;  // over changes of nasluchuje and the own entry
     std::thread watekNasluchu;
     std::mutex mutexObecnosci;
     std::vector<std::thread> watkiObecnosci;
