@@ -76,6 +76,17 @@ bool czyProcesDziala(long pid) {
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
+std::atomic<SynchronizacjaFolderu> zastepczaSynchronizacja{nullptr};
+
+bool synchronizujFolder(const std::string& folder) {
+    if (const SynchronizacjaFolderu zastepcza = zastepczaSynchronizacja.load()) return zastepcza(folder);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool zsynchronizowany = ::fsync(fd) == 0;
+    ::close(fd);
+    return zsynchronizowany;
+}
+
 int usunPorzuconeObok(const std::string& folder, const std::string& nazwa) {
     DIR* katalog = ::opendir(folder.c_str());
     if (katalog == nullptr) return 0;
@@ -150,26 +161,31 @@ bool ZapisAtomowy::dopisz(const char* dane, std::size_t ile) {
     return ok;
 }
 
-bool ZapisAtomowy::zatwierdz() {
-    if (fd < 0) return false;
+WynikZastapienia ZapisAtomowy::zatwierdz() {
+    if (fd < 0) return WynikZastapienia::NieZastapiony;
     ok = ok && ::fsync(fd) == 0;
     if (::close(fd) != 0) ok = false;
     fd = -1;
     if (ok && ::rename(tymczasowy.c_str(), sciezka.c_str()) != 0) ok = false;
     if (!ok) {
         ::unlink(tymczasowy.c_str());
-        return false;
+        return WynikZastapienia::NieZastapiony;
     }
-
     // The rename itself must reach the disk too.
-    const int folder = ::open(folderPliku(sciezka).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) return false;
-    const bool zsynchronizowany = ::fsync(folder) == 0;
-    ::close(folder);
-    return zsynchronizowany;
+    return synchronizujFolder(folderPliku(sciezka)) ? WynikZastapienia::Zastapiony
+                                                    : WynikZastapienia::ZastapionyBezSynchronizacji;
+}
+
+WynikZastapienia zastapPlik(const std::string& sciezka, const std::string& tresc, mode_t tryb) {
+    ZapisAtomowy zapis(sciezka, tryb);
+    if (!zapis.dopisz(tresc.data(), tresc.size())) return WynikZastapienia::NieZastapiony;
+    return zapis.zatwierdz();
 }
 
 bool zapiszPlikAtomowo(const std::string& sciezka, const std::string& tresc, mode_t tryb) {
-    ZapisAtomowy zapis(sciezka, tryb);
-    return zapis.dopisz(tresc.data(), tresc.size()) && zapis.zatwierdz();
+    return zastapPlik(sciezka, tresc, tryb) != WynikZastapienia::NieZastapiony;
+}
+
+void ustawSynchronizacjeFolderu(SynchronizacjaFolderu synchronizacja) {
+    zastepczaSynchronizacja.store(synchronizacja);
 }

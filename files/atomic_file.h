@@ -4,13 +4,22 @@
 #include <sys/types.h>
 #include <vector>
 
+// What a replace did. After the rename the file holds the new content
+// whatever the folder's sync says: ZastapionyBezSynchronizacji means only
+// that the new name may not survive a power loss.
+enum class WynikZastapienia { Zastapiony, ZastapionyBezSynchronizacji, NieZastapiony };
+
 // Replaces `sciezka` with `tresc`: writes a temporary file in the same folder,
-// flushes it to disk and renames it over the old one. The file is either the
-// old or the new content, never a mix. `tryb` is the mode of a new file.
-// A symbolic link stays a link: its target is replaced, with the temporary
-// file beside the target. A target that exists but is not a regular file
-// (a FIFO, a device, a folder) is never replaced.
-// False (and the old file untouched) when any step failed.
+// flushes it to disk, renames it over the old one and syncs the folder. The
+// file is either the old or the new content, never a mix. `tryb` is the mode
+// of a new file. A symbolic link stays a link: its target is replaced, with
+// the temporary file beside the target. A target that exists but is not a
+// regular file (a FIFO, a device, a folder) is never replaced.
+// NieZastapiony (and the old file untouched) when any step before the rename
+// failed.
+WynikZastapienia zastapPlik(const std::string& sciezka, const std::string& tresc, mode_t tryb = 0644);
+
+// zastapPlik, true when the file was replaced (synced folder or not).
 bool zapiszPlikAtomowo(const std::string& sciezka, const std::string& tresc, mode_t tryb = 0644);
 
 // The same, with the content handed over in pieces, so that a large file
@@ -25,7 +34,7 @@ public:
     ZapisAtomowy& operator=(const ZapisAtomowy&) = delete;
 
     bool dopisz(const char* dane, std::size_t ile);
-    bool zatwierdz();
+    WynikZastapienia zatwierdz();
 
 private:
     std::string sciezka;  // the file replaced: the path, or the end of its links
@@ -48,3 +57,8 @@ std::string celZapisu(const std::string& sciezka);
 // else is touched. For a program that holds the folder's instance lock, at
 // its start. Returns how many were removed.
 int usunPorzuconePlikiTymczasowe(const std::string& folder, const std::vector<std::string>& nazwyPlikow);
+
+// For tests: replaces the sync of the folder after a rename (nullptr: the
+// real fsync), so that a folder that cannot be synced can be met.
+using SynchronizacjaFolderu = bool (*)(const std::string& folder);
+void ustawSynchronizacjeFolderu(SynchronizacjaFolderu synchronizacja);

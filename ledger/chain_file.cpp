@@ -289,8 +289,9 @@ bool wczytajLancuchZTekstu(Blockchain& lancuch, const std::string& tekst) {
     return wczytajZWidoku(lancuch, tekst);
 }
 
-bool przejdzBlokiTekstu(std::string_view tekst,
-                        const std::function<void(const Blok& blok, std::uint64_t poczatek, std::uint64_t koniec)>& naBlok) {
+bool przejdzBlokiTekstu(
+    std::string_view tekst,
+    const std::function<void(const Blok& blok, std::uint64_t poczatek, std::uint64_t koniec)>& naBlok) {
     // One block object for all records: its strings keep their storage.
     Blok blok = SkladanieBloku::pusty();
     try {
@@ -417,7 +418,7 @@ OdczytZaZnanym wczytajZaZnanym(const std::string& sciezka, std::size_t dlugosc,
 
 namespace {
 
-bool zapiszTekstLancucha(const Blockchain& lancuch, const std::string& sciezka) {
+WynikZastapienia zapiszTekstLancucha(const Blockchain& lancuch, const std::string& sciezka) {
     // Written in pieces of about a megabyte: the whole text never sits in
     // memory, which for a long chain saves more than building it costs.
     constexpr std::size_t kawalek = 1 << 20;
@@ -428,17 +429,25 @@ bool zapiszTekstLancucha(const Blockchain& lancuch, const std::string& sciezka) 
     for (const auto& blok : lancuch.pobierzBloki()) {
         dopiszRekord(bufor, blok);
         if (bufor.size() >= kawalek) {
-            if (!zapis.dopisz(bufor.data(), bufor.size())) return false;
+            if (!zapis.dopisz(bufor.data(), bufor.size())) return WynikZastapienia::NieZastapiony;
             bufor.clear();
         }
     }
-    return zapis.dopisz(bufor.data(), bufor.size()) && zapis.zatwierdz();
+    if (!zapis.dopisz(bufor.data(), bufor.size())) return WynikZastapienia::NieZastapiony;
+    return zapis.zatwierdz();
 }
 
 }  // namespace
 
+bool zastapionyZLinia(WynikZastapienia wynik, const std::string& sciezka) {
+    if (wynik == WynikZastapienia::ZastapionyBezSynchronizacji)
+        wypiszNaKonsole("Zapisano plik " + sciezka +
+                        ", ale nie udalo sie zsynchronizowac folderu: zapis moze nie przetrwac awarii zasilania.\n");
+    return wynik != WynikZastapienia::NieZastapiony;
+}
+
 bool zapiszLancuchDoPliku(const Blockchain& lancuch, const std::string& sciezka) {
-    if (zapiszTekstLancucha(lancuch, sciezka)) return true;
+    if (zastapionyZLinia(zapiszTekstLancucha(lancuch, sciezka), sciezka)) return true;
     wypiszNaKonsole("Nie udalo sie zapisac lancucha do pliku " + sciezka + ".\n");
     return false;
 }

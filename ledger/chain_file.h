@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "blockchain.h"
+#include "files/atomic_file.h"
 #include "files/folder_lock.h"
 
 std::string lancuchNaTekst(const Blockchain& lancuch);
@@ -79,8 +80,14 @@ OdczytZaZnanym wczytajZaZnanym(const std::string& sciezka, std::size_t dlugosc,
 std::size_t poczatekOstatniegoRekordu(std::string_view tekst);
 
 // Under mutexPlikuLancucha; atomic replace (through a symbolic link to its
-// target). True only when all of it succeeded; a failure writes a console line.
+// target). True when the file holds the chain; a failure writes a console
+// line, and so does a folder that could not be synced after the replace (the
+// chain is in the file, so the caller keeps it).
 bool zapiszLancuchDoPliku(const Blockchain& lancuch, const std::string& sciezka);
+
+// True when `wynik` says the file was replaced; a replace whose folder could
+// not be synced gets a console line.
+bool zastapionyZLinia(WynikZastapienia wynik, const std::string& sciezka);
 
 // Guards every single read or write of the chain file.
 extern std::mutex mutexPlikuLancucha;

@@ -172,7 +172,14 @@ bool zastapOgonPlikuLancucha(const std::string& sciezka, std::uint64_t ciecie, s
             return false;
         wezel = static_cast<std::uint64_t>(info.st_ino);
     }
-    if (!zapiszPlikAtomowo(redo, tekstRedo(ciecie, wezel, kotwica, tekst))) return false;
+    // A redo record that may not survive a crash must not lead the change: a
+    // record left behind would finish, at the next start, a change that was
+    // given up.
+    const WynikZastapienia zapisRedo = zastapPlik(redo, tekstRedo(ciecie, wezel, kotwica, tekst));
+    if (zapisRedo != WynikZastapienia::Zastapiony) {
+        if (zapisRedo == WynikZastapienia::ZastapionyBezSynchronizacji) std::remove(redo.c_str());
+        return false;
+    }
     if (przytnijIDopisz(sciezka, ciecie, tekst)) {
         std::remove(redo.c_str());
         return true;
@@ -195,7 +202,7 @@ bool przepiszOdPozycji(const std::string& sciezka, std::uint64_t ciecie, std::st
         if (!czytajZakres(*fd, pozycja, ile, kawalek) || !zapis.dopisz(kawalek.data(), kawalek.size())) return false;
         pozycja += ile;
     }
-    return zapis.dopisz(tekst.data(), tekst.size()) && zapis.zatwierdz();
+    return zapis.dopisz(tekst.data(), tekst.size()) && zastapionyZLinia(zapis.zatwierdz(), sciezka);
 }
 
 bool przytnijPlikLancucha(const std::string& sciezka, std::uint64_t rozmiar) {

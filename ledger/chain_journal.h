@@ -24,12 +24,16 @@ bool dopiszDoPlikuLancucha(const std::string& sciezka, std::uint64_t rozmiar, st
 // Cuts the file at `ciecie` bytes and appends `tekst`, through the redo
 // record (which names the file's inode and holds the bytes just before the
 // cut, so that it is never applied to another file). When the write fails the
-// old records are put back and the result is false.
+// old records are put back and the result is false; so it is, with the file
+// untouched and no redo record left, when the redo record's folder cannot be
+// synced.
 bool zastapOgonPlikuLancucha(const std::string& sciezka, std::uint64_t ciecie, std::string_view tekst);
 
 // The file's first `ciecie` bytes and then `tekst`, as a new file that
 // replaces it (atomic replace): for a cut so deep that the old records would
-// not fit a redo record. The bytes are copied in pieces.
+// not fit a redo record. The bytes are copied in pieces. True once the file
+// is replaced, even when its folder could not be synced after (a console
+// line says so).
 bool przepiszOdPozycji(const std::string& sciezka, std::uint64_t ciecie, std::string_view tekst);
 
 // Cuts the file at `rozmiar` bytes (dropping a torn last record) and syncs it.

@@ -84,14 +84,14 @@ TEST(ZapisAtomowy, PiecesBecomeTheFileOnlyWhenCommitted) {
     ASSERT_TRUE(zapis.dopisz("no", 2));
     ASSERT_TRUE(zapis.dopisz("", 0));
     ASSERT_TRUE(zapis.dopisz("wy\n", 3));
-    ASSERT_TRUE(zapis.zatwierdz());
+    ASSERT_EQ(zapis.zatwierdz(), WynikZastapienia::Zastapiony);
     EXPECT_EQ(czytajPlik(plik), "nowy\n");
-    EXPECT_FALSE(zapis.zatwierdz()) << "one commit per write";
+    EXPECT_EQ(zapis.zatwierdz(), WynikZastapienia::NieZastapiony) << "one commit per write";
     EXPECT_EQ(liczbaPlikow(folder.sciezka), 1);
 
     ZapisAtomowy bezFolderu(folder.plik("brak/plik.dat"));
     EXPECT_FALSE(bezFolderu.dopisz("x", 1));
-    EXPECT_FALSE(bezFolderu.zatwierdz());
+    EXPECT_EQ(bezFolderu.zatwierdz(), WynikZastapienia::NieZastapiony);
 }
 
 TEST(ZapiszPlikAtomowo, RelativePathUsesWorkingFolder) {
@@ -182,7 +182,7 @@ TEST(ZapiszPlikAtomowo, NeverReplacesWhatIsNotARegularFile) {
         EXPECT_FALSE(zapiszPlikAtomowo(plik, "x"));
         ZapisAtomowy zapis(plik);
         EXPECT_FALSE(zapis.dopisz("x", 1));
-        EXPECT_FALSE(zapis.zatwierdz());
+        EXPECT_EQ(zapis.zatwierdz(), WynikZastapienia::NieZastapiony);
     }
     struct stat s {};
     ASSERT_EQ(::stat(fifo.c_str(), &s), 0);
