@@ -41,14 +41,14 @@ const std::string wstawkaTymczasowego = ".tmp.";
 
 // Created exclusively, so two writers (threads or processes) never share one.
 // The pid in the name tells a later start whose file it was.
-int utworzPlikTymczasowy(const std::string& sciezka, mode_t tryb, std::string& nazwa) {
+Deskryptor utworzPlikTymczasowy(const std::string& sciezka, mode_t tryb, std::string& nazwa) {
     static std::atomic<unsigned> licznik{0};
     for (int proba = 0; proba < 100; ++proba) {
         nazwa = sciezka + wstawkaTymczasowego + std::to_string(::getpid()) + "." + std::to_string(licznik++);
-        const int fd = ::open(nazwa.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, tryb);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        Deskryptor fd(::open(nazwa.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, tryb));
+        if (fd.czyOtwarty() || errno != EEXIST) return fd;
     }
-    return -1;
+    return Deskryptor();
 }
 
 // Digits only, at least one.
@@ -80,23 +80,21 @@ std::atomic<SynchronizacjaFolderu> zastepczaSynchronizacja{nullptr};
 
 bool synchronizujFolder(const std::string& folder) {
     if (const SynchronizacjaFolderu zastepcza = zastepczaSynchronizacja.load()) return zastepcza(folder);
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool zsynchronizowany = ::fsync(fd) == 0;
-    ::close(fd);
-    return zsynchronizowany;
+    const Deskryptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return fd.czyOtwarty() && ::fsync(*fd) == 0;
 }
 
 int usunPorzuconeObok(const std::string& folder, const std::string& nazwa) {
-    DIR* katalog = ::opendir(folder.c_str());
-    if (katalog == nullptr) return 0;
     std::vector<std::string> doUsuniecia;
-    while (const dirent* wpis = ::readdir(katalog)) {
-        const std::string plik = wpis->d_name;
-        const long pid = pidTymczasowego(plik, nazwa);
-        if (pid >= 0 && !czyProcesDziala(pid)) doUsuniecia.push_back(plik);
+    {
+        const Katalog katalog(::opendir(folder.c_str()));
+        if (!katalog) return 0;
+        while (const dirent* wpis = ::readdir(katalog.get())) {
+            const std::string plik = wpis->d_name;
+            const long pid = pidTymczasowego(plik, nazwa);
+            if (pid >= 0 && !czyProcesDziala(pid)) doUsuniecia.push_back(plik);
+        }
     }
-    ::closedir(katalog);
     int usuniete = 0;
     for (const std::string& plik : doUsuniecia) {
         const std::string sciezka = folder + "/" + plik;
@@ -146,26 +144,26 @@ ZapisAtomowy::ZapisAtomowy(const std::string& sciezka_, mode_t tryb) : sciezka(c
     struct stat informacje {};
     if (::stat(sciezka.c_str(), &informacje) == 0 && !S_ISREG(informacje.st_mode)) return;
     fd = utworzPlikTymczasowy(sciezka, tryb, tymczasowy);
-    ok = fd >= 0;
+    ok = fd.czyOtwarty();
 }
 
 ZapisAtomowy::~ZapisAtomowy() {
-    if (fd >= 0) {
-        ::close(fd);
+    // Not committed: the temporary file goes.
+    if (fd.czyOtwarty()) {
+        fd.zamknij();
         ::unlink(tymczasowy.c_str());
     }
 }
 
 bool ZapisAtomowy::dopisz(const char* dane, std::size_t ile) {
-    if (ok && !zapiszWszystko(fd, dane, ile)) ok = false;
+    if (ok && !zapiszWszystko(*fd, dane, ile)) ok = false;
     return ok;
 }
 
 WynikZastapienia ZapisAtomowy::zatwierdz() {
-    if (fd < 0) return WynikZastapienia::NieZastapiony;
-    ok = ok && ::fsync(fd) == 0;
-    if (::close(fd) != 0) ok = false;
-    fd = -1;
+    if (!fd.czyOtwarty()) return WynikZastapienia::NieZastapiony;
+    ok = ok && ::fsync(*fd) == 0;
+    if (!fd.zamknij()) ok = false;
     if (ok && ::rename(tymczasowy.c_str(), sciezka.c_str()) != 0) ok = false;
     if (!ok) {
         ::unlink(tymczasowy.c_str());

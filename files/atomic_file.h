@@ -4,6 +4,8 @@
 #include <sys/types.h>
 #include <vector>
 
+#include "files/descriptor.h"
+
 // What a replace did. After the rename the file holds the new content
 // whatever the folder's sync says: ZastapionyBezSynchronizacji means only
 // that the new name may not survive a power loss.
@@ -39,7 +41,7 @@ public:
 private:
     std::string sciezka;  // the file replaced: the path, or the end of its links
     std::string tymczasowy;
-    int fd = -1;
+    Deskryptor fd;
     bool ok = false;
 };
 

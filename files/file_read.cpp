@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "files/descriptor.h"
+
 ZawartoscPliku::~ZawartoscPliku() {
     zwolnij();
 }
@@ -37,10 +39,10 @@ bool ZawartoscPliku::zarezerwuj(std::size_t ile) {
 
 namespace {
 
-// Opened without blocking; -1 with `stan` set when it is not a readable regular file.
-int otworzZwykly(const std::string& sciezka, StanPliku& stan, struct stat& informacje) {
-    const int fd = ::open(sciezka.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
+// Opened without blocking; closed, with `stan` set, when it is not a readable regular file.
+Deskryptor otworzZwykly(const std::string& sciezka, StanPliku& stan, struct stat& informacje) {
+    Deskryptor fd(::open(sciezka.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!fd.czyOtwarty()) {
         if (errno == ENOENT || errno == ENOTDIR) {
             stan = StanPliku::Brak;
         } else if (errno == EACCES || errno == EPERM) {
@@ -50,17 +52,15 @@ int otworzZwykly(const std::string& sciezka, StanPliku& stan, struct stat& infor
         } else {
             stan = StanPliku::BladOdczytu;
         }
-        return -1;
+        return fd;
     }
-    if (::fstat(fd, &informacje) != 0) {
-        ::close(fd);
+    if (::fstat(*fd, &informacje) != 0) {
         stan = StanPliku::BladOdczytu;
-        return -1;
+        return Deskryptor();
     }
     if (!S_ISREG(informacje.st_mode)) {
-        ::close(fd);
         stan = StanPliku::NieZwykly;
-        return -1;
+        return Deskryptor();
     }
     stan = StanPliku::Zwykly;
     return fd;
@@ -71,8 +71,7 @@ int otworzZwykly(const std::string& sciezka, StanPliku& stan, struct stat& infor
 StanPliku zbadajPlik(const std::string& sciezka) {
     StanPliku stan = StanPliku::Brak;
     struct stat informacje {};
-    const int fd = otworzZwykly(sciezka, stan, informacje);
-    if (fd >= 0) ::close(fd);
+    otworzZwykly(sciezka, stan, informacje);
     return stan;
 }
 
@@ -80,13 +79,13 @@ StanPliku czytajKawalkami(const std::string& sciezka, std::size_t kawalek,
                           const std::function<bool(std::size_t pozycja, std::string_view dane)>& naKawalek) {
     StanPliku stan = StanPliku::Brak;
     struct stat informacje {};
-    const int fd = otworzZwykly(sciezka, stan, informacje);
-    if (fd < 0) return stan;
+    const Deskryptor fd = otworzZwykly(sciezka, stan, informacje);
+    if (!fd.czyOtwarty()) return stan;
     if (kawalek == 0) kawalek = 1;
     const std::unique_ptr<char[]> bufor(new char[kawalek]);
     std::size_t pozycja = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, bufor.get(), kawalek);
+        const ssize_t n = ::read(*fd, bufor.get(), kawalek);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) stan = StanPliku::BladOdczytu;
         if (n <= 0) break;
@@ -94,15 +93,14 @@ StanPliku czytajKawalkami(const std::string& sciezka, std::size_t kawalek,
         if (!naKawalek(pozycja, std::string_view(bufor.get(), ile))) break;
         pozycja += ile;
     }
-    ::close(fd);
     return stan;
 }
 
 bool ZawartoscPliku::wczytaj(const std::string& sciezka) {
     zwolnij();
     struct stat informacje {};
-    const int fd = otworzZwykly(sciezka, stanOdczytu, informacje);
-    if (fd < 0) return false;
+    Deskryptor fd = otworzZwykly(sciezka, stanOdczytu, informacje);
+    if (!fd.czyOtwarty()) return false;
     std::size_t oczekiwany = 0;
     if (informacje.st_size > 0) oczekiwany = static_cast<std::size_t>(informacje.st_size);
     // One byte more than the size, so that the end is seen without growing.
@@ -112,7 +110,7 @@ bool ZawartoscPliku::wczytaj(const std::string& sciezka) {
             ok = false;
             break;
         }
-        const ssize_t n = ::read(fd, pamiec + rozmiar, pojemnosc - rozmiar);
+        const ssize_t n = ::read(*fd, pamiec + rozmiar, pojemnosc - rozmiar);
         if (n < 0) {
             if (errno == EINTR) continue;
             ok = false;
@@ -122,7 +120,7 @@ bool ZawartoscPliku::wczytaj(const std::string& sciezka) {
             rozmiar += static_cast<std::size_t>(n);
         }
     }
-    ::close(fd);
+    fd.zamknij();
     if (!ok) {
         zwolnij();
         stanOdczytu = StanPliku::BladOdczytu;

@@ -6,13 +6,14 @@
 #include <unistd.h>
 
 #include "files/atomic_file.h"
+#include "files/descriptor.h"
 
 namespace {
 
-int otworzPlikBlokady(const std::string& sciezka) {
-    int fd = ::open(sciezka.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+Deskryptor otworzPlikBlokady(const std::string& sciezka) {
+    Deskryptor fd(::open(sciezka.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644));
     // A lock file that exists but is not writable still locks.
-    if (fd < 0 && errno == EACCES) fd = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC);
+    if (!fd.czyOtwarty() && errno == EACCES) fd = Deskryptor(::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC));
     return fd;
 }
 
@@ -20,16 +21,13 @@ int otworzPlikBlokady(const std::string& sciezka) {
 
 BlokadaFolderu::BlokadaFolderu(const std::string& folder) {
     const std::string sciezka = (folder.empty() ? std::string(".") : folder) + "/" + plikBlokadyFolderu;
-    const int fd = otworzPlikBlokady(sciezka);
-    if (fd < 0) {
+    Deskryptor fd = otworzPlikBlokady(sciezka);
+    if (!fd.czyOtwarty()) {
         brakPliku = true;
         return;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        return;
-    }
-    deskryptor = fd;
+    if (::flock(*fd, LOCK_EX | LOCK_NB) != 0) return;
+    deskryptor = fd.oddaj();
 }
 
 BlokadaFolderu::~BlokadaFolderu() {
@@ -37,15 +35,12 @@ BlokadaFolderu::~BlokadaFolderu() {
 }
 
 BlokadaMiedzyProcesami::BlokadaMiedzyProcesami(const std::string& sciezkaPliku, const std::string& nazwaBlokady) {
-    const int fd = otworzPlikBlokady(folderPliku(sciezkaPliku) + "/" + nazwaBlokady);
-    if (fd < 0) return;
-    while (::flock(fd, LOCK_EX) != 0) {
-        if (errno != EINTR) {
-            ::close(fd);
-            return;
-        }
+    Deskryptor fd = otworzPlikBlokady(folderPliku(sciezkaPliku) + "/" + nazwaBlokady);
+    if (!fd.czyOtwarty()) return;
+    while (::flock(*fd, LOCK_EX) != 0) {
+        if (errno != EINTR) return;
     }
-    deskryptor = fd;
+    deskryptor = fd.oddaj();
 }
 
 BlokadaMiedzyProcesami::~BlokadaMiedzyProcesami() {

@@ -9,6 +9,7 @@
 
 #include "console/console.h"
 #include "files/atomic_file.h"
+#include "files/descriptor.h"
 #include "files/file_read.h"
 
 #include <cerrno>
@@ -378,15 +379,15 @@ OdczytZaZnanym wczytajZaZnanym(const std::string& sciezka, std::size_t dlugosc,
     std::string reszta;
     {
         std::lock_guard<std::mutex> blokada(mutexPlikuLancucha);
-        const int fd = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-        if (fd < 0) return wynik;
+        const Deskryptor fd(::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+        if (!fd.czyOtwarty()) return wynik;
         struct stat info {};
-        bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+        bool ok = ::fstat(*fd, &info) == 0 && S_ISREG(info.st_mode) &&
                   static_cast<std::uint64_t>(info.st_size) >= dlugosc && od <= dlugosc;
         std::vector<char> bufor(256 * 1024);
         std::size_t pozycja = od;
         while (ok) {
-            const ssize_t n = ::pread(fd, bufor.data(), bufor.size(), static_cast<off_t>(pozycja));
+            const ssize_t n = ::pread(*fd, bufor.data(), bufor.size(), static_cast<off_t>(pozycja));
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) ok = false;
             if (n <= 0) break;
@@ -397,7 +398,6 @@ OdczytZaZnanym wczytajZaZnanym(const std::string& sciezka, std::size_t dlugosc,
             reszta.append(kawalek.data() + wZnanym, kawalek.size() - wZnanym);
             pozycja += kawalek.size();
         }
-        ::close(fd);
         if (!ok || pozycja < dlugosc) return wynik;
     }
     // The known text ends with a whole record, so the records after it parse

@@ -13,25 +13,12 @@
 #include "console/console.h"
 #include "crypto/sha256.h"
 #include "files/atomic_file.h"
+#include "files/descriptor.h"
 #include "files/file_read.h"
 
 namespace {
 
 const char* const naglowekRedo = "KETTLEBRIGHT-REDO 1\n";
-
-class Deskryptor {
-public:
-    explicit Deskryptor(int fd) : fd(fd) {}
-    ~Deskryptor() {
-        if (fd >= 0) ::close(fd);
-    }
-    Deskryptor(const Deskryptor&) = delete;
-    Deskryptor& operator=(const Deskryptor&) = delete;
-    int operator*() const { return fd; }
-
-private:
-    int fd;
-};
 
 bool zapiszWszystko(int fd, std::uint64_t pozycja, std::string_view tekst) {
     while (!tekst.empty()) {
@@ -139,21 +126,20 @@ bool dopiszDoPlikuLancucha(const std::string& sciezka, std::uint64_t rozmiar, st
 
 namespace {
 // The chain file opened for reading when it is a regular file of at least
-// `rozmiar` bytes; -1 otherwise.
-int otworzDoOdczytu(const std::string& sciezka, std::uint64_t rozmiar, struct stat& info) {
-    const int fd = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return -1;
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && static_cast<std::uint64_t>(info.st_size) >= rozmiar)
+// `rozmiar` bytes; closed otherwise.
+Deskryptor otworzDoOdczytu(const std::string& sciezka, std::uint64_t rozmiar, struct stat& info) {
+    Deskryptor fd(::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    if (fd.czyOtwarty() && ::fstat(*fd, &info) == 0 && S_ISREG(info.st_mode) &&
+        static_cast<std::uint64_t>(info.st_size) >= rozmiar)
         return fd;
-    ::close(fd);
-    return -1;
+    return Deskryptor();
 }
 }  // namespace
 
 bool czytajZPlikuLancucha(const std::string& sciezka, std::uint64_t od, std::uint64_t ile, std::string& dane) {
     std::lock_guard<std::mutex> blokada(mutexPlikuLancucha);
     struct stat info {};
-    Deskryptor fd(otworzDoOdczytu(sciezka, od + ile, info));
+    const Deskryptor fd = otworzDoOdczytu(sciezka, od + ile, info);
     return *fd >= 0 && czytajZakres(*fd, od, ile, dane);
 }
 
@@ -164,7 +150,7 @@ bool zastapOgonPlikuLancucha(const std::string& sciezka, std::uint64_t ciecie, s
     {
         std::lock_guard<std::mutex> blokada(mutexPlikuLancucha);
         struct stat info {};
-        Deskryptor fd(otworzDoOdczytu(sciezka, ciecie, info));
+        const Deskryptor fd = otworzDoOdczytu(sciezka, ciecie, info);
         if (*fd < 0) return false;
         const std::uint64_t odKotwicy = ciecie - std::min(ciecie, dlugoscKotwicy);
         if (!czytajZakres(*fd, odKotwicy, ciecie - odKotwicy, kotwica) ||
@@ -193,7 +179,7 @@ bool zastapOgonPlikuLancucha(const std::string& sciezka, std::uint64_t ciecie, s
 bool przepiszOdPozycji(const std::string& sciezka, std::uint64_t ciecie, std::string_view tekst) {
     std::lock_guard<std::mutex> blokada(mutexPlikuLancucha);
     struct stat info {};
-    Deskryptor fd(otworzDoOdczytu(sciezka, ciecie, info));
+    const Deskryptor fd = otworzDoOdczytu(sciezka, ciecie, info);
     if (*fd < 0) return false;
     ZapisAtomowy zapis(sciezka, 0644);
     std::string kawalek;

@@ -9,23 +9,21 @@
 #include <unistd.h>
 
 #include "chain_journal.h"
+#include "files/descriptor.h"
 
 namespace {
 
 bool dopisz(const std::string& sciezka, std::string_view tekst, bool nowy) {
-    const int fd = ::open(sciezka.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (nowy ? O_TRUNC : O_APPEND), 0600);
-    if (fd < 0) return false;
+    Deskryptor fd(::open(sciezka.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (nowy ? O_TRUNC : O_APPEND), 0600));
+    if (!fd.czyOtwarty()) return false;
     std::size_t zapisane = 0;
     while (zapisane < tekst.size()) {
-        const ssize_t n = ::write(fd, tekst.data() + zapisane, tekst.size() - zapisane);
+        const ssize_t n = ::write(*fd, tekst.data() + zapisane, tekst.size() - zapisane);
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ::close(fd);
-            return false;
-        }
+        if (n <= 0) return false;
         zapisane += static_cast<std::size_t>(n);
     }
-    return ::close(fd) == 0;
+    return fd.zamknij();
 }
 
 }  // namespace
@@ -111,13 +109,12 @@ void GaleziePoboczne::usunPozostawione(const std::string& prefiks) {
     const std::size_t ukosnik = prefiks.rfind('/');
     const std::string folder = ukosnik == std::string::npos ? "." : prefiks.substr(0, ukosnik);
     const std::string poczatek = ukosnik == std::string::npos ? prefiks : prefiks.substr(ukosnik + 1);
-    DIR* katalog = ::opendir(folder.c_str());
+    const Katalog katalog(::opendir(folder.c_str()));
     if (!katalog) return;
-    while (const dirent* wpis = ::readdir(katalog)) {
+    while (const dirent* wpis = ::readdir(katalog.get())) {
         const std::string nazwa = wpis->d_name;
         if (nazwa.size() <= poczatek.size() || nazwa.compare(0, poczatek.size(), poczatek) != 0) continue;
         if (nazwa.find_first_not_of("0123456789", poczatek.size()) != std::string::npos) continue;
         ::unlink((ukosnik == std::string::npos ? nazwa : folder + "/" + nazwa).c_str());
     }
-    ::closedir(katalog);
 }

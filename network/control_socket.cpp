@@ -138,8 +138,11 @@ bool SerwerSterowania::uruchom(const std::string& sciezka, Obsluga nowaObsluga) 
     wezel = static_cast<unsigned long long>(info.st_ino);
     obsluga = std::move(nowaObsluga);
     stop.store(false);
-    nasluch = gniazdo.oddaj();
+    nasluch = gniazdo.uchwyt();
+    // Handed over only once the thread runs: a thread that cannot start
+    // leaves the socket to `gniazdo`.
     watekPrzyjmowania = std::thread([this] { przyjmujWPetli(); });
+    gniazdo.oddaj();
     return true;
 }
 

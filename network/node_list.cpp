@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "files/atomic_file.h"
+#include "files/descriptor.h"
 #include "files/file_read.h"
 #include "network/discovery.h"
 #include "network/words.h"
@@ -93,22 +94,18 @@ bool czyWracaBezZmian(const WpisWezla& wpis) {
 }
 
 bool dopiszDoPliku(const std::string& sciezka, const std::string& tekst) {
-    int plik = open(sciezka.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (plik < 0) return false;
+    Deskryptor plik(open(sciezka.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644));
+    if (!plik.czyOtwarty()) return false;
     struct stat informacje {};
-    if (fstat(plik, &informacje) != 0 || !S_ISREG(informacje.st_mode)) {
-        close(plik);
-        return false;
-    }
+    if (fstat(*plik, &informacje) != 0 || !S_ISREG(informacje.st_mode)) return false;
     std::size_t zapisano = 0;
     while (zapisano < tekst.size()) {
-        ssize_t wynik = write(plik, tekst.data() + zapisano, tekst.size() - zapisano);
+        ssize_t wynik = write(*plik, tekst.data() + zapisano, tekst.size() - zapisano);
         if (wynik < 0 && errno == EINTR) continue;
         if (wynik <= 0) break;
         zapisano += static_cast<std::size_t>(wynik);
     }
-    close(plik);
-    return zapisano == tekst.size();
+    return plik.zamknij() && zapisano == tekst.size();
 }
 
 // Positions of the list's entries by (ip, port), the first of duplicates;

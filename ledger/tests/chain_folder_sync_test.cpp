@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 
 #include "chain_fixtures.h"
 #include "files/atomic_file.h"
@@ -58,6 +59,23 @@ TEST_F(FolderBezSynchronizacji, ZmianaOgonaBezTrwalegoRedoNieZachodzi) {
     ustawSynchronizacjeFolderu(nullptr);
     wyjscieZ([&] { EXPECT_EQ(dokonczPrzerwanaZmiane(plik), Dokonczenie::Nic); });
     EXPECT_EQ(czytajPlik(plik), "0123456789");
+}
+
+// A comparison that throws leaves the chain file closed.
+TEST(PlikLancuchaDeskryptor, WyjatekPorownaniaNieZostawiaOtwartegoPliku) {
+    FolderTymczasowy folder;
+    const std::string plik = folder.plik("blockchain.dat");
+    zapiszPlik(plik, std::string(1000, 'x'));
+    auto otwarte = [] {
+        int n = 0;
+        for ([[maybe_unused]] const auto& w : std::filesystem::directory_iterator("/proc/self/fd")) ++n;
+        return n;
+    };
+    const int przed = otwarte();
+    EXPECT_THROW(wczytajZaZnanym(plik, 100,
+                                 [](std::size_t, std::string_view) -> bool { throw std::runtime_error("porownanie"); }),
+                 std::runtime_error);
+    EXPECT_EQ(otwarte(), przed);
 }
 
 }  // namespace
