@@ -4,8 +4,19 @@
 #include "files/data_files.h"
 #include "network/node_engine.h"
 
+namespace {
+UstawieniaWezla& ustawieniaNowychSilnikow() {
+    static UstawieniaWezla ustawienia;
+    return ustawienia;
+}
+}  // namespace
+
+void MainWindow::ustawUstawieniaSilnika(const UstawieniaWezla& ustawienia) {
+    ustawieniaNowychSilnikow() = ustawienia;
+}
+
 void MainWindow::utworzSilnik() {
-    UstawieniaWezla ustawienia;
+    UstawieniaWezla ustawienia = ustawieniaNowychSilnikow();
     ustawienia.adres = portfel.kluczPublicznyHex();
     ustawienia.nazwa = nazwaUzytkownika.toStdString();
     ustawienia.identyfikator = identyfikatorWezla;

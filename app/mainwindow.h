@@ -21,6 +21,7 @@ class QToolButton;
 class KodQR;
 class Ui_MainWindow;
 class SilnikWezla;
+struct UstawieniaWezla;
 struct StraznikOkna;
 struct StanWidokow;
 
@@ -35,6 +36,10 @@ public:
     // for an empty or unknown code, whose texts stay Polish too).
     explicit MainWindow(const QString& nazwa, const QString& jezyk = QString(), QWidget* parent = nullptr);
     ~MainWindow() override;
+
+    // The engine settings of the windows made from now on, in place of the
+    // defaults; each window still sets its own address, name and identifier.
+    static void ustawUstawieniaSilnika(const UstawieniaWezla& ustawienia);
 
     // True when this window made the wallet (no recovery phrase exists for it).
     bool czyUtworzonoPortfelBezFrazy() const { return utworzonoPortfelBezFrazy; }

@@ -3,25 +3,22 @@
 #include <QPushButton>
 
 #include <arpa/inet.h>
-#include <net/if.h>
 #include <netinet/in.h>
-#include <sched.h>
 #include <sodium.h>
-#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <cstring>
 #include <future>
 
 #include "app/mainwindow.h"
 #include "ledger/chain_file.h"
+#include "network/node_engine.h"
 #include "network/service.h"
 #include "network/socket.h"
 
 namespace {
-bool izolowana = false;
+int portObecnosci = -1;
 
 bool czyPortWolny(int typ, int port) {
     const int s = ::socket(AF_INET, typ, 0);
@@ -36,32 +33,29 @@ bool czyPortWolny(int typ, int port) {
 }
 }  // namespace
 
-bool wejdzDoWlasnejSieci() {
-    if (::unshare(CLONE_NEWNET) != 0) return false;
-    const int s = ::socket(AF_INET, SOCK_DGRAM, 0);
-    if (s < 0) return false;
-    ifreq ifr{};
-    std::strncpy(ifr.ifr_name, "lo", IFNAMSIZ - 1);
-    bool ok = ::ioctl(s, SIOCGIFFLAGS, &ifr) == 0;
-    ifr.ifr_flags |= IFF_UP | IFF_RUNNING;
-    ok = ok && ::ioctl(s, SIOCSIFFLAGS, &ifr) == 0;
-    ::close(s);
-    return ok;
-}
-
-bool czySiecIzolowana() {
-    return izolowana;
+int portObecnosciOkien() {
+    return portObecnosci;
 }
 
 int uruchomTestyOkna(int argc, char** argv, const std::function<int(int, char**)>& testy) {
-    izolowana = wejdzDoWlasnejSieci();
-    if (!izolowana) qWarning("Bez wlasnej przestrzeni sieciowej: testy nasluchu beda pominiete.");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplikacja(argc, argv);
     if (sodium_init() < 0 || !inicjalizujSiec()) return 1;
+    portObecnosci = wolnyPort(SOCK_DGRAM);
+    if (portObecnosci < 0) return 1;
+    UstawieniaWezla ustawienia;
+    ustawienia.adresOgloszen = "127.0.0.1";
+    ustawienia.portWykrywaniaUdp = portObecnosci;
+    MainWindow::ustawUstawieniaSilnika(ustawienia);
     const int wynik = testy(argc, argv);
     zamknijSiec();
     return wynik;
+}
+
+void przetworzOdlozone() {
+    bool wykonany = false;
+    QTimer::singleShot(0, [&wykonany] { wykonany = true; });
+    while (!wykonany) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 bool czyPortTcpWolny(int port) {

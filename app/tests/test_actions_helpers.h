@@ -1,6 +1,7 @@
-// Shared pieces of the window action tests: a private network namespace, an
-// in-process peer node on loopback, and an answerer for the confirmation
-// question; the working folder, ports and file helpers of test_support.
+// Shared pieces of the window action tests: the windows' presence kept on
+// loopback, an in-process peer node on loopback, and an answerer for the
+// confirmation question; the working folder, ports and file helpers of
+// test_support.
 #pragma once
 #include <QApplication>
 #include <QDir>
@@ -25,12 +26,11 @@
 
 class MainWindow;
 
-// Moves the process into a network namespace of its own with only loopback
-// up, so presence broadcasts never leave the test. False when not allowed.
-bool wejdzDoWlasnejSieci();
-bool czySiecIzolowana();
+// The presence port of the test's windows: their engines announce to
+// 127.0.0.1 on it, a UDP port free when the test started, so presence never
+// leaves the machine and tests side by side do not hear each other.
+int portObecnosciOkien();
 
-// Must run before any thread is started: the namespace is per thread.
 int uruchomTestyOkna(int argc, char** argv, const std::function<int(int, char**)>& testy);
 
 #define KB_TEST_OKNA(Klasa)                                       \
@@ -40,6 +40,10 @@ int uruchomTestyOkna(int argc, char** argv, const std::function<int(int, char**)
             return QTest::qExec(&t, n, a);                        \
         });                                                       \
     }
+
+// Runs the event loop until a zero timer set now has fired, so every zero
+// timer set before it (what a window puts off until its start-up ends) has run.
+void przetworzOdlozone();
 
 // True when something can listen on the port again (the previous owner closed it).
 bool czyPortTcpWolny(int port);

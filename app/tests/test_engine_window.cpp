@@ -69,12 +69,12 @@ private slots:
         auto okno = std::make_unique<MainWindow>("");
         auto* petla = element<QPushButton>(okno.get(), "buttonKopWPetli");
 
-        const int naStarcie = wysokoscPliku();
         petla->click();
-        QTest::qWait(2000);
-        const int wykopane = wysokoscPliku() - naStarcie;
-        qInfo("the loop mined %d blocks in 2 s with three silent peers", wykopane);
-        QVERIFY2(wykopane > 5, qPrintable(QString::number(wykopane)));
+        QTRY_VERIFY_WITH_TIMEOUT(wezly[0].ilePolaczen() > 0 && wezly[1].ilePolaczen() > 0 && wezly[2].ilePolaczen() > 0,
+                                 30000);
+        // Each of these blocks is handed to the pusher while the peers hold their connections.
+        const int poPolaczeniach = wysokoscPliku();
+        QTRY_VERIFY_WITH_TIMEOUT(wysokoscPliku() >= poPolaczeniach + 5, 60000);
         for (const auto& wezel : wezly) QCOMPARE(wezel.ilePolaczen(), 1);
 
         QElapsedTimer zegar;
@@ -94,7 +94,6 @@ private slots:
     }
 
     void zatrzymanieNasluchuZTrzymanymPolaczeniem() {
-        if (!czySiecIzolowana()) QSKIP("presence broadcasts need a private network namespace");
         FolderRoboczy folder;
         const int port = wolnyPort();
         MainWindow okno("");

@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
+#include <memory>
 #include <string>
 
 #include "app/mainwindow.h"
@@ -35,10 +36,6 @@ class TestSieci : public QObject {
     }
 
 private slots:
-    void init() {
-        if (!czySiecIzolowana()) QSKIP("presence broadcasts need a private network namespace");
-    }
-
     void portNasluchu_data() {
         QTest::addColumn<QString>("port");
         QTest::addColumn<bool>("przyjety");
@@ -72,7 +69,13 @@ private slots:
                  tekstStatusu(pomaranczowy, QString("Uruchamianie nasluchu na porcie %1...").arg(port)));
         QVERIFY(!pole->isEnabled());
         QVERIFY(!przycisk->isEnabled());
-        QTRY_COMPARE(status->text(), tekstStatusu(zielony, QString("Nasluch aktywny na porcie %1.").arg(port)));
+        // Port 1 needs root and 65535 may be taken: either outcome is the listening's own.
+        QTRY_VERIFY(przycisk->isEnabled());
+        const QStringList wyniki = {
+            tekstStatusu(zielony, QString("Nasluch aktywny na porcie %1.").arg(port)),
+            tekstStatusu(czerwony,
+                         QString("BLAD: nie udalo sie nasluchiwac na porcie %1 (port juz zajety?).").arg(port))};
+        QVERIFY2(wyniki.contains(status->text()), qPrintable(status->text()));
         zatrzymajJesliAktywny(okno);
     }
 
@@ -99,7 +102,10 @@ private slots:
     void startGotowoscIZatrzymanie() {
         FolderRoboczy folder;
         const int port = wolnyPort();
-        WezelTestowy seed({"127.0.0.1 4243 " + std::string(64, 'a') + " Znajomy", "127.0.0.1 4244 - -"});
+        // Nodes the seed knows and the announced one: free ports, nobody answers there.
+        const int znajomy = wolnyPort(), drugi = wolnyPort(), biuro = wolnyPort();
+        WezelTestowy seed({"127.0.0.1 " + std::to_string(znajomy) + " " + std::string(64, 'a') + " Znajomy",
+                           "127.0.0.1 " + std::to_string(drugi) + " - -"});
         QVERIFY(seed.czyGotowy());
         // This node's own entry, which the start removes.
         zapiszPlik("wezly.dat", "127.0.0.1 " + QByteArray::number(port) + " - -\n");
@@ -122,7 +128,8 @@ private slots:
 
         // Own entry gone, so the node list was empty: the seed is contacted
         // and the nodes it knows arrive.
-        QTRY_COMPARE(wiersze(wezly), QStringList({"Znajomy - 127.0.0.1:4243", "127.0.0.1:4244"}));
+        QTRY_COMPARE(wiersze(wezly),
+                     QStringList({QString("Znajomy - 127.0.0.1:%1").arg(znajomy), QString("127.0.0.1:%1").arg(drugi)}));
         QCOMPARE(seed.ileZadan(), 1);
         QVERIFY(!czytajPlik("wezly.dat").contains("127.0.0.1 " + QByteArray::number(port) + " "));
 
@@ -131,9 +138,9 @@ private slots:
         zapiszZrzut(&okno, "siec_nasluch_dwa_wezly");
 
         // Another node's announcement reaches the presence listener.
-        QVERIFY(ogloszObecnosc(7000, "1a2b3c4d", "", "Biuro", "127.0.0.1", portWykrywania));
-        QTRY_COMPARE(status->text(), QString("Wykryto nowy wezel w sieci: 127.0.0.1:7000"));
-        QCOMPARE(wezly->item(2)->text(), QString("Biuro - 127.0.0.1:7000"));
+        QVERIFY(ogloszObecnosc(biuro, "1a2b3c4d", "", "Biuro", "127.0.0.1", portObecnosciOkien()));
+        QTRY_COMPARE(status->text(), QString("Wykryto nowy wezel w sieci: 127.0.0.1:%1").arg(biuro));
+        QCOMPARE(wezly->item(2)->text(), QString("Biuro - 127.0.0.1:%1").arg(biuro));
 
         przycisk->click();
         QCOMPARE(status->text(), tekstStatusu(czerwony, "Nieaktywny."));
@@ -142,7 +149,7 @@ private slots:
         QVERIFY(pole->isEnabled());
         QVERIFY(!timerPliku(&okno)->isActive());
         QVERIFY(czyPortTcpWolny(port));
-        QVERIFY(czyPortUdpWolny(portWykrywania));
+        QVERIFY(czyPortUdpWolny(portObecnosciOkien()));
 
         // A new start shows the coloured texts again.
         przycisk->click();
@@ -234,24 +241,27 @@ private slots:
 
     void seedStartujeBootstrapTylkoPrzyPustejLiscie() {
         FolderRoboczy folder;
-        WezelTestowy seed({"127.0.0.1 4243 - Znajomy"});
+        const int znajomy = wolnyPort();
+        WezelTestowy seed({"127.0.0.1 " + std::to_string(znajomy) + " - Znajomy"});
         WezelTestowy drugiSeed;
         QVERIFY(seed.czyGotowy() && drugiSeed.czyGotowy());
-        MainWindow okno("");
-        auto* wezly = element<QListWidget>(&okno, "listaWezlow");
+        auto okno = std::make_unique<MainWindow>("");
+        auto* wezly = element<QListWidget>(okno.get(), "listaWezlow");
 
         auto dodajSeed = [&](const WezelTestowy& s) {
-            element<QLineEdit>(&okno, "editIpSeeda")->setText("127.0.0.1");
-            element<QLineEdit>(&okno, "editPortSeeda")->setText(QString::number(s.port()));
-            element<QPushButton>(&okno, "buttonDodajSeed")->click();
+            element<QLineEdit>(okno.get(), "editIpSeeda")->setText("127.0.0.1");
+            element<QLineEdit>(okno.get(), "editPortSeeda")->setText(QString::number(s.port()));
+            element<QPushButton>(okno.get(), "buttonDodajSeed")->click();
         };
         dodajSeed(seed);  // listening is off
-        QTRY_COMPARE(wiersze(wezly), QStringList({"Znajomy - 127.0.0.1:4243"}));
+        QTRY_COMPARE(wiersze(wezly), QStringList({QString("Znajomy - 127.0.0.1:%1").arg(znajomy)}));
         QCOMPARE(seed.ileZadan(), 1);
 
         dodajSeed(drugiSeed);
-        QCOMPARE(element<QListWidget>(&okno, "listaSeedow")->count(), 2);
-        QTest::qWait(1000);
+        QCOMPARE(element<QListWidget>(okno.get(), "listaSeedow")->count(), 2);
+        // A bootstrap is handed to the pusher at once, and a closing window's
+        // engine lets the pushes in hand end first.
+        okno.reset();
         QCOMPARE(drugiSeed.ileZadan(), 0);
         QCOMPARE(seed.ileZadan(), 1);
     }

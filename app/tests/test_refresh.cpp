@@ -278,7 +278,7 @@ private slots:
         const QString wysokosc = QString("Wysokosc lancucha: %1 blokow (lokalnie)").arg(koncowy.wysokosc());
         QCOMPARE(element<QLabel>(&okno, "labelWysokoscLancucha")->text(), wysokosc);
         QCOMPARE(bloki->count(), koncowy.wysokosc());  // one reward per block, and the genesis note
-        QTest::qWait(100);                             // what the stopped loop had queued is delivered
+        QCoreApplication::sendPostedEvents();          // what the stopped loop had queued is delivered
 
         LicznikWywolan licznik;
         okno.installEventFilter(&licznik);

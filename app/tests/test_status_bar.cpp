@@ -32,10 +32,6 @@ class TestPaskaStanu : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        if (!czySiecIzolowana()) QSKIP("presence broadcasts need a private network namespace");
-    }
-
     void nasluchNaPasku() {
         FolderRoboczy folder;
         MainWindow okno("");
@@ -132,8 +128,7 @@ private slots:
                                 << "Pobieranie lancucha: 120" + spacja + "000 / 1" + spacja + "000" + spacja +
                                        "000 blokow";
         QTest::newRow("bez tysiecy") << "pl_PL" << 0 << 999 << "Pobieranie lancucha: 0 / 999 blokow";
-        QTest::newRow("niemiecki") << "de_DE" << 120000 << 1000000
-                                   << "Pobieranie lancucha: 120.000 / 1.000.000 blokow";
+        QTest::newRow("niemiecki") << "de_DE" << 120000 << 1000000 << "Pobieranie lancucha: 120.000 / 1.000.000 blokow";
         QTest::newRow("nieznany jezyk") << "xx_YY" << 15000 << 20000
                                         << "Pobieranie lancucha: 15" + spacja + "000 / 20" + spacja + "000 blokow";
         QTest::newRow("ostatni kawalek") << "" << 1000000 << 1000000 << QString();
@@ -225,7 +220,7 @@ private slots:
         {
             MainWindow okno("");
             QCOMPARE(element<QLineEdit>(&okno, "editPortNasluchu")->text(), QString::number(port));
-            QTest::qWait(300);
+            przetworzOdlozone();
             QCOMPARE(element<QLabel>(&okno, "labelStatusNasluchu")->text(), tekstStatusu(czerwony, "Nieaktywny."));
             QVERIFY(czyPortTcpWolny(port));
         }
@@ -262,7 +257,7 @@ private slots:
         FolderRoboczy folder;
         zapiszPlik("nasluch.txt", tresc);
         MainWindow okno("");
-        QTest::qWait(100);
+        przetworzOdlozone();
         QCOMPARE(element<QLineEdit>(&okno, "editPortNasluchu")->text(), QString("1700"));
         QCOMPARE(element<QLabel>(&okno, "labelStatusNasluchu")->text(), tekstStatusu(czerwony, "Nieaktywny."));
         QVERIFY(element<QPushButton>(&okno, "buttonNasluchuj")->isEnabled());
