@@ -3,9 +3,11 @@
 #include <arpa/inet.h>
 #include <atomic>
 #include <cerrno>
+#include <limits>
 #include <list>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -55,37 +57,15 @@ Gniazdo otworzNasluch(int port, const FunkcjaGotowosci& gotowy) {
     return nasluch;
 }
 
-}  // namespace
-
-void obslugujPolaczeniaWPetli(int port, const FunkcjaStopu& stop, const ObslugaWiadomosci& obsluga,
-                              const FunkcjaGotowosci& gotowy) {
-    Gniazdo nasluch = otworzNasluch(port, gotowy);
-    if (!nasluch.czyOtwarte()) return;
-
-    for (;;) {
-        if (stop()) break;
-        pollfd pfd{nasluch.uchwyt(), POLLIN, 0};
-        if (poll(&pfd, 1, 500) <= 0) continue;
-        sockaddr_in zrodlo{};
-        socklen_t dlugosc = sizeof zrodlo;
-        Gniazdo polaczenie(accept4(nasluch.uchwyt(), reinterpret_cast<sockaddr*>(&zrodlo), &dlugosc, SOCK_CLOEXEC));
-        if (!polaczenie.czyOtwarte()) continue;
-        obsluzJednoPolaczenie(std::move(polaczenie), adresTekstowo(zrodlo), obsluga, nullptr);
-    }
-}
-
-namespace {
-
 struct Obsluga {
     std::thread watek;
     std::string ip;
     std::atomic<bool> zakonczona{false};
 };
 
-}  // namespace
-
-void obslugujPolaczeniaRownolegleWPetli(int port, const FunkcjaStopu& stop, const ObslugaZadania& obsluga,
-                                        const FunkcjaGotowosci& gotowy, int maksObslug) {
+// The one accept loop of the service.
+void obslugujWPetli(int port, const FunkcjaStopu& stop, const ObslugaZadania& obsluga, const FunkcjaGotowosci& gotowy,
+                    int maksObslug, int maksZAdresu) {
     Gniazdo nasluch = otworzNasluch(port, gotowy);
     if (!nasluch.czyOtwarte()) return;
 
@@ -118,7 +98,7 @@ void obslugujPolaczeniaRownolegleWPetli(int port, const FunkcjaStopu& stop, cons
             const std::string ip = adresTekstowo(zrodlo);
             if (static_cast<int>(obslugi.size()) >= maksObslug) continue;
             auto licznik = naAdres.find(ip);
-            if (licznik != naAdres.end() && licznik->second >= maksPolaczenZAdresu) continue;
+            if (licznik != naAdres.end() && licznik->second >= maksZAdresu) continue;
 
             auto nowa = std::make_unique<Obsluga>();
             nowa->ip = ip;
@@ -138,6 +118,25 @@ void obslugujPolaczeniaRownolegleWPetli(int port, const FunkcjaStopu& stop, cons
     }
     przerwanie.przerwij();
     for (auto& wpis : obslugi) wpis->watek.join();
+}
+
+}  // namespace
+
+void obslugujPolaczeniaRownolegleWPetli(int port, const FunkcjaStopu& stop, const ObslugaZadania& obsluga,
+                                        const FunkcjaGotowosci& gotowy, int maksObslug) {
+    obslugujWPetli(port, stop, obsluga, gotowy, maksObslug, maksPolaczenZAdresu);
+}
+
+void obslugujPolaczeniaWPetli(int port, const FunkcjaStopu& stop, const ObslugaWiadomosci& obsluga,
+                              const FunkcjaGotowosci& gotowy) {
+    std::mutex jednoNaRaz;
+    obslugujWPetli(
+        port, stop,
+        [&](std::string&& wiadomosc, const std::string&) {
+            std::lock_guard<std::mutex> blokada(jednoNaRaz);
+            return obsluga(std::move(wiadomosc));
+        },
+        gotowy, 8, std::numeric_limits<int>::max());
 }
 
 std::vector<WpisWezla> wydzielLancuchZZadania(std::string& zadanie, StanWezla* stan, bool* maStan) {

@@ -12,25 +12,28 @@ using FunkcjaGotowosci = std::function<void(bool)>;
 // The handler may take the message over (it is not used after the call).
 using ObslugaWiadomosci = std::function<std::string(std::string&&)>;
 
-// Accepts one connection at a time; polls `stop` at least every half second
-// while idle. `gotowy` (optional) is called once before serving.
-void obslugujPolaczeniaWPetli(int port, const FunkcjaStopu& stop, const ObslugaWiadomosci& obsluga,
-                              const FunkcjaGotowosci& gotowy);
-
 // At most this many connections from one source address are served at once.
 constexpr int maksPolaczenZAdresu = 2;
 
-// Serves connections side by side, at most `maksObslug` at once and at most
-// maksPolaczenZAdresu from one address; a connection past either is closed at
-// once, so a stalled or flooding peer holds only its own handlers. `stop` is
-// polled every 100 ms; once it is true, receives and replies in progress are
-// abandoned and every handler is joined before returning. A handler that
-// throws ends its connection with a console line.
+// The service loop the programs run. Serves connections side by side, at
+// most `maksObslug` at once and at most maksPolaczenZAdresu from one address;
+// a connection past either is closed at once, so a stalled or flooding peer
+// holds only its own handlers. `gotowy` (optional) is called once, when the
+// port listens or could not be opened. `stop` is polled every 100 ms; once it
+// is true, receives and replies in progress are abandoned and every handler
+// is joined before returning. A handler that throws ends its connection with
+// a console line.
 using ObslugaZadania = std::function<std::string(std::string&& wiadomosc, const std::string& ipNadawcy)>;
 void obslugujPolaczeniaRownolegleWPetli(int port, const FunkcjaStopu& stop, const ObslugaZadania& obsluga,
                                         const FunkcjaGotowosci& gotowy, int maksObslug);
 
-// The chain exchange service of a node.
+// The same loop for a handler that keeps state of its own without a lock
+// (peers of the whole-chain exchange in tests): it is called for one request
+// at a time, and no source address is limited. No program runs it.
+void obslugujPolaczeniaWPetli(int port, const FunkcjaStopu& stop, const ObslugaWiadomosci& obsluga,
+                              const FunkcjaGotowosci& gotowy);
+
+// The whole-chain exchange service over `lancuch`, on obslugujPolaczeniaWPetli.
 void nasluchujIPrzyjmujLancuchyWPetli(Blockchain& lancuch, int port, const std::string& sciezkaLancucha,
                                       const std::string& sciezkaWezlow, const FunkcjaStopu& stop,
                                       const FunkcjaGotowosci& gotowy, const std::string& wlasnyAdres);

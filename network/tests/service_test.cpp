@@ -33,9 +33,14 @@ protected:
         std::promise<bool> gotowy;
         auto czyGotowy = gotowy.get_future();
         przebieg = std::async(std::launch::async, [this, g = std::move(gotowy)]() mutable {
-            nasluchujIPrzyjmujLancuchyWPetli(
-                lancuchUslugi, port, sciezkaLancucha, sciezkaWezlow, [this] { return stop.load(); },
-                [&g](bool ok) { g.set_value(ok); }, adresJa);
+            obslugujPolaczeniaRownolegleWPetli(
+                port, [this] { return stop.load(); },
+                [this](std::string&& wiadomosc, const std::string&) {
+                    std::lock_guard<std::mutex> blokada(mutexUslugi);
+                    return obsluzZadanieWymiany(lancuchUslugi, std::move(wiadomosc), port, sciezkaLancucha,
+                                                sciezkaWezlow, adresJa);
+                },
+                [&g](bool ok) { g.set_value(ok); }, 8);
         });
         ASSERT_EQ(czyGotowy.wait_for(5s), std::future_status::ready);
         ASSERT_TRUE(czyGotowy.get());
@@ -65,6 +70,7 @@ protected:
     FolderTymczasowy folder;
     std::string sciezkaLancucha = folder.plik("blockchain.dat");
     std::string sciezkaWezlow = folder.plik("wezly.dat");
+    std::mutex mutexUslugi;
     Blockchain lancuchUslugi;
     int port = 0;
     std::atomic<bool> stop{false};
@@ -134,7 +140,7 @@ TEST_F(Usluga, NieDluzszyLancuchDostajeCalaListe) {
     EXPECT_EQ(zPliku().pobierzBloki(), l.wlasny.pobierzBloki());
 }
 
-// A peer that stalls inside a header holds the service only up to the
+// A peer that stalls inside a header holds only its own handler, up to the
 // silence bound; a peer that sends nothing at all is simply closed.
 TEST_F(Usluga, ZawieszonyKlientZostajeRozlaczonyINastepnyObsluzony) {
     const std::string lista = "127.0.0.1 1 - -\n";
@@ -149,7 +155,8 @@ TEST_F(Usluga, ZawieszonyKlientZostajeRozlaczonyINastepnyObsluzony) {
     ASSERT_GE(zawieszony, 0);
     wyslijSurowo(zawieszony, "00000");
 
-    int nastepny = polaczZWezlem("127.0.0.1", port);
+    // From another address: the closed one may still count against 127.0.0.1.
+    int nastepny = polaczZAdresu("127.0.0.2", port);
     ASSERT_GE(nastepny, 0);
     ASSERT_TRUE(wyslijWiadomosc(nastepny, zadanie(l.wlasny, "")));
     pollfd pfd{nastepny, POLLIN, 0};
@@ -175,9 +182,9 @@ TEST(PetlaPolaczen, ZajetyPortZglaszaNiegotowosc) {
     ASSERT_GE(zajety, 0);
     std::vector<bool> zgloszenia;
     std::string wyjscie = wyjscieZ([&] {
-        obslugujPolaczeniaWPetli(
-            port, [] { return false; }, [](const std::string&) { return std::string(); },
-            [&](bool ok) { zgloszenia.push_back(ok); });
+        obslugujPolaczeniaRownolegleWPetli(
+            port, [] { return false; }, [](std::string&&, const std::string&) { return std::string(); },
+            [&](bool ok) { zgloszenia.push_back(ok); }, 8);
     });
     EXPECT_EQ(zgloszenia, std::vector<bool>{false});
     EXPECT_EQ(wyjscie, "BLAD: nie udalo sie zbindowac portu " + std::to_string(port) + " (moze jest juz zajety?).\n");
