@@ -11,16 +11,11 @@
 #include <QPushButton>
 
 #include "app/startup.h"
-#include "files/data_files.h"
+#include "network/node_folder.h"
 #include "network/fork.h"
 #include "network/node_engine.h"
 #include "ui_mainwindow.h"
-
-namespace {
-QString tekst(const char* zrodlo) {
-    return QCoreApplication::translate("Wlasne", zrodlo);
-}
-}  // namespace
+#include "app/own_texts.h"
 
 void MainWindow::zbudujRozwidlenie() {
     auto* ramka = new QWidget(ui->tabPrzeglad);
@@ -31,7 +26,7 @@ void MainWindow::zbudujRozwidlenie() {
     labelRozwidlenie->setObjectName(QStringLiteral("labelRozwidlenie"));
     labelRozwidlenie->setWordWrap(true);
     labelRozwidlenie->setStyleSheet(QStringLiteral("color: #c0392b;"));
-    buttonPrzelaczNaRozwidlenie = new QPushButton(tekst("Przelacz na dluzszy lancuch"), ramka);
+    buttonPrzelaczNaRozwidlenie = new QPushButton(Wlasne::tr("Przelacz na dluzszy lancuch"), ramka);
     buttonPrzelaczNaRozwidlenie->setObjectName(QStringLiteral("buttonPrzelaczNaRozwidlenie"));
     uklad->addWidget(labelRozwidlenie, 1);
     uklad->addWidget(buttonPrzelaczNaRozwidlenie);
@@ -41,7 +36,7 @@ void MainWindow::zbudujRozwidlenie() {
     connect(this, &MainWindow::rozwidlenieWykryte, this, &MainWindow::naRozwidlenieWykryte);
 
     checkPodazajZaNajdluzszym = new QCheckBox(
-        tekst("Podazaj za najdluzszym lancuchem (oddaj wlasne nagrody z zastapionych blokow)"), ui->groupNasluch);
+        Wlasne::tr("Podazaj za najdluzszym lancuchem (oddaj wlasne nagrody z zastapionych blokow)"), ui->groupNasluch);
     checkPodazajZaNajdluzszym->setObjectName(QStringLiteral("checkPodazajZaNajdluzszym"));
     ui->layoutGroupNasluch->addWidget(checkPodazajZaNajdluzszym);
     const bool podazaj = wczytajMalyPlik(plikPodazania).section('\n', 0, 0).trimmed() == QLatin1String("1");
@@ -51,24 +46,23 @@ void MainWindow::zbudujRozwidlenie() {
 }
 
 void MainWindow::pokazZapisaneRozwidlenie() {
-    const InformacjaORozwidleniu info = opiszRozwidlenie(plikRozwidlenia, silnik->lancuch(), portfel.kluczPublicznyHex());
+    const InformacjaORozwidleniu info = silnik->rozwidlenie();
     if (info.istnieje) naRozwidlenieWykryte(info.oIleDluzszy, info.brakujaceSaldo);
 }
 
 void MainWindow::naRozwidlenieWykryte(int oIleDluzszy, qint64 brakujaceSaldo) {
     labelRozwidlenie->setText(
-        tekst("Rozwidlenie: siec zna poprawny lancuch dluzszy o %1 blokow, ale brakuje w nim %2 Twojego salda.")
+        Wlasne::tr("Rozwidlenie: siec zna poprawny lancuch dluzszy o %1 blokow, ale brakuje w nim %2 Twojego salda.")
             .arg(oIleDluzszy)
             .arg(tekstKwoty(brakujaceSaldo)));
     labelRozwidlenie->parentWidget()->show();
 }
 
 void MainWindow::naPrzelaczNaRozwidlenie() {
-    const std::string adres = portfel.kluczPublicznyHex();
-    const InformacjaORozwidleniu info = opiszRozwidlenie(plikRozwidlenia, silnik->lancuch(), adres);
+    const InformacjaORozwidleniu info = silnik->rozwidlenie();
     const auto odpowiedz = QMessageBox::question(
-        this, tekst("Przelacz lancuch"),
-        tekst("Przelaczyc na lancuch dluzszy o %1 blokow? Stracisz %2 swojego salda (nagrody za bloki, ktorych "
+        this, Wlasne::tr("Przelacz lancuch"),
+        Wlasne::tr("Przelaczyc na lancuch dluzszy o %1 blokow? Stracisz %2 swojego salda (nagrody za bloki, ktorych "
               "tamten lancuch nie ma).")
             .arg(info.oIleDluzszy)
             .arg(tekstKwoty(info.brakujaceSaldo)),
@@ -86,18 +80,18 @@ void MainWindow::naPrzelaczNaRozwidlenie() {
     QString komunikat;
     switch (skutek) {
         case SkutekSterowania::NiePoprawne:
-            komunikat = tekst("Zapisany dluzszy lancuch nie jest poprawny - usunieto go.");
+            komunikat = Wlasne::tr("Zapisany dluzszy lancuch nie jest poprawny - usunieto go.");
             break;
         case SkutekSterowania::BrakRozwidlenia:
         case SkutekSterowania::NieDluzsze:
-            komunikat = tekst("Zapisany lancuch nie jest juz dluzszy od Twojego - zostaje przy swoim.");
+            komunikat = Wlasne::tr("Zapisany lancuch nie jest juz dluzszy od Twojego - zostaje przy swoim.");
             break;
         default:
-            komunikat = tekst("Nie udalo sie zapisac lancucha - zostaje przy swoim.");
+            komunikat = Wlasne::tr("Nie udalo sie zapisac lancucha - zostaje przy swoim.");
             break;
     }
     if (skutek != SkutekSterowania::BladZapisu) labelRozwidlenie->parentWidget()->hide();
-    QMessageBox::information(this, tekst("Przelacz lancuch"), komunikat);
+    QMessageBox::information(this, Wlasne::tr("Przelacz lancuch"), komunikat);
 }
 
 void MainWindow::naPodazajZaNajdluzszym(bool wlaczone) {

@@ -8,8 +8,7 @@
 
 #include "app/startup.h"
 #include "app/window_guard.h"
-#include "files/data_files.h"
-#include "ledger/chain_file.h"
+#include "network/node_folder.h"
 #include "network/discovery.h"
 #include "network/node_engine.h"
 #include "ui_mainwindow.h"
@@ -95,8 +94,6 @@ MainWindow::MainWindow(const QString& nazwa, const QString& jezyk, QWidget* pare
     if (!portfel.wczytaj(plikPortfela) && !QFileInfo::exists(QString::fromStdString(plikPortfela)))
         utworzonoPortfelBezFrazy = portfel.zapisz(plikPortfela);
 
-    wczytajLancuchZPliku(lancuch, plikLancucha);
-
     utworzSilnik();
     zbudujRozwidlenie();
     zbudujPrzegladPortfela();
@@ -119,8 +116,9 @@ MainWindow::~MainWindow() {
         std::lock_guard<std::mutex> blokada(straznik->mutex);
         straznik->okno = nullptr;
     }
-    silnik.reset();
+    // The refresh thread reads the engine's chain.
     if (watekOdswiezania.joinable()) watekOdswiezania.join();
+    silnik.reset();
     ui.reset();
 }
 

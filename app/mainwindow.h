@@ -9,12 +9,14 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "ledger/blockchain.h"
 #include "wallet/wallet.h"
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTimer;
 class QToolButton;
@@ -24,9 +26,8 @@ class SilnikWezla;
 struct UstawieniaWezla;
 struct StraznikOkna;
 struct StanWidokow;
-
-// The name "wezly.dat" gives the owner of an address; empty when none.
-QString nazwaZnanegoWezla(const std::string& adres);
+struct ZmianyLancucha;
+struct WpisWezla;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -40,6 +41,10 @@ public:
     // The engine settings of the windows made from now on, in place of the
     // defaults; each window still sets its own address, name and identifier.
     static void ustawUstawieniaSilnika(const UstawieniaWezla& ustawienia);
+
+    // The node list, and the name it gives the owner of an address (empty when none).
+    std::vector<WpisWezla> znaneWezly() const;
+    QString nazwaZnanegoWezla(const std::string& adres) const;
 
     // True when this window made the wallet (no recovery phrase exists for it).
     bool czyUtworzonoPortfelBezFrazy() const { return utworzonoPortfelBezFrazy; }
@@ -87,20 +92,24 @@ private slots:
 private:
     // Views (refresh of the overview, chain, received, node and seed lists).
     // The chain and received lists get only the rows of blocks they lack.
-    // Every change of lancuch outside the refresh slots is followed by
-    // odswiezWidoki, which compares it with what the lists show.
+    // lancuch is the window's copy of the node's chain, brought up to date
+    // through the chain owner (LancuchWezla::zmianyOd) only.
     void odswiezWidoki();
-    // After the node's chain changed through the engine: reads what the file
-    // gained (only the added records when it grew) and shows it.
+    // After the node's chain changed through the engine: takes in what it
+    // gained (only the added blocks when it grew) and shows it.
     void pokazZmianyLancucha();
     void odswiezWezly();
     void odswiezSeedy();
+    // Adds the node or seed typed into the two fields through the engine;
+    // true when it is on the list (the fields are cleared), else says why.
+    bool dodajZPol(QLineEdit* poleIp, QLineEdit* polePortu, bool seed);
+    void pokazBladZapisuListy(const QString& plik);
     static QString formatujStatus(const QString& kolor, const QString& tekst);
     // Display forms of keys and amounts shared by the views and the actions.
     static QString skrocKlucz(const QString& klucz);  // first 8 + "..." + last 8
     static QString tekstKwoty(std::int64_t kwota);    // "%1 %2": amount, ticker
     StanWidokow& stanWidokow();
-    void uzgodnijWidokiZLancuchem();
+    void przyjmijZmianyLancucha(ZmianyLancucha& zmiany);
     void wczytajLancuchDoWidokow();  // the refresh slots' load
     void pokazPrzeglad(std::int64_t saldo);
     void pokazListy(bool wLancuchu, bool wOdebranych);
@@ -128,7 +137,7 @@ private:
     // Listening is remembered in the folder and resumed at the next start.
     void wczytajZapamietanyNasluch();
     // Last-modified time of the chain file in ms since the epoch, 0 when missing.
-    static qint64 czasZmianyPlikuLancucha();
+    qint64 czasZmianyPlikuLancucha() const;
     // The file watch loads and formats a changed chain on a thread of its own,
     // so a long chain does not stall the window; the window only shows it.
     void odswiezLancuchWTle();

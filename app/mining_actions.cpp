@@ -8,12 +8,11 @@
 
 #include "network/node_engine.h"
 #include "ui_mainwindow.h"
+#include "app/own_texts.h"
 
 namespace {
 QString tekstNieudanegoZapisuBloku() {
-    return QCoreApplication::translate(
-        "Wlasne",
-        "Nie udalo sie zapisac bloku w pliku blockchain.dat (pelny dysk albo brak uprawnien?) - blok nie "
+    return Wlasne::tr("Nie udalo sie zapisac bloku w pliku blockchain.dat (pelny dysk albo brak uprawnien?) - blok nie "
         "zostal dodany.");
 }
 }  // namespace
@@ -89,8 +88,7 @@ void MainWindow::naKopanieZatrzymane() {
     if (!kopanieWPetliAktywne || !ui->buttonKopWPetli->isEnabled()) return;
     naKopWPetli();
     ui->labelStatusKopania->setText(formatujStatus(
-        "#e74c3c", QCoreApplication::translate("Wlasne",
-                                               "Kopanie w petli zatrzymane: nie udalo sie zapisac bloku w "
+        "#e74c3c", Wlasne::tr("Kopanie w petli zatrzymane: nie udalo sie zapisac bloku w "
                                                "pliku blockchain.dat (pelny dysk albo brak uprawnien?).")));
 }
 

@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "app/startup.h"
-#include "files/data_files.h"
 #include "network/node_engine.h"
 #include "network/node_list.h"
 #include "ui_mainwindow.h"
+#include "app/own_texts.h"
 
 namespace {
 const QString czerwony = QStringLiteral("#e74c3c");
@@ -28,35 +28,48 @@ bool czyPoprawnyPort(const QString& tekst, int& port) {
     return ok && port >= 1 && port <= 65535;
 }
 
-enum class Wpis { pominiety, zlyAdres, poprawny };
-
-// Adds the node or seed typed into the two fields to the list file and clears
-// the fields. An empty address or a bad port is ignored silently; an address
-// no socket could reach gets a message.
-Wpis dodajWpisZPol(QLineEdit* poleIp, QLineEdit* polePortu, const std::string& sciezka) {
-    int port = 0;
-    if (poleIp->text().isEmpty() || !czyPoprawnyPort(polePortu->text(), port)) return Wpis::pominiety;
-    const std::string ip = poleIp->text().toStdString();
-    if (!czyAdresIPv4(ip)) return Wpis::zlyAdres;
-    dodajWezel(sciezka, ip, port, "", "");
-    poleIp->clear();
-    polePortu->clear();
-    return Wpis::poprawny;
+QString komunikatZlegoAdresu() {
+    return Wlasne::tr("Niepoprawny adres IP wezla - wpisz adres IPv4, np. 192.168.1.20.");
 }
 
-QString komunikatZlegoAdresu() {
-    return QCoreApplication::translate("Wlasne", "Niepoprawny adres IP wezla - wpisz adres IPv4, np. 192.168.1.20.");
+enum class Wpis { pominiety, zlyAdres, poprawny };
+
+// The node or seed typed into the two fields, for `dodaj` to add. An empty
+// address or a bad port is ignored silently; an address no socket could
+// reach is refused before.
+Wpis wpisZPol(const QLineEdit* poleIp, const QLineEdit* polePortu, std::string& ip, int& port) {
+    if (poleIp->text().isEmpty() || !czyPoprawnyPort(polePortu->text(), port)) return Wpis::pominiety;
+    ip = poleIp->text().toStdString();
+    return czyAdresIPv4(ip) ? Wpis::poprawny : Wpis::zlyAdres;
+}
+
+// Why an add changed nothing; empty when the entry is on the list.
+QString komunikatDodania(WynikZmianyListy wynik, const QString& wpis, const QString& plik, const QLocale& lokal) {
+    switch (wynik) {
+        case WynikZmianyListy::Dodano:
+        case WynikZmianyListy::JuzJest:
+            return QString();
+        case WynikZmianyListy::Pelna:
+            return Wlasne::tr("Lista jest pelna (%1 wpisow) - nie dodano %2.")
+                .arg(lokal.toString(static_cast<qulonglong>(maksWezlow)), wpis);
+        case WynikZmianyListy::Niepoprawny:
+            return komunikatZlegoAdresu();
+        default:
+            return Wlasne::tr("Nie udalo sie zapisac pliku %1 (pelny dysk albo brak uprawnien?).")
+                .arg(plik);
+    }
 }
 
 void zapamietajNasluch(int port, bool wlaczony) {
     zapiszMalyPlik(plikNasluchu, QString("%1 %2").arg(port).arg(wlaczony ? 1 : 0));
 }
 
-// False when no row is current.
-bool usunWybrany(const QListWidget* lista, const std::string& sciezka) {
+// The address and port of the current row; false when no row is current.
+bool wybranyWpis(const QListWidget* lista, std::string& ip, int& port) {
     const QListWidgetItem* wiersz = lista->currentItem();
     if (!wiersz) return false;
-    usunWezel(sciezka, wiersz->data(Qt::UserRole).toString().toStdString(), wiersz->data(Qt::UserRole + 1).toInt());
+    ip = wiersz->data(Qt::UserRole).toString().toStdString();
+    port = wiersz->data(Qt::UserRole + 1).toInt();
     return true;
 }
 }  // namespace
@@ -141,31 +154,61 @@ void MainWindow::naBootstrapZakonczony() {
 }
 
 void MainWindow::uruchomBootstrapZSeedowWTle() {
-    if (!wczytajWezly(plikWezlow).empty()) return;
-    std::vector<WpisWezla> seedy = wczytajWezly(plikSeedow);
+    if (!silnik->wezly().empty()) return;
+    std::vector<WpisWezla> seedy = silnik->seedy();
     if (seedy.empty()) return;
 
     silnik->uruchomBootstrap(std::move(seedy), odczytajPort());
 }
 
+bool MainWindow::dodajZPol(QLineEdit* poleIp, QLineEdit* polePortu, bool seed) {
+    std::string ip;
+    int port = 0;
+    const Wpis wpis = wpisZPol(poleIp, polePortu, ip, port);
+    if (wpis == Wpis::pominiety) return false;
+    if (wpis == Wpis::zlyAdres) {
+        ui->labelStatusNasluchu->setText(formatujStatus(czerwony, komunikatZlegoAdresu()));
+        return false;
+    }
+    const WynikZmianyListy wynik = seed ? silnik->dodajSeed(ip, port) : silnik->dodajWezel(ip, port);
+    const QString komunikat = komunikatDodania(wynik, QString("%1:%2").arg(poleIp->text()).arg(port),
+                                               QString::fromStdString(seed ? plikSeedow : plikWezlow), lokal);
+    if (!komunikat.isEmpty()) {
+        ui->labelStatusNasluchu->setText(formatujStatus(czerwony, komunikat));
+        return false;
+    }
+    poleIp->clear();
+    polePortu->clear();
+    return true;
+}
+
 void MainWindow::naDodajWezel() {
-    const Wpis wpis = dodajWpisZPol(ui->editIpWezla, ui->editPortWezla, plikWezlow);
-    if (wpis == Wpis::zlyAdres) ui->labelStatusNasluchu->setText(formatujStatus(czerwony, komunikatZlegoAdresu()));
-    if (wpis == Wpis::poprawny) odswiezWezly();
+    if (dodajZPol(ui->editIpWezla, ui->editPortWezla, false)) odswiezWezly();
 }
 
 void MainWindow::naDodajSeed() {
-    const Wpis wpis = dodajWpisZPol(ui->editIpSeeda, ui->editPortSeeda, plikSeedow);
-    if (wpis == Wpis::zlyAdres) ui->labelStatusNasluchu->setText(formatujStatus(czerwony, komunikatZlegoAdresu()));
-    if (wpis != Wpis::poprawny) return;
+    if (!dodajZPol(ui->editIpSeeda, ui->editPortSeeda, true)) return;
     odswiezSeedy();
     uruchomBootstrapZSeedowWTle();
 }
 
 void MainWindow::naUsunWezel() {
-    if (usunWybrany(ui->listaWezlow, plikWezlow)) odswiezWezly();
+    std::string ip;
+    int port = 0;
+    if (!wybranyWpis(ui->listaWezlow, ip, port)) return;
+    if (silnik->usunWezel(ip, port) == WynikZmianyListy::BladZapisu) pokazBladZapisuListy(QString::fromStdString(plikWezlow));
+    odswiezWezly();
 }
 
 void MainWindow::naUsunSeed() {
-    if (usunWybrany(ui->listaSeedow, plikSeedow)) odswiezSeedy();
+    std::string ip;
+    int port = 0;
+    if (!wybranyWpis(ui->listaSeedow, ip, port)) return;
+    if (silnik->usunSeed(ip, port) == WynikZmianyListy::BladZapisu) pokazBladZapisuListy(QString::fromStdString(plikSeedow));
+    odswiezSeedy();
+}
+
+void MainWindow::pokazBladZapisuListy(const QString& plik) {
+    ui->labelStatusNasluchu->setText(
+        formatujStatus(czerwony, komunikatDodania(WynikZmianyListy::BladZapisu, QString(), plik, lokal)));
 }

@@ -13,14 +13,14 @@
 #include "ledger/coin.h"
 #include "ui_mainwindow.h"
 #include "wallet/wallet.h"
+#include "app/own_texts.h"
 
 namespace {
 // Below the question: the known node's name, then the whole address.
-QString opisOdbiorcy(const std::string& odbiorca) {
+QString opisOdbiorcy(const std::string& odbiorca, const QString& nazwa) {
     QString opis;
-    const QString nazwa = nazwaZnanegoWezla(odbiorca);
-    if (!nazwa.isEmpty()) opis = QCoreApplication::translate("Wlasne", "Odbiorca: %1").arg(nazwa) + "\n";
-    opis += QCoreApplication::translate("Wlasne", "Pelny adres odbiorcy: %1").arg(QString::fromStdString(odbiorca));
+    if (!nazwa.isEmpty()) opis = Wlasne::tr("Odbiorca: %1").arg(nazwa) + "\n";
+    opis += Wlasne::tr("Pelny adres odbiorcy: %1").arg(QString::fromStdString(odbiorca));
     // A name from another node is never taken as markup.
     return Qt::mightBeRichText(opis) ? Qt::convertFromPlainText(opis, Qt::WhiteSpaceNormal) : opis;
 }
@@ -57,7 +57,7 @@ void MainWindow::naWyslij() {
             .arg(QString::fromStdString(formatujKwote(kwota)), symbol, skrocKlucz(QString::fromStdString(odbiorca))),
         QMessageBox::Yes | QMessageBox::No, this);
     pytanie.setDefaultButton(QMessageBox::No);
-    pytanie.setInformativeText(opisOdbiorcy(odbiorca));
+    pytanie.setInformativeText(opisOdbiorcy(odbiorca, nazwaZnanegoWezla(odbiorca)));
     pytanie.exec();
     if (pytanie.standardButton(pytanie.clickedButton()) != QMessageBox::Yes) return;
 
@@ -73,9 +73,7 @@ void MainWindow::naWyslij() {
         return;
     }
     if (odpowiedz.skutek != SkutekSterowania::Wykonano) {
-        ui->labelStatusWyslij->setText(QCoreApplication::translate(
-            "Wlasne",
-            "Nie udalo sie zapisac transakcji w pliku blockchain.dat (pelny dysk albo brak uprawnien?) - "
+        ui->labelStatusWyslij->setText(Wlasne::tr("Nie udalo sie zapisac transakcji w pliku blockchain.dat (pelny dysk albo brak uprawnien?) - "
             "nic nie wyslano."));
         pokazZmianyLancucha();
         return;

@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -23,16 +22,13 @@
 #include <sodium.h>
 
 #include "app/mainwindow.h"
-#include "ledger/chain_journal.h"
-#include "files/atomic_file.h"
-#include "files/data_files.h"
-#include "files/file_read.h"
-#include "files/folder_lock.h"
 #include "network/fork.h"
+#include "network/node_folder.h"
 #include "network/socket.h"
 #include "wallet/phrase.h"
 #include "wallet/wallet.h"
 #include "wallet/wallet_file.h"
+#include "app/own_texts.h"
 
 const std::array<JezykInterfejsu, 6> jezykiInterfejsu = {{
     {"pl_PL", "\xF0\x9F\x87\xB5\xF0\x9F\x87\xB1 Polski"},
@@ -54,20 +50,11 @@ QLocale lokalJezyka(const QString& kod) {
 }
 
 QString wczytajMalyPlik(const std::string& sciezka) {
-    // A FIFO in its place would block the start for ever.
-    if (zbadajPlik(sciezka) != StanPliku::Zwykly) return QString();
-    QFile plik(QString::fromStdString(sciezka));
-    if (!plik.open(QIODevice::ReadOnly | QIODevice::Text)) return QString();
-    QByteArray bajty = plik.readAll();
-    const int nul = bajty.indexOf('\0');
-    if (nul >= 0) bajty.truncate(nul);
-    return QString::fromUtf8(bajty).trimmed();
+    return QString::fromStdString(wczytajUstawienie(sciezka));
 }
 
-void zapiszMalyPlik(const std::string& sciezka, const QString& tekst) {
-    QFile plik(QString::fromStdString(sciezka));
-    if (!plik.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return;
-    plik.write(tekst.toUtf8());
+bool zapiszMalyPlik(const std::string& sciezka, const QString& tekst) {
+    return zapiszUstawienie(sciezka, tekst.toStdString());
 }
 
 std::unique_ptr<QDialog> zbudujDialogJezyka(QString& wybranyKod) {
@@ -135,10 +122,6 @@ bool zainstalujTlumaczaQt(QTranslator& tlumacz, const QString& kod) {
 }
 
 namespace {
-QString tekstWlasny(const char* zrodlo) {
-    return QCoreApplication::translate("Wlasne", zrodlo);
-}
-
 QLabel* etykietaWysrodkowana(const QString& tekst) {
     auto* etykieta = new QLabel(tekst);
     etykieta->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -252,13 +235,13 @@ std::unique_ptr<QDialog> zbudujDialogFrazy(const std::vector<std::string>& fraza
     }
     uklad->addWidget(ramka);
 
-    auto* kopiuj = new QPushButton(tekstWlasny("Kopiuj slowa"));
+    auto* kopiuj = new QPushButton(Wlasne::tr("Kopiuj slowa"));
     kopiuj->setObjectName("buttonKopiujFraze");
     const QString tekstFrazy = QString::fromStdString(polaczSlowa(fraza));
     QObject::connect(kopiuj, &QPushButton::clicked, kopiuj, [kopiuj, tekstFrazy] {
         QGuiApplication::clipboard()->setText(tekstFrazy, QClipboard::Clipboard);
-        kopiuj->setText(tekstWlasny("Skopiowano!"));
-        QTimer::singleShot(1200, kopiuj, [kopiuj] { kopiuj->setText(tekstWlasny("Kopiuj slowa")); });
+        kopiuj->setText(Wlasne::tr("Skopiowano!"));
+        QTimer::singleShot(1200, kopiuj, [kopiuj] { kopiuj->setText(Wlasne::tr("Kopiuj slowa")); });
     });
     auto* wierszKopiowania = new QHBoxLayout;
     wierszKopiowania->addStretch();
@@ -326,7 +309,7 @@ void utworzNowyPortfel() {
     if (!utworzPortfelZFrazy(fraza)) {
         // A phrase that does not belong to any saved wallet must not be shown:
         // the user would write down words that restore nothing.
-        pokazBladKrytyczny(tekstWlasny("Nie udalo sie zapisac pliku \"%1\" w tym folderze.")
+        pokazBladKrytyczny(Wlasne::tr("Nie udalo sie zapisac pliku \"%1\" w tym folderze.")
                                .arg(QString::fromStdString(plikPortfela)));
         return;
     }
@@ -366,10 +349,8 @@ namespace {
 // Said once, when the window has made the wallet; the overview keeps a hint.
 void pokazPortfelBezFrazy(QWidget* okno) {
     QMessageBox::warning(
-        okno, QCoreApplication::translate("Wlasne", "Portfel bez frazy odzyskiwania"),
-        QCoreApplication::translate(
-            "Wlasne",
-            "Kreator portfela zostal zamkniety, wiec utworzono portfel z losowym kluczem, BEZ frazy odzyskiwania.\n\n"
+        okno, Wlasne::tr("Portfel bez frazy odzyskiwania"),
+        Wlasne::tr("Kreator portfela zostal zamkniety, wiec utworzono portfel z losowym kluczem, BEZ frazy odzyskiwania.\n\n"
             "Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w tym folderze - zrob "
             "jego kopie zapasowa i nie usuwaj go.")
             .arg(QString::fromStdString(plikPortfela)));
@@ -385,15 +366,15 @@ QString komunikatPlikuDanych(const std::string& plik) {
         case StanPliku::Brak:
             break;
         case StanPliku::BrakDostepu:
-            return tekstWlasny("Nie mozna odczytac pliku \"%1\" - brak uprawnien. Zostal pozostawiony bez zmian.")
+            return Wlasne::tr("Nie mozna odczytac pliku \"%1\" - brak uprawnien. Zostal pozostawiony bez zmian.")
                 .arg(nazwa);
         case StanPliku::NieZwykly:
-            return tekstWlasny(
+            return Wlasne::tr(
                        "Plik \"%1\" nie jest zwyklym plikiem (np. FIFO, urzadzenie albo folder) - Kettlebright "
                        "go nie odczyta ani nie nadpisze.")
                 .arg(nazwa);
         case StanPliku::BladOdczytu:
-            return tekstWlasny("Nie udalo sie odczytac pliku \"%1\" (blad odczytu). Zostal pozostawiony bez zmian.")
+            return Wlasne::tr("Nie udalo sie odczytac pliku \"%1\" (blad odczytu). Zostal pozostawiony bez zmian.")
                 .arg(nazwa);
     }
     return QString();
@@ -416,22 +397,19 @@ int uruchomProgram(QApplication& aplikacja) {
     if (!blokada.czyZablokowany()) {
         zainstalujTlumaczy(jezyk);
         if (blokada.czyBrakPlikuBlokady()) {
-            pokazBladKrytyczny(tekstWlasny("Nie mozna utworzyc pliku blokady \"%1\" w folderze \"%2\" (folder tylko "
+            pokazBladKrytyczny(Wlasne::tr("Nie mozna utworzyc pliku blokady \"%1\" w folderze \"%2\" (folder tylko "
                                            "do odczytu albo brak uprawnien).")
                                    .arg(QString::fromStdString(plikBlokadyFolderu), QDir::currentPath()));
         } else {
             pokazBladKrytyczny(
-                tekstWlasny("Folder \"%1\" jest juz uzywany przez inny uruchomiony program Kettlebright.")
+                Wlasne::tr("Folder \"%1\" jest juz uzywany przez inny uruchomiony program Kettlebright.")
                     .arg(QDir::currentPath()));
         }
         return 1;
     }
     // Saves killed half-way leave their temporary files; only the holder of
     // the folder removes them.
-    std::vector<std::string> zapisywane = plikiDanych;
-    zapisywane.push_back(plikRozwidlenia);
-    zapisywane.push_back(sciezkaRedo(plikLancucha));
-    usunPorzuconePlikiTymczasowe(".", zapisywane);
+    usunPorzuconeZapisyFolderu();
     if (jezyk.isEmpty()) jezyk = zapytajOJezyk();
     zainstalujTlumaczy(jezyk);
 
@@ -451,7 +429,7 @@ int uruchomProgram(QApplication& aplikacja) {
         return 1;
     }
     if (czyPortfelUszkodzony()) {
-        pokazBladKrytyczny(tekstWlasny("Plik portfela \"%1\" jest uszkodzony i zostal pozostawiony bez zmian. "
+        pokazBladKrytyczny(Wlasne::tr("Plik portfela \"%1\" jest uszkodzony i zostal pozostawiony bez zmian. "
                                        "Przywroc go z kopii albo przenies w inne miejsce, zeby utworzyc lub "
                                        "odtworzyc portfel.")
                                .arg(QString::fromStdString(plikPortfela)));

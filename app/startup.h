@@ -20,11 +20,9 @@ extern const std::array<JezykInterfejsu, 6> jezykiInterfejsu;
 // whose window stays Polish.
 QLocale lokalJezyka(const QString& kod);
 
-// The small settings files: whole content decoded as UTF-8 up to the first NUL
-// and trimmed; the empty text when the file cannot be read. A failed write is
-// silent.
+// The small settings files (network/node_folder.h) as UTF-8 texts.
 QString wczytajMalyPlik(const std::string& sciezka);
-void zapiszMalyPlik(const std::string& sciezka, const QString& tekst);
+bool zapiszMalyPlik(const std::string& sciezka, const QString& tekst);
 
 // Dialog builders write their result into the variable they are given; the
 // zapytaj.../uruchom... functions run them modally and apply the result.

@@ -18,12 +18,9 @@
 
 #include "network/node_engine.h"
 #include "ui_mainwindow.h"
+#include "app/own_texts.h"
 
 namespace {
-QString tekst(const char* zrodlo) {
-    return QCoreApplication::translate("Wlasne", zrodlo);
-}
-
 // Reports when a widget is shown or hidden within its parent.
 class ObserwatorWidocznosci : public QObject {
 public:
@@ -60,15 +57,15 @@ QLabel* etykietaPaska(const QString& nazwa, const QString& napis, QWidget* rodzi
 void MainWindow::zbudujPasekStanu() {
     QStatusBar* pasek = statusBar();
     buttonPasekNasluchu = przyciskPaska(QStringLiteral("buttonPasekNasluchu"), pasek);
-    labelPasekWezly = etykietaPaska(QStringLiteral("labelPasekWezly"), tekst("Wezly: -"), pasek);
+    labelPasekWezly = etykietaPaska(QStringLiteral("labelPasekWezly"), Wlasne::tr("Wezly: -"), pasek);
     labelPasekWezly->setToolTip(
-        tekst("Wezly, do ktorych dotarlo ostatnie rozgloszenie lancucha, z wszystkich znanych."));
+        Wlasne::tr("Wezly, do ktorych dotarlo ostatnie rozgloszenie lancucha, z wszystkich znanych."));
     labelPasekWysokosc = etykietaPaska(QStringLiteral("labelPasekWysokosc"), QString(), pasek);
     labelPasekPobieranie = etykietaPaska(QStringLiteral("labelPasekPobieranie"), QString(), pasek);
     labelPasekPobieranie->hide();
     labelPasekKopanie = etykietaPaska(QStringLiteral("labelPasekKopanie"), QString(), pasek);
     buttonPasekRozwidlenia = przyciskPaska(QStringLiteral("buttonPasekRozwidlenia"), pasek);
-    buttonPasekRozwidlenia->setText(tekst("Rozwidlenie lancucha"));
+    buttonPasekRozwidlenia->setText(Wlasne::tr("Rozwidlenie lancucha"));
     buttonPasekRozwidlenia->setStyleSheet(QStringLiteral("color: #c0392b;"));
     buttonPasekRozwidlenia->hide();
     for (QWidget* element : std::initializer_list<QWidget*>{buttonPasekNasluchu, labelPasekWezly, labelPasekWysokosc,
@@ -110,39 +107,39 @@ void MainWindow::zbudujPasekStanu() {
 }
 
 void MainWindow::odswiezPasekNasluchu() {
-    const QString wskazowka = tekst("Kliknij, zeby otworzyc zakladke Siec.");
+    const QString wskazowka = Wlasne::tr("Kliknij, zeby otworzyc zakladke Siec.");
     if (nasluchAktywny) {
-        buttonPasekNasluchu->setText(tekst("Nasluch: port %1").arg(odczytajPort()));
+        buttonPasekNasluchu->setText(Wlasne::tr("Nasluch: port %1").arg(odczytajPort()));
         buttonPasekNasluchu->setToolTip(wskazowka);
     } else if (!ui->buttonNasluchuj->isEnabled()) {
-        buttonPasekNasluchu->setText(tekst("Nasluch: uruchamianie..."));
+        buttonPasekNasluchu->setText(Wlasne::tr("Nasluch: uruchamianie..."));
         buttonPasekNasluchu->setToolTip(wskazowka);
     } else {
-        buttonPasekNasluchu->setText(tekst("Nasluch: wylaczony"));
-        buttonPasekNasluchu->setToolTip(tekst("Bez nasluchu inne wezly nie moga przeslac Ci lancucha ani przelewow.") +
+        buttonPasekNasluchu->setText(Wlasne::tr("Nasluch: wylaczony"));
+        buttonPasekNasluchu->setToolTip(Wlasne::tr("Bez nasluchu inne wezly nie moga przeslac Ci lancucha ani przelewow.") +
                                         "\n" + wskazowka);
     }
 }
 
 void MainWindow::odswiezPasekStanu() {
-    labelPasekWysokosc->setText(tekst("Wysokosc: %1").arg(lancuch.wysokosc()));
+    labelPasekWysokosc->setText(Wlasne::tr("Wysokosc: %1").arg(lancuch.wysokosc()));
     // While blocks come in, the mining ticks write the figures.
     if (!kopanieWPetliAktywne)
-        labelPasekKopanie->setText(tekst("Kopanie: wylaczone"));
+        labelPasekKopanie->setText(Wlasne::tr("Kopanie: wylaczone"));
     else if (blokiWPetli == 0)
-        labelPasekKopanie->setText(tekst("Kopanie: pierwszy blok..."));
+        labelPasekKopanie->setText(Wlasne::tr("Kopanie: pierwszy blok..."));
 }
 
 void MainWindow::naRundaRozgloszeniaZakonczona(int sukcesy, int wszystkie, int wstrzymane) {
-    const QString opis = tekst("Wezly, do ktorych dotarlo ostatnie rozgloszenie lancucha, z wszystkich znanych.");
+    const QString opis = Wlasne::tr("Wezly, do ktorych dotarlo ostatnie rozgloszenie lancucha, z wszystkich znanych.");
     if (wstrzymane == 0) {
-        labelPasekWezly->setText(tekst("Wezly: %1/%2").arg(sukcesy).arg(wszystkie));
+        labelPasekWezly->setText(Wlasne::tr("Wezly: %1/%2").arg(sukcesy).arg(wszystkie));
         labelPasekWezly->setToolTip(opis);
         return;
     }
-    labelPasekWezly->setText(tekst("Wezly: %1/%2, wstrzymane: %3").arg(sukcesy).arg(wszystkie).arg(wstrzymane));
+    labelPasekWezly->setText(Wlasne::tr("Wezly: %1/%2, wstrzymane: %3").arg(sukcesy).arg(wszystkie).arg(wstrzymane));
     labelPasekWezly->setToolTip(opis + "\n" +
-                                tekst("Wstrzymane: wezly, ktore ostatnio nie odpowiedzialy. Rozglaszanie w tle "
+                                Wlasne::tr("Wstrzymane: wezly, ktore ostatnio nie odpowiedzialy. Rozglaszanie w tle "
                                       "pomija je do konca przerwy i nie liczy ich, \"Rozglos teraz\" probuje "
                                       "ich od razu."));
 }
@@ -158,7 +155,7 @@ void MainWindow::naTaktKopania(int, quint64 proby, qint64 mikrosekundy) {
     const qint64 probNaSekunde =
         czasBlokowWPetliUs > 0 ? static_cast<qint64>(probyWPetli * 1e6 / static_cast<double>(czasBlokowWPetliUs)) : 0;
     labelPasekKopanie->setText(
-        tekst("Kopanie: %1 blokow/min, %2 prob/s").arg(QString::number(blokowNaMinute, 'f', 1)).arg(probNaSekunde));
+        Wlasne::tr("Kopanie: %1 blokow/min, %2 prob/s").arg(QString::number(blokowNaMinute, 'f', 1)).arg(probNaSekunde));
 }
 
 void MainWindow::naPobieranie(int mam, int wszystkie) {
@@ -168,7 +165,7 @@ void MainWindow::naPobieranie(int mam, int wszystkie) {
     }
     // Pieces may come many times a second: only the text changes.
     labelPasekPobieranie->setText(
-        tekst("Pobieranie lancucha: %1 / %2 blokow").arg(lokal.toString(mam), lokal.toString(wszystkie)));
+        Wlasne::tr("Pobieranie lancucha: %1 / %2 blokow").arg(lokal.toString(mam), lokal.toString(wszystkie)));
     if (labelPasekPobieranie->isHidden()) labelPasekPobieranie->show();
     timerPobierania->start();
 }
@@ -178,5 +175,5 @@ void MainWindow::naKoniecPobierania() {
     if (labelPasekPobieranie->isHidden()) return;
     labelPasekPobieranie->hide();
     // The window's copy of the chain catches up with the file watch; the node's is current now.
-    labelPasekWysokosc->setText(tekst("Wysokosc: %1").arg(silnik->lancuch().wysokosc()));
+    labelPasekWysokosc->setText(Wlasne::tr("Wysokosc: %1").arg(silnik->lancuch().wysokosc()));
 }

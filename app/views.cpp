@@ -23,12 +23,13 @@
 #include "app/mainwindow.h"
 #include "app/view_refresh_hold.h"
 #include "app/window_guard.h"
-#include "files/data_files.h"
 #include "ledger/amount.h"
-#include "ledger/chain_file.h"
 #include "ledger/history.h"
+#include "ledger/node_chain.h"
+#include "network/node_engine.h"
 #include "network/node_list.h"
 #include "ui_mainwindow.h"
+#include "app/own_texts.h"
 
 namespace {
 QString q(const std::string& tekst) {
@@ -172,21 +173,13 @@ private:
 
 }  // namespace
 
-// What the chain and received lists show. `tekst` is the chain text of
-// lancuch, so that a load whose text only adds records to it reads just those
-// and the lists get just their rows.
+// What the chain and received lists show: the chain owner's blocks up to
+// `wersja`, of which the lists hold the rows of the first `wLancuchu` and
+// `wOdebranych` blocks (-1: rebuild it).
 struct StanWidokow {
-    // The file watch's thread compares its load with `tekst` under this; the
-    // window changes `znany`, `tekst` and `pokolenie` only while holding it.
-    std::mutex mutex;
-    // Raised by every load the window makes and every result it shows: a
-    // result of the watch loaded at an older value is dropped.
-    std::uint64_t pokolenie = 0;
-    bool znany = false;  // `tekst` reads back as lancuch
-    std::string tekst;
+    WersjaLancucha wersja;
     int bloki = 0;           // blocks of lancuch
     std::int64_t saldo = 0;  // own balance in lancuch
-    // Blocks of lancuch, from the first, whose rows a list holds; -1: rebuild it.
     int wLancuchu = -1;
     int wOdebranych = -1;
 };
@@ -204,12 +197,14 @@ public:
     QVariant data(int rola) const override {
         if (rola != Qt::ToolTipRole) return QListWidgetItem::data(rola);
         if (nadawca.isEmpty() && odbiorca.isEmpty()) return QVariant();
-        const std::vector<WpisWezla> wezly = wczytajWezly(plikWezlow);
+        // The names the node list has now, through the window's node.
+        const auto* okno = listWidget() ? qobject_cast<const MainWindow*>(listWidget()->window()) : nullptr;
+        const std::vector<WpisWezla> wezly = okno ? okno->znaneWezly() : std::vector<WpisWezla>();
         QString dymek;
-        if (!nadawca.isEmpty()) dymek = QCoreApplication::translate("Wlasne", "Od: %1").arg(strona(wezly, nadawca));
+        if (!nadawca.isEmpty()) dymek = Wlasne::tr("Od: %1").arg(strona(wezly, nadawca));
         if (!odbiorca.isEmpty()) {
             if (!dymek.isEmpty()) dymek += '\n';
-            dymek += QCoreApplication::translate("Wlasne", "Do: %1").arg(strona(wezly, odbiorca));
+            dymek += Wlasne::tr("Do: %1").arg(strona(wezly, odbiorca));
         }
         // Names and addresses come from other nodes: never taken as markup.
         return Qt::mightBeRichText(dymek) ? Qt::convertFromPlainText(dymek, Qt::WhiteSpaceNormal) : dymek;
@@ -316,30 +311,25 @@ void pokazWiersze(QListWidget* lista, Lista rodzaj, int& pokazane, const StanWid
     for (auto& wiersz : nowe) lista->insertItem(rzad++, wiersz.release());
     if (rodzaj == Lista::Odebrane && lista->count() == 0)
         lista->addItem(MainWindow::tr("Jeszcze nikt Ci nic nie wyslal."));
-    // Without a text that reads back, nothing can be added to: rebuilt each time.
-    pokazane = stan.znany && stan.bloki == ile ? ile : -1;
+    pokazane = stan.bloki == ile ? ile : -1;
 }
 
-// Appends `nowe`, the blocks read after the text of lancuch.
+// Appends `nowe`, the blocks the chain owner added after those of lancuch.
 void dopiszBloki(Blockchain& lancuch, StanWidokow& stan, std::vector<Blok>& nowe, const std::string& wlasny) {
     stan.saldo = obliczSaldoOd(nowe, 0, wlasny, stan.saldo);
     std::vector<Blok> bloki;
     lancuch.zamienBloki(bloki);
-    {
-        std::lock_guard<std::mutex> blokada(stan.mutex);
-        ++stan.pokolenie;
-        for (Blok& blok : nowe) {
-            stan.znany = dopiszTekstBloku(stan.tekst, blok) && stan.znany;
-            bloki.push_back(std::move(blok));
-        }
-    }
+    for (Blok& blok : nowe) bloki.push_back(std::move(blok));
     lancuch.zamienBloki(bloki);
     stan.bloki = lancuch.wysokosc();
 }
 
-// Room for the text of a chain file of this size and some blocks more.
-std::size_t miejsceNaTekst(std::size_t rozmiarPliku) {
-    return rozmiarPliku + rozmiarPliku / 8 + 4096;
+// The number of first blocks two chains share.
+std::size_t wspolnePoczatki(const std::vector<Blok>& a, const std::vector<Blok>& b) {
+    const std::size_t ile = std::min(a.size(), b.size());
+    std::size_t i = 0;
+    while (i < ile && a[i] == b[i]) ++i;
+    return i;
 }
 
 std::mutex mutexPostoju;
@@ -351,9 +341,13 @@ void ustawPostojOdswiezaniaWTle(std::function<void()> postoj) {
     postojOdswiezania = std::move(postoj);
 }
 
-QString nazwaZnanegoWezla(const std::string& adres) {
+std::vector<WpisWezla> MainWindow::znaneWezly() const {
+    return silnik->wezly();
+}
+
+QString MainWindow::nazwaZnanegoWezla(const std::string& adres) const {
     if (adres.empty()) return QString();
-    return nazwaWezla(wczytajWezly(plikWezlow), adres);
+    return nazwaWezla(silnik->wezly(), adres);
 }
 
 QString MainWindow::formatujStatus(const QString& kolor, const QString& tekst) {
@@ -385,68 +379,34 @@ void MainWindow::pokazPrzeglad(std::int64_t saldo) {
     odswiezPasekStanu();
 }
 
-// lancuch was changed by others (a block mined, a send, a switch of chains):
-// the text of the blocks it still shares with the one the lists were made
-// from is kept, the rest written anew.
-void MainWindow::uzgodnijWidokiZLancuchem() {
+// Takes in what the chain owner gained since the views' version: the added
+// blocks only, or a chain that changed earlier blocks, whose rows are kept
+// for the blocks both share.
+void MainWindow::przyjmijZmianyLancucha(ZmianyLancucha& zmiany) {
     StanWidokow& stan = stanWidokow();
-    const std::vector<Blok>& bloki = lancuch.pobierzBloki();
+    if (!zmiany.odczytane) return;
     const std::string wlasny = portfel.kluczPublicznyHex();
-    std::size_t wspolne = 0;
-    std::size_t dlugosc = 0;
-    if (stan.znany) {
-        std::string rekord;
-        const std::size_t ile = std::min(static_cast<std::size_t>(stan.bloki), bloki.size());
-        for (; wspolne < ile; ++wspolne) {
-            rekord.clear();
-            dopiszTekstBloku(rekord, bloki[wspolne]);
-            if (stan.tekst.compare(dlugosc, rekord.size(), rekord) != 0) break;
-            dlugosc += rekord.size();
-        }
+    stan.wersja = zmiany.wersja;
+    if (zmiany.dopisane) {
+        if (!zmiany.bloki.empty()) dopiszBloki(lancuch, stan, zmiany.bloki, wlasny);
+        return;
     }
-    const bool dopisane = stan.znany && wspolne == static_cast<std::size_t>(stan.bloki);
-    stan.saldo = dopisane ? obliczSaldoOd(bloki, wspolne, wlasny, stan.saldo) : lancuch.obliczSaldo(wlasny);
-    {
-        std::lock_guard<std::mutex> blokada(stan.mutex);
-        ++stan.pokolenie;
-        if (!dopisane) {
-            const std::size_t miejsce = miejsceNaTekst(static_cast<std::size_t>(QFileInfo(q(plikLancucha)).size()));
-            if (miejsce > stan.tekst.capacity()) stan.tekst.reserve(miejsce);
-        }
-        stan.tekst.resize(dlugosc);
-        bool wiernie = true;
-        for (std::size_t i = wspolne; i < bloki.size(); ++i)
-            wiernie = dopiszTekstBloku(stan.tekst, bloki[i]) && wiernie;
-        stan.znany = wiernie;
-    }
-    stan.bloki = static_cast<int>(bloki.size());
-    const int zachowane = static_cast<int>(wspolne);
+    const int zachowane = static_cast<int>(wspolnePoczatki(lancuch.pobierzBloki(), zmiany.bloki));
+    lancuch.zastapBloki(std::move(zmiany.bloki));
+    stan.bloki = lancuch.wysokosc();
+    stan.saldo = lancuch.obliczSaldo(wlasny);
     if (stan.wLancuchu > zachowane) stan.wLancuchu = -1;
     if (stan.wOdebranych > zachowane) stan.wOdebranych = -1;
 }
 
-// The refresh slots' load. A file whose text begins with that of lancuch
-// only had blocks added: those alone are read and appended. Otherwise the
-// whole file is loaded as usual; a failed load leaves lancuch as it was.
+// The refresh slots' load, through the node's chain owner.
 void MainWindow::wczytajLancuchDoWidokow() {
-    StanWidokow& stan = stanWidokow();
-    {
-        std::lock_guard<std::mutex> blokada(stan.mutex);
-        ++stan.pokolenie;
-    }
-    if (stan.znany && stan.bloki == lancuch.wysokosc()) {
-        OdczytZaZnanym odczyt = wczytajZaZnanym(plikLancucha, stan.tekst);
-        if (odczyt.zmiana == ZmianaLancucha::BezZmian) return;
-        if (odczyt.zmiana == ZmianaLancucha::Dopisane) {
-            dopiszBloki(lancuch, stan, odczyt.nowe, portfel.kluczPublicznyHex());
-            return;
-        }
-    }
-    if (wczytajLancuchZPliku(lancuch, plikLancucha)) uzgodnijWidokiZLancuchem();
+    ZmianyLancucha zmiany = silnik->lancuch().zmianyOd(stanWidokow().wersja);
+    przyjmijZmianyLancucha(zmiany);
 }
 
 void MainWindow::odswiezWidoki() {
-    uzgodnijWidokiZLancuchem();
+    wczytajLancuchDoWidokow();
     pokazPrzeglad(stanWidokow().saldo);
     pokazListy(true, true);
 }
@@ -474,7 +434,7 @@ void MainWindow::odswiezWezly() {
     ui->comboZnaniOdbiorcy->clear();
     ui->comboZnaniOdbiorcy->addItem(tr("-- wklej recznie ponizej --"), QString());
 
-    for (const WpisWezla& wpis : wczytajWezly(plikWezlow)) {
+    for (const WpisWezla& wpis : silnik->wezly()) {
         QString etykieta = q(wpis.ip) + ":" + QString::number(wpis.port);
         if (!wpis.nazwa.empty()) etykieta = QString::fromStdString(wpis.nazwa) + " - " + etykieta;
         ui->listaWezlow->addItem(wierszWezla(etykieta, wpis));
@@ -491,7 +451,7 @@ void MainWindow::odswiezWezly() {
 
 void MainWindow::odswiezSeedy() {
     ui->listaSeedow->clear();
-    for (const WpisWezla& wpis : wczytajWezly(plikSeedow))
+    for (const WpisWezla& wpis : silnik->seedy())
         ui->listaSeedow->addItem(wierszWezla(q(wpis.ip) + ":" + QString::number(wpis.port), wpis));
 }
 
@@ -503,22 +463,17 @@ void pokazOdswiezono(QMainWindow* okno, QPushButton* przycisk) {
     QTimer::singleShot(1000, okno, [przycisk] { przycisk->setText(MainWindow::tr("Odswiez")); });
 }
 
-// The balance the refresh slots show: kept with the lists' state, or counted
-// when lancuch is not the chain that state describes.
-std::int64_t saldoWidokow(const StanWidokow& stan, const Blockchain& lancuch, const std::string& adres) {
-    return stan.bloki == lancuch.wysokosc() ? stan.saldo : lancuch.obliczSaldo(adres);
-}
 }  // namespace
 
 void MainWindow::pokazZmianyLancucha() {
     wczytajLancuchDoWidokow();
-    pokazPrzeglad(saldoWidokow(stanWidokow(), lancuch, portfel.kluczPublicznyHex()));
+    pokazPrzeglad(stanWidokow().saldo);
     pokazListy(true, true);
 }
 
 void MainWindow::naOdswiez() {
     wczytajLancuchDoWidokow();
-    pokazPrzeglad(saldoWidokow(stanWidokow(), lancuch, portfel.kluczPublicznyHex()));
+    pokazPrzeglad(stanWidokow().saldo);
     pokazListy(true, true);
     pokazOdswiezono(this, ui->buttonOdswiez);
 }
@@ -526,7 +481,7 @@ void MainWindow::naOdswiez() {
 void MainWindow::naOdswiezLancuch() {
     wczytajLancuchDoWidokow();
     pokazListy(true, false);
-    pokazPrzeglad(saldoWidokow(stanWidokow(), lancuch, portfel.kluczPublicznyHex()));
+    pokazPrzeglad(stanWidokow().saldo);
     pokazListy(false, true);
     pokazOdswiezono(this, ui->buttonOdswiezLancuch);
 }
@@ -534,7 +489,7 @@ void MainWindow::naOdswiezLancuch() {
 void MainWindow::naOdswiezOdebrane() {
     wczytajLancuchDoWidokow();
     pokazListy(false, true);
-    pokazPrzeglad(saldoWidokow(stanWidokow(), lancuch, portfel.kluczPublicznyHex()));
+    pokazPrzeglad(stanWidokow().saldo);
     pokazOdswiezono(this, ui->buttonOdswiezOdebrane);
 }
 
@@ -544,25 +499,18 @@ void MainWindow::naKopiujKlucz() {
     QTimer::singleShot(1200, this, [this] { ui->buttonKopiujKlucz->setText(tr("Kopiuj klucz")); });
 }
 
-qint64 MainWindow::czasZmianyPlikuLancucha() {
-    const QFileInfo info(q(plikLancucha));
+qint64 MainWindow::czasZmianyPlikuLancucha() const {
+    const QFileInfo info(q(silnik->lancuch().sciezka()));
     return info.exists() ? info.lastModified().toMSecsSinceEpoch() : 0;
 }
 
 struct MainWindow::OdswiezenieZTla {
-    enum class Rodzaj {
-        Nieaktualne,  // the window made a load of its own meanwhile
-        BezZmian,     // nothing added, or the file could not be loaded
-        Dopisanie,    // `nowe` holds the blocks added after the known text
-        Nowy,         // `lancuch` holds a chain that changed earlier blocks
-    };
-    Rodzaj rodzaj = Rodzaj::BezZmian;
-    std::uint64_t pokolenie = 0;  // of the window's state the load started from
-    std::vector<Blok> nowe;
-    Blockchain lancuch;
-    std::string tekst;                           // Nowy: its text
-    std::int64_t saldo = 0;                      // Nowy: own balance in `lancuch`
-    Wiersze wierszeLancucha, wierszeOdebranych;  // Nowy: all rows
+    WersjaLancucha od;  // the views' version the load started from
+    ZmianyLancucha zmiany;
+    Blockchain lancuch;                          // a whole chain: its blocks
+    std::int64_t saldo = 0;                      // a whole chain: own balance in it
+    bool wiersze = false;                        // a whole chain: all rows made
+    Wiersze wierszeLancucha, wierszeOdebranych;
 };
 
 void MainWindow::naSprawdzZmianyPliku() {
@@ -577,49 +525,24 @@ void MainWindow::naSprawdzZmianyPliku() {
 void MainWindow::odswiezLancuchWTle() {
     if (watekOdswiezania.joinable()) watekOdswiezania.join();
     odswiezanieWToku = true;
-    stanWidokow();
-    watekOdswiezania = std::thread([straznik = straznik, stan = widoki, pokolenie = widoki->pokolenie,
-                                    wlasny = portfel.kluczPublicznyHex(), wToku = &odswiezanieWToku] {
-        using Rodzaj = OdswiezenieZTla::Rodzaj;
+    watekOdswiezania = std::thread([straznik = straznik, wezel = &silnik->lancuch(), od = stanWidokow().wersja,
+                                    ostatni = lancuch.pobierzBloki().back(), n = lancuch.pobierzBloki().size(),
+                                    wlasny = portfel.kluczPublicznyHex(),
+                                    wToku = &odswiezanieWToku] {
         auto wynik = std::make_shared<OdswiezenieZTla>();
-        wynik->pokolenie = pokolenie;
-        [&] {
-            std::size_t znany = 0;
-            std::size_t ostatni = 0;
-            {
-                std::lock_guard<std::mutex> blokada(stan->mutex);
-                if (stan->znany) {
-                    znany = stan->tekst.size();
-                    ostatni = poczatekOstatniegoRekordu(stan->tekst);
-                }
-            }
-            if (znany > 0) {
-                // The window changes the known text only with a new pokolenie.
-                bool nieaktualne = false;
-                OdczytZaZnanym odczyt =
-                    wczytajZaZnanym(plikLancucha, znany, [&](std::size_t pozycja, std::string_view kawalek) {
-                        std::lock_guard<std::mutex> blokada(stan->mutex);
-                        nieaktualne = stan->pokolenie != pokolenie;
-                        return !nieaktualne && stan->tekst.compare(pozycja, kawalek.size(), kawalek) == 0;
-                    },
-                    ostatni);
-                if (nieaktualne) wynik->rodzaj = Rodzaj::Nieaktualne;
-                if (nieaktualne || odczyt.zmiana == ZmianaLancucha::BezZmian) return;
-                if (odczyt.zmiana == ZmianaLancucha::Dopisane) {
-                    wynik->rodzaj = Rodzaj::Dopisanie;
-                    wynik->nowe = std::move(odczyt.nowe);
-                    return;
-                }
-            }
-            if (!wczytajLancuchZPliku(wynik->lancuch, plikLancucha)) return;
-            wynik->rodzaj = Rodzaj::Nowy;
+        wynik->od = od;
+        wynik->zmiany = wezel->zmianyOd(od);
+        if (wynik->zmiany.odczytane && !wynik->zmiany.dopisane) {
+            wynik->lancuch.zastapBloki(std::move(wynik->zmiany.bloki));
             const std::vector<Blok>& bloki = wynik->lancuch.pobierzBloki();
-            wynik->tekst.reserve(miejsceNaTekst(static_cast<std::size_t>(QFileInfo(q(plikLancucha)).size())));
-            for (const Blok& blok : bloki) dopiszTekstBloku(wynik->tekst, blok);
             wynik->saldo = wynik->lancuch.obliczSaldo(wlasny);
-            wynik->wierszeLancucha = zbudujWiersze(Lista::Lancuch, bloki, 0, bloki.size(), wlasny);
-            wynik->wierszeOdebranych = zbudujWiersze(Lista::Odebrane, bloki, 0, bloki.size(), wlasny);
-        }();
+            // A file written anew with the same blocks first: the window adds rows.
+            if (bloki.size() < n || !(bloki[n - 1] == ostatni)) {
+                wynik->wierszeLancucha = zbudujWiersze(Lista::Lancuch, bloki, 0, bloki.size(), wlasny);
+                wynik->wierszeOdebranych = zbudujWiersze(Lista::Odebrane, bloki, 0, bloki.size(), wlasny);
+                wynik->wiersze = true;
+            }
+        }
         {
             std::function<void()> postoj;
             {
@@ -628,12 +551,10 @@ void MainWindow::odswiezLancuchWTle() {
             }
             if (postoj) postoj();
         }
-        if (wynik->rodzaj != Rodzaj::Nieaktualne) {
-            emitujDoOkna(straznik, [&](MainWindow& okno) {
-                QMetaObject::invokeMethod(
-                    &okno, [&okno, wynik] { okno.pokazOdswiezenieZTla(*wynik); }, Qt::QueuedConnection);
-            });
-        }
+        emitujDoOkna(straznik, [&](MainWindow& okno) {
+            QMetaObject::invokeMethod(
+                &okno, [&okno, wynik] { okno.pokazOdswiezenieZTla(*wynik); }, Qt::QueuedConnection);
+        });
         // Cleared last: the window joins this thread before it goes away.
         *wToku = false;
     });
@@ -642,31 +563,31 @@ void MainWindow::odswiezLancuchWTle() {
 // The same as naOdswiezLancuch, with the load (and for a changed chain the
 // rows) made beforehand.
 void MainWindow::pokazOdswiezenieZTla(OdswiezenieZTla& wynik) {
-    using Rodzaj = OdswiezenieZTla::Rodzaj;
     StanWidokow& stan = stanWidokow();
-    // Loaded before a load the window made itself, or before another result
-    // was shown: what the window shows is as new or newer.
-    if (wynik.rodzaj == Rodzaj::Nieaktualne || wynik.pokolenie != stan.pokolenie) return;
-    // lancuch changed without the views being told: load it here instead.
-    if (stan.bloki != lancuch.wysokosc()) {
-        naOdswiezLancuch();
+    // The window loaded by itself meanwhile: what it shows is as new or newer
+    // unless the chain changed again since.
+    if (wynik.od != stan.wersja) {
+        if (wynik.zmiany.wersja != stan.wersja) naOdswiezLancuch();
+        return;
+    }
+    // A file that could not be read leaves the views as they are.
+    if (!wynik.zmiany.odczytane) {
+        pokazOdswiezono(this, ui->buttonOdswiezLancuch);
         return;
     }
     const std::string wlasny = portfel.kluczPublicznyHex();
     bool gotowe = false;
-    if (wynik.rodzaj == Rodzaj::Dopisanie) {
-        dopiszBloki(lancuch, stan, wynik.nowe, wlasny);
-    } else if (wynik.rodzaj == Rodzaj::Nowy) {
+    stan.wersja = wynik.zmiany.wersja;
+    if (wynik.zmiany.dopisane) {
+        if (!wynik.zmiany.bloki.empty()) dopiszBloki(lancuch, stan, wynik.zmiany.bloki, wlasny);
+    } else {
+        const int zachowane = static_cast<int>(wspolnePoczatki(lancuch.pobierzBloki(), wynik.lancuch.pobierzBloki()));
         lancuch = std::move(wynik.lancuch);
-        {
-            std::lock_guard<std::mutex> blokada(stan.mutex);
-            ++stan.pokolenie;
-            stan.tekst = std::move(wynik.tekst);
-            stan.znany = true;
-        }
         stan.bloki = lancuch.wysokosc();
         stan.saldo = wynik.saldo;
-        gotowe = true;
+        if (stan.wLancuchu > zachowane) stan.wLancuchu = -1;
+        if (stan.wOdebranych > zachowane) stan.wOdebranych = -1;
+        gotowe = wynik.wiersze && (stan.wLancuchu < 0 || stan.wOdebranych < 0);
     }
     pokazWiersze(ui->listaBlokow, Lista::Lancuch, stan.wLancuchu, stan, lancuch.pobierzBloki(), wlasny,
                  gotowe ? &wynik.wierszeLancucha : nullptr);

@@ -8,14 +8,9 @@
 
 #include "app/qr_code.h"
 #include "app/startup.h"
-#include "files/data_files.h"
+#include "network/node_folder.h"
 #include "ui_mainwindow.h"
-
-namespace {
-QString tekst(const char* zrodlo) {
-    return QCoreApplication::translate("Wlasne", zrodlo);
-}
-}  // namespace
+#include "app/own_texts.h"
 
 void MainWindow::zbudujPrzegladPortfela() {
     const QString adres = QString::fromStdString(portfel.kluczPublicznyHex());
@@ -24,7 +19,7 @@ void MainWindow::zbudujPrzegladPortfela() {
     labelBezFrazy->setObjectName(QStringLiteral("labelBezFrazy"));
     labelBezFrazy->setWordWrap(true);
     labelBezFrazy->setStyleSheet(QStringLiteral("color: #c0392b;"));
-    labelBezFrazy->setText(tekst("Ten portfel nie ma frazy odzyskiwania - nie da sie go odtworzyc ze slow. Jedyna "
+    labelBezFrazy->setText(Wlasne::tr("Ten portfel nie ma frazy odzyskiwania - nie da sie go odtworzyc ze slow. Jedyna "
                                  "kopia klucza jest plik %1: zrob jego kopie zapasowa.")
                                .arg(QString::fromStdString(plikPortfela)));
     ui->layoutGroupPortfel->addWidget(labelBezFrazy);
@@ -36,7 +31,7 @@ void MainWindow::zbudujPrzegladPortfela() {
     kodQR = new KodQR(ui->groupPortfel);
     kodQR->setObjectName(QStringLiteral("widgetKodQR"));
     kodQR->ustawTekst(adres);
-    kodQR->setToolTip(tekst("Kliknij kod, zeby skopiowac klucz."));
+    kodQR->setToolTip(Wlasne::tr("Kliknij kod, zeby skopiowac klucz."));
     ui->layoutGroupPortfel->addWidget(kodQR, 0, Qt::AlignLeft);
     connect(kodQR, &KodQR::klikniety, this, &MainWindow::naKopiujKlucz);
 }

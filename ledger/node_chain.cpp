@@ -149,6 +149,7 @@ OdczytLancucha LancuchWezla::wczytajCaly() {
     }
     zapisywalny = wynik == OdczytLancucha::Wczytany || wynik == OdczytLancucha::Brak ||
                   wynik == OdczytLancucha::Uszkodzony;
+    ostatniOdczyt = wynik;
     return wynik;
 }
 
@@ -226,6 +227,20 @@ Blockchain LancuchWezla::kopia() {
     std::vector<Blok> wszystkie;
     Blockchain wynik;
     if (czytajBloki(0, bloki, wszystkie)) wynik.zastapBloki(std::move(wszystkie));
+    return wynik;
+}
+
+ZmianyLancucha LancuchWezla::zmianyOd(const WersjaLancucha& znana) {
+    BlokadaLancucha blokada(sciezkaPliku);
+    uzgodnijZPlikiem();
+    ZmianyLancucha wynik;
+    // Changes happen only under the chain lock, which is held here.
+    wynik.wersja = {bloki, przepisania};
+    wynik.dopisane = znana.przepisania == przepisania && znana.bloki <= bloki;
+    // A file that exists but could not be read as a chain is not shown as
+    // the genesis block the node keeps meanwhile.
+    const bool zPliku = !poczatki.empty() || ostatniOdczyt == OdczytLancucha::Brak;
+    wynik.odczytane = zPliku && czytajBloki(wynik.dopisane ? znana.bloki : 0, bloki, wynik.bloki);
     return wynik;
 }
 

@@ -45,6 +45,23 @@ struct PrzyjecieRoznicy {
     std::string tekstRozwidlenia;  // ZmniejszaSaldo: the received chain's whole text, for the fork
 };
 
+// What a reader of the chain last saw: its height then, and how many changes
+// other than appends the chain had had. The default has seen nothing.
+struct WersjaLancucha {
+    std::size_t bloki = 0;
+    std::uint64_t przepisania = 0;
+    bool operator==(const WersjaLancucha& o) const { return bloki == o.bloki && przepisania == o.przepisania; }
+    bool operator!=(const WersjaLancucha& o) const { return !(*this == o); }
+};
+
+// The blocks a reader lacks since a WersjaLancucha.
+struct ZmianyLancucha {
+    bool odczytane = true;  // false: the file could not be read; the reader keeps what it has
+    bool dopisane = false;  // `bloki` follow the blocks the reader saw; otherwise they are the whole chain
+    std::vector<Blok> bloki;
+    WersjaLancucha wersja;  // what the reader has seen with them
+};
+
 enum class WynikWyslania { Wyslano, ZaMaloSrodkow, BladZapisu };
 
 struct Wysylka {
@@ -82,6 +99,11 @@ public:
     Blok ostatniBlok() const;
     // The whole chain as the file holds it now (read under the chain lock).
     Blockchain kopia();
+
+    // For readers that show the chain (the window's views): what it gained
+    // since `znana` (only the added blocks when nothing else changed), after
+    // taking in what other processes wrote.
+    ZmianyLancucha zmianyOd(const WersjaLancucha& znana);
 
     // The current chain for the pusher: its text is the file's at the time of
     // the push (the newest chain, which is what a push wants).
@@ -160,6 +182,7 @@ private:
     std::vector<Blok> bezPliku;
     Tozsamosc znany;          // the file as this object last wrote or read it
     bool zapisywalny = true;  // false after a load that could not read the file: nothing is written over it
+    OdczytLancucha ostatniOdczyt = OdczytLancucha::Brak;  // of the last whole load
     std::unique_ptr<GaleziePoboczne> galezie;  // made on first use, under the chain lock
     std::uint64_t przepisania = 0;             // changes other than appends, so far (under the state lock)
 };

@@ -117,6 +117,17 @@ public:
     bool uruchomSterowanie(const std::string& sciezka, std::optional<Portfel> portfel);
     void zatrzymajSterowanie();
 
+    // The node and seed lists, and the user's edits of them: the same
+    // changes as the tool's `nodes` and `seeds` commands.
+    std::vector<WpisWezla> wezly() const;
+    std::vector<WpisWezla> seedy() const;
+    WynikZmianyListy dodajWezel(const std::string& ip, int port);
+    WynikZmianyListy dodajSeed(const std::string& ip, int port);
+    WynikZmianyListy usunWezel(const std::string& ip, int port);
+    WynikZmianyListy usunSeed(const std::string& ip, int port);
+    // The kept fork against the node's chain, for the own address.
+    InformacjaORozwidleniu rozwidlenie();
+
     // The front end's mine, send or fork switch: the same change as the
     // tool's (node_commands.h), with the wallet given to uruchomSterowanie,
     // then a push of the changed chain reported with `kontekst`.

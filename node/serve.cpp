@@ -1,7 +1,6 @@
-#include "files/atomic_file.h"
-#include "ledger/chain_journal.h"
 #include "network/discovery.h"
 #include "network/node_engine.h"
+#include "network/node_folder.h"
 #include "network/node_list.h"
 #include "node/arguments.h"
 #include "node/chain_lines.h"
@@ -81,9 +80,7 @@ int polecenieServe(const Argumenty& argumenty) {
     if (!sprawdzBlokade(blokada)) return kodBledu;
     // Saves killed half-way leave their temporary files; only a program that
     // holds the folder removes them.
-    const int porzucone =
-        usunPorzuconePlikiTymczasowe(
-            ".", {plikLancucha, sciezkaRedo(plikLancucha), plikWezlow, plikSeedow, plikPortfela, plikRozwidlenia});
+    const int porzucone = usunPorzuconeZapisyFolderu();
     if (porzucone > 0) wypiszLinie("Usunieto porzucone pliki tymczasowe: " + std::to_string(porzucone) + ".");
     if (!sprawdzPlikDanychLubZglos(plikWezlow) || !sprawdzPlikDanychLubZglos(plikSeedow)) return kodBledu;
 

@@ -187,5 +187,13 @@ Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w t
 
 Diese Wallet kann nicht aus Wörtern wiederhergestellt werden. Die einzige Kopie des Schlüssels ist die Datei %1 in diesem Ordner - legen Sie eine Sicherungskopie davon an und löschen Sie sie nicht.</translation>
     </message>
+    <message>
+        <source>Lista jest pelna (%1 wpisow) - nie dodano %2.</source>
+        <translation>Die Liste ist voll (%1 Einträge) – %2 wurde nicht hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac pliku %1 (pelny dysk albo brak uprawnien?).</source>
+        <translation>Die Datei %1 konnte nicht gespeichert werden (Datenträger voll oder keine Berechtigung?).</translation>
+    </message>
 </context>
 </TS>

@@ -187,5 +187,13 @@ Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w t
 
 This wallet cannot be restored from words. The only copy of the key is the file %1 in this folder - make a backup of it and do not delete it.</translation>
     </message>
+    <message>
+        <source>Lista jest pelna (%1 wpisow) - nie dodano %2.</source>
+        <translation>The list is full (%1 entries) - %2 was not added.</translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac pliku %1 (pelny dysk albo brak uprawnien?).</source>
+        <translation>Could not save the file %1 (disk full or no permission?).</translation>
+    </message>
 </context>
 </TS>

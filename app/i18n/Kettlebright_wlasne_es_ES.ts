@@ -187,5 +187,13 @@ Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w t
 
 Este monedero no se puede restaurar a partir de palabras. La única copia de la clave es el archivo %1 de esta carpeta: haz una copia de seguridad y no lo borres.</translation>
     </message>
+    <message>
+        <source>Lista jest pelna (%1 wpisow) - nie dodano %2.</source>
+        <translation>La lista está llena (%1 entradas): no se ha añadido %2.</translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac pliku %1 (pelny dysk albo brak uprawnien?).</source>
+        <translation>No se pudo guardar el archivo %1 (¿disco lleno o sin permisos?).</translation>
+    </message>
 </context>
 </TS>

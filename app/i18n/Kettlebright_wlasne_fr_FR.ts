@@ -187,5 +187,13 @@ Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w t
 
 Ce portefeuille ne peut pas être restauré à partir de mots. La seule copie de la clé est le fichier %1 dans ce dossier - faites-en une sauvegarde et ne le supprimez pas.</translation>
     </message>
+    <message>
+        <source>Lista jest pelna (%1 wpisow) - nie dodano %2.</source>
+        <translation>La liste est pleine (%1 entrées) : %2 n’a pas été ajouté.</translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac pliku %1 (pelny dysk albo brak uprawnien?).</source>
+        <translation>Impossible d’enregistrer le fichier %1 (disque plein ou droits insuffisants ?).</translation>
+    </message>
 </context>
 </TS>

@@ -185,5 +185,13 @@
 Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w tym folderze - zrob jego kopie zapasowa i nie usuwaj go.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Lista jest pelna (%1 wpisow) - nie dodano %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac pliku %1 (pelny dysk albo brak uprawnien?).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -187,5 +187,13 @@ Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w t
 
 Цей гаманець неможливо відновити зі слів. Єдина копія ключа - файл %1 у цій теці: зробіть його резервну копію і не видаляйте його.</translation>
     </message>
+    <message>
+        <source>Lista jest pelna (%1 wpisow) - nie dodano %2.</source>
+        <translation>Список заповнений (%1 записів) — %2 не додано.</translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac pliku %1 (pelny dysk albo brak uprawnien?).</source>
+        <translation>Не вдалося записати файл %1 (диск заповнений або немає прав?).</translation>
+    </message>
 </context>
 </TS>

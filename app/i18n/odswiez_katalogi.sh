@@ -18,7 +18,7 @@ tmp="$(mktemp -d)"
 trap 'rm -rf "$tmp"' EXIT
 
 . "$i18n/zrodla.sh"
-przygotujZrodla "$app" "$tmp/kopie"
+przygotujZrodla "$app"
 
 # lupdate's output without the <context> blocks whose name is not in the
 # list $2 (names separated by "|").

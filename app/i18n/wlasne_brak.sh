@@ -36,7 +36,7 @@ wlasne() {
 }
 
 . "$i18n/zrodla.sh"
-przygotujZrodla "$app" "$tmp/kopie"
+przygotujZrodla "$app"
 # The parser's warnings about classes it cannot see are noise here.
 lupdate -silent -locations none "${zrodla[@]}" -ts "$tmp/kod.po" >"$tmp/lupdate.log" 2>&1 ||
   { cat "$tmp/lupdate.log" >&2; exit 2; }

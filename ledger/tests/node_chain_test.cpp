@@ -669,3 +669,44 @@ TEST_F(WezelLancucha, SendChecksTheBalanceAndSignsARepeatedTransferAnew) {
 }
 
 }  // namespace
+
+// A reader gets only what it lacks: the added blocks while nothing else
+// changed, the whole chain after a replacement, here or by another writer.
+TEST_F(WezelLancucha, ReadersGetTheBlocksTheyLack) {
+    LancuchWezla wezel(plik);
+    otworzZ(wezel, b->W2());
+
+    ZmianyLancucha z = wezel.zmianyOd({});
+    ASSERT_TRUE(z.odczytane);
+    EXPECT_FALSE(z.dopisane);
+    EXPECT_EQ(z.bloki, b->W2());
+
+    ZmianyLancucha bez = wezel.zmianyOd(z.wersja);
+    EXPECT_TRUE(bez.dopisane);
+    EXPECT_TRUE(bez.bloki.empty());
+    EXPECT_EQ(bez.wersja, z.wersja);
+
+    // Appended here, then by another writer of the file.
+    wyjscieZ([&] { ASSERT_EQ(wezel.przyjmij(tekst(b->W3()), A()).wynik, WynikPrzyjecia::Przyjety); });
+    {
+        LancuchWezla drugi(plik);
+        ASSERT_EQ(drugi.otworz(), OdczytLancucha::Wczytany);
+        wyjscieZ([&] { ASSERT_EQ(drugi.przyjmij(tekst(b->E()), "").wynik, WynikPrzyjecia::Przyjety); });
+    }
+    ZmianyLancucha po = wezel.zmianyOd(z.wersja);
+    EXPECT_FALSE(po.dopisane) << "another writer replaced w3";
+    EXPECT_EQ(po.bloki, b->E());
+
+    const WersjaLancucha e = po.wersja;
+    wyjscieZ([&] { ASSERT_TRUE(wezel.wykop(A())); });
+    ZmianyLancucha dalej = wezel.zmianyOd(e);
+    EXPECT_TRUE(dalej.dopisane);
+    ASSERT_EQ(dalej.bloki.size(), 1u);
+    EXPECT_EQ(dalej.bloki[0], wezel.ostatniBlok());
+
+    // A whole other chain saved over the file.
+    ASSERT_TRUE(zapiszLancuchDoPliku(lancuch(b->K()), plik));
+    ZmianyLancucha inny = wezel.zmianyOd(dalej.wersja);
+    EXPECT_FALSE(inny.dopisane);
+    EXPECT_EQ(inny.bloki, b->K());
+}
