@@ -1,7 +1,7 @@
 // The window's node engine: its events come back as the window's signals.
 #include "mainwindow.h"
 
-#include "files/data_files.h"
+#include "network/node_folder.h"
 #include "network/node_engine.h"
 
 namespace {
