@@ -1,38 +1,58 @@
 #include "test_support/ports.h"
 
 #include <arpa/inet.h>
+#include <cstdint>
 #include <netinet/in.h>
 #include <poll.h>
 #include <unistd.h>
 
-int wolnyPort(int typ) {
-    const int gniazdo = ::socket(AF_INET, typ, 0);
-    if (gniazdo < 0) return -1;
+namespace {
+sockaddr_in adresIPv4(in_addr_t ip, int port) {
     sockaddr_in adres{};
     adres.sin_family = AF_INET;
-    adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    adres.sin_addr.s_addr = htonl(ip);
+    adres.sin_port = htons(static_cast<std::uint16_t>(port));
+    return adres;
+}
+
+int portGniazda(int gniazdo) {
+    sockaddr_in adres{};
     socklen_t dlugosc = sizeof adres;
-    int port = -1;
-    if (::bind(gniazdo, reinterpret_cast<sockaddr*>(&adres), sizeof adres) == 0 &&
-        ::getsockname(gniazdo, reinterpret_cast<sockaddr*>(&adres), &dlugosc) == 0)
-        port = ntohs(adres.sin_port);
+    if (::getsockname(gniazdo, reinterpret_cast<sockaddr*>(&adres), &dlugosc) != 0) return -1;
+    return ntohs(adres.sin_port);
+}
+}  // namespace
+
+int wolnyPort(int typ) {
+    const int gniazdo = ::socket(AF_INET, typ | SOCK_CLOEXEC, 0);
+    if (gniazdo < 0) return -1;
+    sockaddr_in adres = adresIPv4(INADDR_ANY, 0);
+    const int port =
+        ::bind(gniazdo, reinterpret_cast<sockaddr*>(&adres), sizeof adres) == 0 ? portGniazda(gniazdo) : -1;
     ::close(gniazdo);
     return port;
 }
 
-int nasluchNaPetli(int kolejka, int& port) {
+int nasluchNaPetliNaPorcie(int kolejka, int port) {
     const int gniazdo = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (gniazdo < 0) return -1;
-    sockaddr_in adres{};
-    adres.sin_family = AF_INET;
-    adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t dlugosc = sizeof adres;
-    if (::bind(gniazdo, reinterpret_cast<sockaddr*>(&adres), sizeof adres) != 0 || ::listen(gniazdo, kolejka) != 0 ||
-        ::getsockname(gniazdo, reinterpret_cast<sockaddr*>(&adres), &dlugosc) != 0) {
+    sockaddr_in adres = adresIPv4(INADDR_LOOPBACK, port);
+    if (::bind(gniazdo, reinterpret_cast<sockaddr*>(&adres), sizeof adres) != 0 || ::listen(gniazdo, kolejka) != 0) {
         ::close(gniazdo);
         return -1;
     }
-    port = ntohs(adres.sin_port);
+    return gniazdo;
+}
+
+int nasluchNaPetli(int kolejka, int& port) {
+    const int gniazdo = nasluchNaPetliNaPorcie(kolejka, 0);
+    if (gniazdo < 0) return -1;
+    const int wybrany = portGniazda(gniazdo);
+    if (wybrany < 0) {
+        ::close(gniazdo);
+        return -1;
+    }
+    port = wybrany;
     return gniazdo;
 }
 

@@ -4,13 +4,16 @@
 #include <thread>
 #include <vector>
 
-// A port on 127.0.0.1 that was free a moment ago (bound to port 0, then
-// released); -1 when none could be had. `typ` is SOCK_STREAM or SOCK_DGRAM.
+// A port that was free on every address a moment ago (bound to port 0, then
+// released): the nodes listen on all addresses. -1 when none could be had.
+// `typ` is SOCK_STREAM or SOCK_DGRAM.
 int wolnyPort(int typ = SOCK_STREAM);
 
 // A TCP socket listening on 127.0.0.1 on a port the system picked, which goes
-// to `port`; -1 when it could not be had.
+// to `port`; -1 (and `port` untouched) when it could not be had.
 int nasluchNaPetli(int kolejka, int& port);
+// The same on the given port, or -1.
+int nasluchNaPetliNaPorcie(int kolejka, int port);
 
 // Holds a TCP port on 127.0.0.1, listening, for as long as it lives.
 class ZajetyPort {

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "test_support/temp_folder.h"
+#include "test_support/waiting_thread.h"
 
 namespace {
 
@@ -37,15 +38,19 @@ TEST(BlokadaMiedzyProcesami, AnotherProcessWaitsForTheHolder) {
     FolderTymczasowy folder;
     const std::string dane = folder.plik("blockchain.dat");
     const std::string slad = folder.plik("slad");
-    int potok[2];
+    int potok[2], czeka[2];
     ASSERT_EQ(::pipe(potok), 0);
+    ASSERT_EQ(::pipe(czeka), 0);
+    const pid_t rodzic = idWatku();
     const pid_t dziecko = ::fork();
     ASSERT_GE(dziecko, 0);
     if (dziecko == 0) {
+        ::close(czeka[1]);
         BlokadaMiedzyProcesami blokada(dane, plikBlokadyDanych);
-        const char z = blokada.czyZablokowany() ? '1' : '0';
+        char z = blokada.czyZablokowany() ? '1' : '0';
         if (::write(potok[1], &z, 1) != 1) ::_exit(1);
-        ::usleep(300 * 1000);
+        // Writes once the parent is blocked on the lock.
+        if (::read(czeka[0], &z, 1) != 0 || !czekajAzWatekCzeka(rodzic)) ::_exit(1);
         zapiszPlik(slad, "dziecko");
         ::_exit(0);
     }
@@ -58,13 +63,14 @@ TEST(BlokadaMiedzyProcesami, AnotherProcessWaitsForTheHolder) {
         EXPECT_TRUE(listy.czyZablokowany());
         EXPECT_FALSE(std::filesystem::exists(slad));
     }
+    ::close(czeka[1]);  // the end of the pipe tells the child the lock is being taken
     BlokadaMiedzyProcesami blokada(dane, plikBlokadyDanych);
     EXPECT_TRUE(blokada.czyZablokowany());
     EXPECT_EQ(czytajPlik(slad), "dziecko");
     int status = 0;
     ::waitpid(dziecko, &status, 0);
-    ::close(potok[0]);
-    ::close(potok[1]);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    for (const int koniec : {potok[0], potok[1], czeka[0]}) ::close(koniec);
     EXPECT_TRUE(std::filesystem::exists(folder.plik(plikBlokadyDanych)));
 }
 

@@ -122,22 +122,28 @@ protected:
     std::string sciezkaWezlow = folder.plik("wezly.dat");
 };
 
+// A second, live node shows when the pusher has dealt with the newer chains.
 TEST_F(Wypychanie, ZajetyWezelDostajeJedenRazNajnowszyLancuch) {
     TrzymajacyWezel wezel;
-    zapiszPlik(sciezkaWezlow, wpis(wezel.port()));
+    SztucznyWezel zywy;
+    zapiszPlik(sciezkaWezlow, wpis(wezel.port()) + wpis(zywy.port()));
     const auto lancuchy = rosnaceLancuchy(52);
     Rozglaszacz rozglaszacz(sciezkaWezlow);
+    auto zywyMa = [&](int wysokosc) {
+        const auto odebrane = zywy.odebrane();
+        return !odebrane.empty() && wysokoscWZadaniu(odebrane.back()) == wysokosc;
+    };
 
     wyjscieZ([&] {
         rozglaszacz.rozglos(lancuchy[1]);
-        ASSERT_TRUE(czekajAz([&] { return wezel.odebrane().size() == 1; }));
+        ASSERT_TRUE(czekajAz([&] { return wezel.odebrane().size() == 1 && zywyMa(2); }));
         for (std::size_t i = 2; i < lancuchy.size(); ++i) rozglaszacz.rozglos(lancuchy[i]);
-        std::this_thread::sleep_for(500ms);
+        ASSERT_TRUE(czekajAz([&] { return zywyMa(52); }));
         EXPECT_EQ(wezel.odebrane().size(), 1u) << "a second connection while the first is held";
 
         wezel.zwolnij();
-        ASSERT_TRUE(czekajAz([&] { return wezel.odebrane().size() >= 2; }));
-        std::this_thread::sleep_for(1s);
+        // Waits until every push has ended, then stops.
+        rozglaszacz.zatrzymaj(15s);
     });
     const auto odebrane = wezel.odebrane();
     ASSERT_EQ(odebrane.size(), 2u) << "stale chains were queued";
@@ -216,8 +222,8 @@ TEST_F(Wypychanie, ZatrzymaniePorzucaZawieszoneWysylanie) {
 
         poZatrzymaniu = wyniki.load();
         wezel.zwolnij();
+        // The stop joined the workers: a later round has nobody to run it.
         rozglaszacz.rozglos(lancuch, [&](int, int, int) { ++wyniki; });
-        std::this_thread::sleep_for(500ms);
     });
     std::cout << "zatrzymaj() with a stalled push: " << ms << " ms\n";
     EXPECT_EQ(wyniki.load(), poZatrzymaniu) << "a round reported after the stop";
@@ -400,10 +406,9 @@ TEST_F(Silnik, OdpowiadaDluzszymLancuchemNadawcyKtoryJestWTyle) {
             std::string odpowiedz;
             EXPECT_TRUE(
                 wyslijIOdbierz("127.0.0.1", port, zbudujZadanieWymiany(lancuchNaTekst(p.wyslany), lista), odpowiedz));
-            if (p.odpowiedz) {
-                ASSERT_TRUE(czekajAz([&] { return !nadawca.odebrane().empty(); }, 5s));
-            }
-            std::this_thread::sleep_for(1s);
+            // An answer is handed to the pusher before the reply; a stopping
+            // engine lets the pushes in hand end first.
+            silnik.reset();
         });
         const auto odebrane = nadawca.odebrane();
         ASSERT_EQ(odebrane.size(), p.odpowiedz ? 1u : 0u);

@@ -9,6 +9,7 @@
 #include "files/folder_lock.h"
 #include "helpers.h"
 #include "test_support/small_disk.h"
+#include "test_support/waiting_thread.h"
 #include "ledger/chain_file.h"
 #include "network/exchange.h"
 
@@ -102,10 +103,13 @@ TEST_F(Adopcja, BezWlasnegoAdresuSaldoNieJestSprawdzane) {
 // mined and saved holds it.
 TEST_F(Adopcja, CzekaNaBlokadeLancucha) {
     std::unique_lock<std::mutex> blokada(mutexLancucha());
+    std::atomic<pid_t> watek{0};
     auto przyjecie = std::async(std::launch::async, [&] {
+        watek = idWatku();
         return przyjmijLancuchJesliLepszy(lancuch, lancuchNaTekst(l.dluzszy), sciezka, adresJa);
     });
-    EXPECT_EQ(przyjecie.wait_for(std::chrono::milliseconds(300)), std::future_status::timeout);
+    EXPECT_TRUE(czekajAz([&] { return watek.load() != 0; }) && czekajAzWatekCzeka(watek));
+    EXPECT_NE(przyjecie.wait_for(std::chrono::milliseconds(0)), std::future_status::ready);
     EXPECT_EQ(czytajPlik(sciezka), lancuchNaTekst(l.wlasny));
     blokada.unlock();
     EXPECT_TRUE(przyjecie.get());
@@ -117,28 +121,38 @@ TEST_F(Adopcja, CzekaNaBlokadeLancucha) {
 TEST_F(Adopcja, CzekaNaBlokadeInnegoProcesu) {
     int potok[2];
     ASSERT_EQ(::pipe(potok), 0);
+    int zwolnienie[2];
+    ASSERT_EQ(::pipe(zwolnienie), 0);
     const pid_t dziecko = ::fork();
     ASSERT_GE(dziecko, 0);
     if (dziecko == 0) {
+        ::close(zwolnienie[1]);
         BlokadaMiedzyProcesami blokada(sciezka, plikBlokadyDanych);
-        const char z = 'x';
+        char z = 'x';
         if (::write(potok[1], &z, 1) != 1) ::_exit(1);
-        ::usleep(400 * 1000);
+        // Holds the lock until the parent has seen the adoption wait for it.
+        if (::read(zwolnienie[0], &z, 1) != 1) ::_exit(1);
         ::_exit(0);
     }
     char z = 0;
     ASSERT_EQ(::read(potok[0], &z, 1), 1);
+    std::atomic<pid_t> watek{0};
     auto przyjecie = std::async(std::launch::async, [&] {
+        watek = idWatku();
         return przyjmijLancuchJesliLepszy(lancuch, lancuchNaTekst(l.dluzszy), sciezka, adresJa);
     });
-    EXPECT_EQ(przyjecie.wait_for(std::chrono::milliseconds(200)), std::future_status::timeout);
+    EXPECT_TRUE(czekajAz([&] { return watek.load() != 0; }) && czekajAzWatekCzeka(watek));
+    EXPECT_NE(przyjecie.wait_for(std::chrono::milliseconds(0)), std::future_status::ready);
     EXPECT_EQ(czytajPlik(sciezka), lancuchNaTekst(l.wlasny));
+    EXPECT_EQ(::write(zwolnienie[1], &z, 1), 1);
     EXPECT_TRUE(przyjecie.get());
     EXPECT_EQ(czytajPlik(sciezka), lancuchNaTekst(l.dluzszy));
     int status = 0;
     ::waitpid(dziecko, &status, 0);
     ::close(potok[0]);
     ::close(potok[1]);
+    ::close(zwolnienie[0]);
+    ::close(zwolnienie[1]);
 }
 
 // A chain that could not be saved is not adopted: the caller keeps the own

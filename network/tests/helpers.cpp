@@ -13,43 +13,6 @@
 
 #include "network/socket.h"
 
-int wolnyPort(int typ) {
-    int gniazdo = socket(AF_INET, typ, 0);
-    sockaddr_in adres{};
-    adres.sin_family = AF_INET;
-    adres.sin_addr.s_addr = htonl(INADDR_ANY);
-    adres.sin_port = 0;
-    bind(gniazdo, reinterpret_cast<sockaddr*>(&adres), sizeof adres);
-    socklen_t dlugosc = sizeof adres;
-    getsockname(gniazdo, reinterpret_cast<sockaddr*>(&adres), &dlugosc);
-    close(gniazdo);
-    return ntohs(adres.sin_port);
-}
-
-int nasluchNaPetli(int kolejka, int& port) {
-    port = 0;
-    const int gniazdo = nasluchNaPetliNaPorcie(kolejka, 0);
-    if (gniazdo < 0) return -1;
-    sockaddr_in adres{};
-    socklen_t dlugosc = sizeof adres;
-    getsockname(gniazdo, reinterpret_cast<sockaddr*>(&adres), &dlugosc);
-    port = ntohs(adres.sin_port);
-    return gniazdo;
-}
-
-int nasluchNaPetliNaPorcie(int kolejka, int port) {
-    int gniazdo = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in adres{};
-    adres.sin_family = AF_INET;
-    adres.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    adres.sin_port = htons(static_cast<std::uint16_t>(port));
-    if (bind(gniazdo, reinterpret_cast<sockaddr*>(&adres), sizeof adres) != 0 || listen(gniazdo, kolejka) != 0) {
-        close(gniazdo);
-        return -1;
-    }
-    return gniazdo;
-}
-
 int polaczZAdresu(const std::string& zrodlo, int port) {
     int gniazdo = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in adres{};

@@ -9,15 +9,8 @@
 #include <vector>
 
 #include "network/node_engine.h"
+#include "test_support/ports.h"
 #include "test_support/temp_folder.h"
-
-// A port that was free a moment ago (bound to 0 and released).
-int wolnyPort(int typ);
-
-// Listening TCP socket on 127.0.0.1 with an ephemeral port.
-int nasluchNaPetli(int kolejka, int& port);
-// The same on the given port, or -1.
-int nasluchNaPetliNaPorcie(int kolejka, int port);
 
 // A blocking TCP connection to 127.0.0.1:port from the loopback address
 // `zrodlo` (127.0.0.2 and so on), or -1.

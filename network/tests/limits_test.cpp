@@ -337,21 +337,15 @@ TEST_F(Rundy, RundaTerazProbujeWstrzymanyWezelOdRazu) {
     EXPECT_EQ(wezel.odebrane().size(), 2u);
 }
 
-// Pauses double: a node that stays dead is tried ever more rarely.
+// Pauses double: from a first pause of 1 ms, twenty failures in a row leave a
+// dead node out for minutes, where a fixed pause would let it be tried again.
 TEST_F(Rundy, PrzerwyRosnaZKazdaPorazka) {
     const int martwy = wolnyPort(SOCK_STREAM);
     zapiszPlik(sciezkaWezlow, wpis(martwy));
     Rozglaszacz r(sciezkaWezlow, 1);
-    r.ustawPrzerwyPoPorazce(100ms, 60s);
-    const std::string wyjscie = wyjscieZ([&] {
-        r.rozglos(std::make_shared<const Blockchain>(l.wlasny));
-        // Tries at about 0, 0.1, 0.3, 0.7 and 1.5 s; a fixed pause would make 17.
-        std::this_thread::sleep_for(1700ms);
-        r.zatrzymaj();
-    });
-    const std::size_t proby = ileRazy(wyjscie, "Nie udalo sie rozglosic do");
-    EXPECT_GE(proby, 2u) << wyjscie;
-    EXPECT_LE(proby, 6u) << wyjscie;
+    r.ustawPrzerwyPoPorazce(1ms, 60min);
+    for (int i = 0; i < 20; ++i) ASSERT_EQ(rundaTeraz(r, l.wlasny), Wynik(0, 1, 0)) << "failure " << i + 1;
+    EXPECT_EQ(runda(r, l.wlasny), Wynik(0, 0, 1));
 }
 
 TEST_F(Rundy, WyjatekWWynikuRundyNieZatrzymujeRozglaszania) {
@@ -464,11 +458,14 @@ TEST_F(WezelNasluchujacy, ZmianaDocieraDoPrawdziwychWezlowPoZalewieListy) {
     // Takes every connection and never answers: each push to it holds a
     // connection of the pusher for the whole silence bound.
     std::atomic<bool> koniec{false};
+    std::atomic<int> wPulapce{0};
     std::thread pulapkaWatek([&] {
         std::vector<Gniazdo> trzymane;
         while (!koniec) {
             pollfd pfd{pulapka.uchwyt(), POLLIN, 0};
-            if (poll(&pfd, 1, 50) == 1) trzymane.emplace_back(accept(pulapka.uchwyt(), nullptr, nullptr));
+            if (poll(&pfd, 1, 50) != 1) continue;
+            trzymane.emplace_back(accept(pulapka.uchwyt(), nullptr, nullptr));
+            ++wPulapce;
         }
     });
 
@@ -506,7 +503,8 @@ TEST_F(WezelNasluchujacy, ZmianaDocieraDoPrawdziwychWezlowPoZalewieListy) {
             czasy.push_back(
                 std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)
                     .count());
-            std::this_thread::sleep_for(300ms);
+            // The next change comes while the silent entries hold all connections but the one kept.
+            EXPECT_TRUE(czekajAz([&] { return wPulapce.load() >= 7; }, 5s));
         }
     });
     koniec = true;

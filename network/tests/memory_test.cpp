@@ -14,6 +14,7 @@
 #include "network/exchange.h"
 #include "network/node_engine.h"
 #include "network/socket.h"
+#include "test_support/waiting_thread.h"
 
 namespace {
 
@@ -212,8 +213,10 @@ TEST(BudzetRamek, RezerwacjaCzekaNaZwolnienieAlboJestOdmowiona) {
     EXPECT_FALSE(budzet.zarezerwuj(40, 50ms).czyPrzyznana());
     EXPECT_FALSE(budzet.zarezerwuj(101, 1s).czyPrzyznana()) << "more than the whole budget never fits";
 
+    // Released once this thread waits for the budget.
+    const pid_t czekajacy = idWatku();
     auto zwolnienie = std::async(std::launch::async, [&] {
-        std::this_thread::sleep_for(100ms);
+        czekajAzWatekCzeka(czekajacy);
         pierwsza.zwolnij();
     });
     auto druga = budzet.zarezerwuj(40, 5s);
@@ -239,13 +242,17 @@ TEST(BudzetRamek, RamkaPonadWolnyBudzetZamknietaZLinia) {
               "BLAD: brak pamieci na ramke 100 bajtow od 127.0.0.1 (inne ramki zajmuja limit) - "
               "zamykam polaczenie.\n");
 
-    // Once the budget is free again, the same frame is taken.
+    // The same frame waits for the budget, and is taken once it is free again.
     ParaTcp druga;
-    wyslijSurowo(druga.nadawca, "0000000004abcd");
-    auto odbior = std::async(std::launch::async, [&] { return odbierzWiadomosc(druga.odbiorca); });
-    std::this_thread::sleep_for(200ms);
+    wyslijSurowo(druga.nadawca, "0000000100" + std::string(100, 'x'));
+    std::atomic<pid_t> odbierajacy{0};
+    auto odbior = std::async(std::launch::async, [&] {
+        odbierajacy = idWatku();
+        return odbierzWiadomosc(druga.odbiorca);
+    });
+    EXPECT_TRUE(czekajAz([&] { return odbierajacy.load() != 0; }) && czekajAzWatekCzeka(odbierajacy));
     zajete.zwolnij();
-    EXPECT_EQ(odbior.get(), "abcd");
+    EXPECT_EQ(odbior.get(), std::string(100, 'x'));
     EXPECT_EQ(budzetRamek().zajete(), 0);
 }
 

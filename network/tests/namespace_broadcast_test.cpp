@@ -100,9 +100,9 @@ TEST(RozgloszenieWPrzestrzeniach, OgloszenieDocieraDoSasiadaNaDomyslnyAdres) {
     auto ogloszenia = std::async(std::launch::async, [&] {
         if (!DwiePrzestrzenie::wejdz(siec.nadawca)) return false;
         bool wyslano = false;
-        for (int i = 0; i < 50 && !juzZnaleziony; ++i) {
+        for (int i = 0; i < 200 && !juzZnaleziony; ++i) {
             wyslano = ogloszObecnosc(7000, "1a2b3c4d", "", "Biuro") || wyslano;
-            std::this_thread::sleep_for(200ms);
+            std::this_thread::sleep_for(50ms);
         }
         return wyslano;
     });

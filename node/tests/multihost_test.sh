@@ -91,7 +91,7 @@ czekaj() { # czekaj SECONDS COMMAND...: polls until the command succeeds
     shift
     until "$@"; do
         [ $SECONDS -ge $koniec ] && return 1
-        sleep 0.5
+        sleep 0.1
     done
 }
 

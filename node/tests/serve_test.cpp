@@ -47,7 +47,6 @@ TEST(Serwer, StopsWithinASecondOfASignalWhileIdle) {
         ProcesWezla wezel(folder.sciezka, {"serve", "--port", port, "--announce-to", "127.0.0.1", "--discovery-port",
                                            std::to_string(wolnyPort(SOCK_DGRAM))});
         ASSERT_TRUE(wezel.czekajNaNasluch(port, 20s)) << wezel.log();
-        std::this_thread::sleep_for(300ms);
         wezel.sygnal(sygnal);
         EXPECT_EQ(wezel.czekajNaKoniec(1s), 0) << "signal " << sygnal << "\n" << wezel.log();
         EXPECT_NE(wezel.log().find("Nieaktywny."), std::string::npos);
