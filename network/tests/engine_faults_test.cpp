@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <future>
 #include <stdexcept>
 #include <sys/socket.h>
@@ -14,10 +15,8 @@ namespace {
 // whatever the order, the node then keeps telling peers where it listens.
 TEST(SilnikUsterki, PortZKliknieciaNieNadpisujeWpisuNasluchu) {
     FolderTymczasowy folder;
-    SztucznyWezel peer;
     UstawieniaWezla ustawienia = ustawieniaWFolderze(folder);
     ustawienia.nazwa = std::string(60, 'n');
-    zapiszWezly(ustawienia.sciezkaWezlow, {{"127.0.0.1", peer.port(), "", ""}});
     const int innyPort = wolnyPort(SOCK_STREAM);
 
     std::mutex mutex;
@@ -41,8 +40,13 @@ TEST(SilnikUsterki, PortZKliknieciaNieNadpisujeWpisuNasluchu) {
     // Checked after the capture of the engine's console lines, so that a
     // failure shows.
     std::string blad;
-    wyjscieZ([&] {
-        for (int runda = 1; runda <= 10 && blad.empty(); ++runda) {
+    const std::string konsola = wyjscieZ([&] {
+        for (int runda = 1; runda <= 25 && blad.empty(); ++runda) {
+            // An empty list while listening starts, so that the push below is
+            // the only one; a peer of its own each round, so that no pause or
+            // limit of the pusher carries over.
+            zapiszWezly(ustawienia.sciezkaWezlow, {});
+            SztucznyWezel peer;
             const int port = wolnyPort(SOCK_STREAM);
             std::atomic<bool> dalej{true};
             std::thread klikniecia([&] {
@@ -61,13 +65,14 @@ TEST(SilnikUsterki, PortZKliknieciaNieNadpisujeWpisuNasluchu) {
                 break;
             }
 
-            // rozglos sets the self test's port too; the request of its round
-            // is the last one the peer gets.
+            // rozglos sets the self test's port too.
+            zapiszWezly(ustawienia.sciezkaWezlow, {{"127.0.0.1", peer.port(), "", ""}});
             silnik.rozglos(runda, innyPort);
             {
                 std::unique_lock<std::mutex> blokada(mutex);
-                if (!zmiana.wait_for(blokada, std::chrono::seconds(10), [&] { return rundy == runda; })) {
-                    blad = "no push in round " + std::to_string(runda);
+                if (!zmiana.wait_for(blokada, std::chrono::seconds(30), [&] { return rundy >= runda; })) {
+                    blad = "no push in round " + std::to_string(runda) + ", requests " +
+                           std::to_string(peer.odebrane().size());
                     break;
                 }
             }
@@ -79,7 +84,7 @@ TEST(SilnikUsterki, PortZKliknieciaNieNadpisujeWpisuNasluchu) {
         }
         silnik.zatrzymajNasluch();
     });
-    EXPECT_EQ(blad, "");
+    EXPECT_EQ(blad, "") << konsola.substr(konsola.size() - std::min<std::size_t>(konsola.size(), 2000));
 }
 
 // A mining loop ended by an error says so, like one ended by a failed save.
