@@ -48,6 +48,7 @@ SilnikWezla::SilnikWezla(UstawieniaWezla u, ZdarzeniaWezla z)
       otwarcie(lancuchWezla.otworz()),
       rozglaszacz(ustawienia.sciezkaWezlow, ustawienia.maksPolaczenRozglaszania) {
     rozglaszacz.ustawPrzerwyPoPorazce(ustawienia.pierwszaPrzerwaRozglaszania, ustawienia.najdluzszaPrzerwaRozglaszania);
+    rozglaszacz.ustawSeedy(ustawienia.sciezkaSeedow);
     GaleziePoboczne::usunPozostawione(lancuchWezla.prefiksGalezi());
 }
 

@@ -61,6 +61,7 @@ struct Rozglaszacz::Wysylka {
 
 struct Rozglaszacz::Stan {
     std::string sciezkaWezlow;
+    std::string sciezkaSeedow;  // under mutex
     int maksPolaczen = 8;
     std::chrono::milliseconds pierwszaPrzerwa = pierwszaPrzerwaPoPorazce;
     std::chrono::milliseconds najdluzszaPrzerwa = najdluzszaPrzerwaPoPorazce;
@@ -327,6 +328,11 @@ void Rozglaszacz::ustawPrzerwyPoPorazce(std::chrono::milliseconds pierwsza, std:
     stan->najdluzszaPrzerwa = std::max(najdluzsza, stan->pierwszaPrzerwa);
 }
 
+void Rozglaszacz::ustawSeedy(std::string sciezkaSeedow) {
+    std::lock_guard<std::mutex> blokada(stan->mutex);
+    stan->sciezkaSeedow = std::move(sciezkaSeedow);
+}
+
 void Rozglaszacz::ustawWlasnyWpis(const WlasnyWpis& wpis) {
     std::lock_guard<std::mutex> blokada(stan->mutex);
     stan->wlasny = wpis;
@@ -453,6 +459,7 @@ void Rozglaszacz::pracuj() {
                 stan->oczekujaceCele.clear();
                 // The list is read once for all the rounds laid out here.
                 std::vector<WpisWezla> lista;
+                const std::string sciezkaSeedow = stan->sciezkaSeedow;
                 blokada.unlock();
                 try {
                     lista = wczytajOsiagalneWezly(stan->sciezkaWezlow);
@@ -460,6 +467,15 @@ void Rozglaszacz::pracuj() {
                     wypiszNaKonsole(std::string("BLAD: nie udalo sie wczytac listy wezlow (") + e.what() + ").\n");
                 }
                 auto tekstListy = std::make_shared<const std::string>(formatujListeWezlow(lista));
+                // A node that knows no other node reaches the network through
+                // its seeds, whose replies teach it the others.
+                if (lista.empty() && !sciezkaSeedow.empty()) {
+                    try {
+                        lista = wczytajOsiagalneWezly(sciezkaSeedow);
+                    } catch (const std::exception& e) {
+                        wypiszNaKonsole(std::string("BLAD: nie udalo sie wczytac listy seedow (") + e.what() + ").\n");
+                    }
+                }
                 blokada.lock();
                 if (stan->stop) return;
                 stan->tekstListy = std::move(tekstListy);

@@ -56,6 +56,9 @@ public:
 
     void ustawWlasnyWpis(const WlasnyWpis& wpis);
 
+    // The seed list file: a round over an empty node list goes to the seeds.
+    void ustawSeedy(std::string sciezkaSeedow);
+
     // A round over every entry of the node list file; `poRundzie` (optional,
     // on a pusher thread) gets how many were reached out of how many, once
     // each has been sent this chain or a newer one.

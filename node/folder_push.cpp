@@ -34,6 +34,7 @@ bool rozglosLancuchFolderu(int wlasnyPort, std::optional<std::pair<int, int>>& l
     LancuchWezla lancuch(plikLancucha);
     if (!otworzLancuchLubZglos(lancuch)) return false;
     Rozglaszacz rozglaszacz(plikWezlow);
+    rozglaszacz.ustawSeedy(plikSeedow);
     WlasnyWpis wlasny;
     wlasny.port = wlasnyPort;
     rozglaszacz.ustawWlasnyWpis(wlasny);

@@ -156,4 +156,33 @@ TEST(Serwer, ANodeWithoutNodesBootstrapsFromItsSeeds) {
     }
 }
 
+// A miner that knows only its seed still reaches the network: its blocks go
+// to the seed, which passes them on, so a node that joins the same seed
+// later gets them without mining (it has no wallet to mine with).
+TEST(Serwer, AMinerBehindASeedReachesALaterJoiner) {
+    FolderTymczasowy seed, gornik, nowy;
+    const std::string portSeeda = std::to_string(wolnyPort());
+    ProcesWezla wezelSeeda(seed.sciezka, {"serve", "--port", portSeeda, "--no-discovery"});
+    ASSERT_TRUE(wezelSeeda.czekajNaNasluch(portSeeda, 20s)) << wezelSeeda.log();
+
+    ASSERT_EQ(uruchomWezel(gornik.sciezka, {"restore"}, frazaTestowa).kod, 0);
+    ASSERT_EQ(uruchomWezel(gornik.sciezka, {"seeds", "add", "127.0.0.1", portSeeda}).kod, 0);
+    const std::string portGornika = std::to_string(wolnyPort());
+    ProcesWezla wezelGornika(gornik.sciezka, {"serve", "--port", portGornika, "--mine", "--no-discovery"});
+    ASSERT_TRUE(czekajAz([&] { return std::stoi("0" + wysokosc(gornik.sciezka)) >= 3; }, 120s))
+        << wezelGornika.log();
+
+    ASSERT_EQ(uruchomWezel(nowy.sciezka, {"seeds", "add", "127.0.0.1", portSeeda}).kod, 0);
+    const std::string portNowego = std::to_string(wolnyPort());
+    ProcesWezla wezelNowego(nowy.sciezka, {"serve", "--port", portNowego, "--no-discovery"});
+    const int naStarcie = std::stoi("0" + wysokosc(gornik.sciezka));
+    EXPECT_TRUE(czekajAz([&] { return std::stoi("0" + wysokosc(nowy.sciezka)) > naStarcie; }, 120s))
+        << wezelNowego.log() << wezelSeeda.log() << wezelGornika.log();
+    EXPECT_EQ(uruchomWezel(nowy.sciezka, {"validate"}).kod, 0);
+    for (ProcesWezla* w : {&wezelNowego, &wezelGornika, &wezelSeeda}) {
+        w->sygnal(SIGTERM);
+        EXPECT_EQ(w->czekajNaKoniec(60s), 0) << w->log();
+    }
+}
+
 }  // namespace
