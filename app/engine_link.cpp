@@ -41,7 +41,9 @@ void MainWindow::utworzSilnik() {
         emit taktKopania(wysokosc, static_cast<quint64>(proby), static_cast<qint64>(mikrosekundy));
     };
     // Emitted on the loop's thread, shown on the window's.
-    zdarzenia.kopanieZatrzymane = [this](const std::string&) { emit kopanieZatrzymane(); };
+    zdarzenia.kopanieZatrzymane = [this](KoniecKopania koniec, const std::string& powod) {
+        emit kopanieZatrzymane(koniec == KoniecKopania::BladZapisu, QString::fromStdString(powod));
+    };
     connect(this, &MainWindow::kopanieZatrzymane, this, &MainWindow::naKopanieZatrzymane, Qt::QueuedConnection);
     zdarzenia.pobieranie = [this](int mam, int wszystkie) { emit pobieranie(mam, wszystkie); };
     connect(this, &MainWindow::pobieranie, this, &MainWindow::naPobieranie, Qt::QueuedConnection);

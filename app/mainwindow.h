@@ -55,7 +55,7 @@ signals:
     void rozgloszonoWTle(int sukcesy, int wszystkie, int kontekst);
     void bootstrapZakonczony();
     void rozwidlenieWykryte(int oIleDluzszy, qint64 brakujaceSaldo);
-    void kopanieZatrzymane();
+    void kopanieZatrzymane(bool bladZapisu, QString powod);
     void rundaRozgloszeniaZakonczona(int sukcesy, int wszystkie, int wstrzymane);
     void taktKopania(int wysokosc, quint64 proby, qint64 mikrosekundy);
     void pobieranie(int mam, int wszystkie);
@@ -71,7 +71,7 @@ private slots:
     void naRozgloscTeraz();
     void naNasluchuj();
     void naKopWPetli();
-    void naKopanieZatrzymane();
+    void naKopanieZatrzymane(bool bladZapisu, const QString& powod);
     void naSprawdzZmianyPliku();
     void naKopiujKlucz();
     void naOdswiezOdebrane();

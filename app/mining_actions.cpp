@@ -83,13 +83,14 @@ void MainWindow::naKopWPetli() {
 }
 
 // The loop ended by itself: the same way back to idle as a stop, then why.
-void MainWindow::naKopanieZatrzymane() {
+void MainWindow::naKopanieZatrzymane(bool bladZapisu, const QString& powod) {
     // A stop already under way (its button disabled) finishes by itself.
     if (!kopanieWPetliAktywne || !ui->buttonKopWPetli->isEnabled()) return;
     naKopWPetli();
     ui->labelStatusKopania->setText(formatujStatus(
-        "#e74c3c", Wlasne::tr("Kopanie w petli zatrzymane: nie udalo sie zapisac bloku w "
-                                               "pliku blockchain.dat (pelny dysk albo brak uprawnien?).")));
+        "#e74c3c", bladZapisu ? Wlasne::tr("Kopanie w petli zatrzymane: nie udalo sie zapisac bloku w "
+                                           "pliku blockchain.dat (pelny dysk albo brak uprawnien?).")
+                              : Wlasne::tr("Kopanie w petli zatrzymane przez blad programu: %1").arg(powod.toHtmlEscaped())));
 }
 
 void MainWindow::naRozgloscTeraz() {

@@ -299,7 +299,7 @@ void SilnikWezla::uruchomKopanie() {
                     zatrzymajKopanieFlaga.store(true);
                     const std::string powod =
                         "Kopanie zatrzymane: nie udalo sie zapisac bloku do pliku " + ustawienia.sciezkaLancucha + ".";
-                    if (zdarzenia.kopanieZatrzymane) zdarzenia.kopanieZatrzymane(powod);
+                    if (zdarzenia.kopanieZatrzymane) zdarzenia.kopanieZatrzymane(KoniecKopania::BladZapisu, powod);
                     return;
                 }
                 const auto czas = std::chrono::steady_clock::now() - poczatek;
@@ -316,7 +316,8 @@ void SilnikWezla::uruchomKopanie() {
         },
         [this](const std::string& blad) {
             zatrzymajKopanieFlaga.store(true);
-            if (zdarzenia.kopanieZatrzymane) zdarzenia.kopanieZatrzymane("Kopanie zatrzymane: blad (" + blad + ").");
+            if (zdarzenia.kopanieZatrzymane)
+                zdarzenia.kopanieZatrzymane(KoniecKopania::Blad, "Kopanie zatrzymane: blad (" + blad + ").");
         });
 }
 

@@ -44,6 +44,8 @@ struct UstawieniaWezla {
     std::chrono::milliseconds najdluzszaPrzerwaRozglaszania = najdluzszaPrzerwaPoPorazce;
 };
 
+enum class KoniecKopania { BladZapisu, Blad };
+
 // Called on the engine's threads; a front end turns them into its own events.
 struct ZdarzeniaWezla {
     std::function<void(bool sukces, int port)> nasluchGotowy;
@@ -51,8 +53,9 @@ struct ZdarzeniaWezla {
     std::function<void()> bootstrapZakonczony;
     std::function<void(int sukcesy, int wszystkie, int kontekst)> rozgloszono;
     std::function<void(int wysokosc)> blokWykopany;
-    // The mining loop ended by itself (a block that could not be saved, an error).
-    std::function<void(const std::string& powod)> kopanieZatrzymane;
+    // The mining loop ended by itself: a block that could not be saved, or an
+    // error; `powod` is the console line that says so.
+    std::function<void(KoniecKopania koniec, const std::string& powod)> kopanieZatrzymane;
     std::function<void(int wysokosc)> lancuchPrzyjety;
     std::function<void(const InformacjaORozwidleniu& rozwidlenie)> rozwidlenie;
     // Every push round over the node list: nodes reached out of nodes tried,

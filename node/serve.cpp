@@ -113,7 +113,7 @@ int polecenieServe(const Argumenty& argumenty) {
         wypiszLinie("Wykryto nowy wezel w sieci: " + ip + ":" + std::to_string(port));
     };
     zdarzenia.rozwidlenie = [](const InformacjaORozwidleniu& info) { wypiszLinie(opisRozwidlenia(info)); };
-    zdarzenia.kopanieZatrzymane = [](const std::string& powod) { wypiszLinie(powod); };
+    zdarzenia.kopanieZatrzymane = [](KoniecKopania, const std::string& powod) { wypiszLinie(powod); };
     // A download in pieces: one line every few seconds.
     auto ostatniaLiniaPobierania = std::make_shared<std::atomic<std::int64_t>>(0);
     zdarzenia.pobieranie = [ostatniaLiniaPobierania](int mam, int wszystkie) {

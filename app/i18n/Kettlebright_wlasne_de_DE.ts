@@ -195,5 +195,9 @@ Diese Wallet kann nicht aus Wörtern wiederhergestellt werden. Die einzige Kopie
         <source>Nie udalo sie zapisac pliku %1 (pelny dysk albo brak uprawnien?).</source>
         <translation>Die Datei %1 konnte nicht gespeichert werden (Datenträger voll oder keine Berechtigung?).</translation>
     </message>
+    <message>
+        <source>Kopanie w petli zatrzymane przez blad programu: %1</source>
+        <translation>Mining in Schleife durch einen Programmfehler angehalten: %1</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,9 @@ This wallet cannot be restored from words. The only copy of the key is the file 
         <source>Nie udalo sie zapisac pliku %1 (pelny dysk albo brak uprawnien?).</source>
         <translation>Could not save the file %1 (disk full or no permission?).</translation>
     </message>
+    <message>
+        <source>Kopanie w petli zatrzymane przez blad programu: %1</source>
+        <translation>Loop mining stopped by a program error: %1</translation>
+    </message>
 </context>
 </TS>

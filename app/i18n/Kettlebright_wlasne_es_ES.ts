@@ -195,5 +195,9 @@ Este monedero no se puede restaurar a partir de palabras. La única copia de la 
         <source>Nie udalo sie zapisac pliku %1 (pelny dysk albo brak uprawnien?).</source>
         <translation>No se pudo guardar el archivo %1 (¿disco lleno o sin permisos?).</translation>
     </message>
+    <message>
+        <source>Kopanie w petli zatrzymane przez blad programu: %1</source>
+        <translation>Minería en bucle detenida por un error del programa: %1</translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,9 @@ Ce portefeuille ne peut pas être restauré à partir de mots. La seule copie de
         <source>Nie udalo sie zapisac pliku %1 (pelny dysk albo brak uprawnien?).</source>
         <translation>Impossible d’enregistrer le fichier %1 (disque plein ou droits insuffisants ?).</translation>
     </message>
+    <message>
+        <source>Kopanie w petli zatrzymane przez blad programu: %1</source>
+        <translation>Minage en boucle arrêté par une erreur du programme : %1</translation>
+    </message>
 </context>
 </TS>

@@ -193,5 +193,9 @@ Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w t
         <source>Nie udalo sie zapisac pliku %1 (pelny dysk albo brak uprawnien?).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Kopanie w petli zatrzymane przez blad programu: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -195,5 +195,9 @@ Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w t
         <source>Nie udalo sie zapisac pliku %1 (pelny dysk albo brak uprawnien?).</source>
         <translation>Не вдалося записати файл %1 (диск заповнений або немає прав?).</translation>
     </message>
+    <message>
+        <source>Kopanie w petli zatrzymane przez blad programu: %1</source>
+        <translation>Майнінг у циклі зупинено через помилку програми: %1</translation>
+    </message>
 </context>
 </TS>

@@ -93,7 +93,9 @@ TEST(SilnikUsterki, KopaniePrzerwaneBledemJestZgloszone) {
     std::promise<std::string> powod;
     std::future<std::string> zatrzymanie = powod.get_future();
     ZdarzeniaWezla zdarzenia;
-    zdarzenia.kopanieZatrzymane = [&](const std::string& tekst) { powod.set_value(tekst); };
+    zdarzenia.kopanieZatrzymane = [&](KoniecKopania koniec, const std::string& tekst) {
+        powod.set_value(koniec == KoniecKopania::Blad ? tekst : "");
+    };
     zdarzenia.blokWykopany = [](int) { throw std::runtime_error("awaria odbiorcy"); };
     SilnikWezla silnik(ustawieniaWFolderze(folder), zdarzenia);
     std::future_status zgloszone = std::future_status::timeout;

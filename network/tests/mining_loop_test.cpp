@@ -26,7 +26,9 @@ TEST(PetlaKopania, ZatrzymujeSieGdyBlokuNieDaSieZapisac) {
     std::promise<std::string> powod;
     std::atomic<int> wykopane{0};
     ZdarzeniaWezla zdarzenia;
-    zdarzenia.kopanieZatrzymane = [&](const std::string& tekst) { powod.set_value(tekst); };
+    zdarzenia.kopanieZatrzymane = [&](KoniecKopania koniec, const std::string& tekst) {
+        powod.set_value(koniec == KoniecKopania::BladZapisu ? tekst : "");
+    };
     zdarzenia.blokWykopany = [&](int) { ++wykopane; };
     SilnikWezla silnik(ustawienia, zdarzenia);
     std::future<std::string> zatrzymanie = powod.get_future();
