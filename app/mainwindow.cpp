@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTimer>
 
 #include "app/startup.h"
@@ -81,6 +82,16 @@ MainWindow::MainWindow(const QString& nazwa, const QString& jezyk, QWidget* pare
     ui->editKwota->setPlaceholderText(tr("np. 12.5"));
     // Enter in the amount acts as the button, so not while it is disabled.
     connect(ui->editKwota, &QLineEdit::returnPressed, ui->buttonWyslij, &QPushButton::click);
+    // Enter in either field of a node or a seed adds it.
+    for (QLineEdit* pole : {ui->editIpWezla, ui->editPortWezla})
+        connect(pole, &QLineEdit::returnPressed, ui->buttonDodajWezel, &QPushButton::click);
+    for (QLineEdit* pole : {ui->editIpSeeda, ui->editPortSeeda})
+        connect(pole, &QLineEdit::returnPressed, ui->buttonDodajSeed, &QPushButton::click);
+    // Tab moves between the fields and buttons, not onto the pages' scroll areas.
+    for (QScrollArea* przewijanie : {ui->scrollPrzeglad, ui->scrollWyslij, ui->scrollSiec})
+        przewijanie->setFocusPolicy(Qt::NoFocus);
+    auto* zamknij = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    connect(zamknij, &QShortcut::activated, this, &QWidget::close);
 
     connect(this, &MainWindow::nasluchGotowy, this, &MainWindow::naNasluchGotowy);
     connect(this, &MainWindow::wezelWykryty, this, &MainWindow::naWezelWykryty);

@@ -239,6 +239,29 @@ private slots:
         }
     }
 
+    // A full list says so and keeps the fields; Enter in a field adds like the button.
+    void pelnaListaIEnter() {
+        FolderRoboczy folder;
+        QByteArray pelna;
+        for (int i = 0; i < 1000; ++i) pelna += "10.0." + QByteArray::number(i / 250) + "." + QByteArray::number(i % 250 + 1) + " 7000 - -\n";
+        zapiszPlik("wezly.dat", pelna);
+        MainWindow okno("");
+        auto* poleIp = element<QLineEdit>(&okno, "editIpWezla");
+        auto* polePortu = element<QLineEdit>(&okno, "editPortWezla");
+        poleIp->setText("127.0.0.1");
+        polePortu->setText("7001");
+        QTest::keyClick(polePortu, Qt::Key_Return);
+        QCOMPARE(element<QLabel>(&okno, "labelStatusNasluchu")->text(),
+                 tekstStatusu(czerwony, "Lista jest pelna (1\u00a0000 wpisow) - nie dodano 127.0.0.1:7001."));
+        QCOMPARE(poleIp->text(), QString("127.0.0.1"));
+        QCOMPARE(czytajPlik("wezly.dat"), pelna);
+
+        zapiszPlik("wezly.dat", "");
+        QTest::keyClick(poleIp, Qt::Key_Return);
+        QCOMPARE(czytajPlik("wezly.dat"), QByteArray("127.0.0.1 7001 - -\n"));
+        QCOMPARE(poleIp->text(), QString());
+    }
+
     void seedStartujeBootstrapTylkoPrzyPustejLiscie() {
         FolderRoboczy folder;
         const int znajomy = wolnyPort();

@@ -181,6 +181,18 @@ private slots:
         QCOMPARE(przycisk->text(), QString("Skopiowano!"));
         QTRY_COMPARE_WITH_TIMEOUT(przycisk->text(), QString("Kopiuj klucz"), 5000);
     }
+
+    // Tab goes from field to field, never onto a page's scroll area; Ctrl+Q closes.
+    void klawiatura() {
+        FolderRoboczy folder;
+        MainWindow okno("");
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        for (const char* nazwa : {"scrollPrzeglad", "scrollWyslij", "scrollSiec"})
+            QCOMPARE(znajdz<QWidget>(&okno, nazwa)->focusPolicy(), Qt::NoFocus);
+        QTest::keyClick(&okno, Qt::Key_Q, Qt::ControlModifier);
+        QTRY_VERIFY(!okno.isVisible());
+    }
 };
 
 QTEST_MAIN(TestOkna)
