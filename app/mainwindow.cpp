@@ -106,6 +106,7 @@ MainWindow::MainWindow(const QString& nazwa, const QString& jezyk, QWidget* pare
         utworzonoPortfelBezFrazy = portfel.zapisz(plikPortfela);
 
     utworzSilnik();
+    zbudujFormyList();
     zbudujRozwidlenie();
     zbudujPrzegladPortfela();
     zbudujPasekStanu();

@@ -101,9 +101,11 @@ private:
     void odswiezWezly();
     void odswiezSeedy();
     // Adds the node or seed typed into the two fields through the engine;
-    // true when it is on the list (the fields are cleared), else says why.
+    // true when it was added (the fields are cleared), else says why in the
+    // form's own line.
     bool dodajZPol(QLineEdit* poleIp, QLineEdit* polePortu, bool seed);
-    void pokazBladZapisuListy(const QString& plik);
+    void zbudujFormyList();
+    static void pokazStatusListy(QLabel* linia, const QString& komunikat);
     static QString formatujStatus(const QString& kolor, const QString& tekst);
     // Display forms of keys and amounts shared by the views and the actions.
     static QString skrocKlucz(const QString& klucz);  // first 8 + "..." + last 8
@@ -164,6 +166,8 @@ private:
     // What the lists show; the file watch's thread compares its load with it.
     std::shared_ptr<StanWidokow> widoki;
 
+    QLabel* labelStatusWezla = nullptr;  // the add-node form's messages
+    QLabel* labelStatusSeeda = nullptr;
     QLabel* labelRozwidlenie = nullptr;
     QPushButton* buttonPrzelaczNaRozwidlenie = nullptr;
     QCheckBox* checkPodazajZaNajdluzszym = nullptr;

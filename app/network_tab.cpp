@@ -2,6 +2,9 @@
 #include "mainwindow.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStringList>
@@ -32,31 +35,31 @@ QString komunikatZlegoAdresu() {
     return Wlasne::tr("Niepoprawny adres IP wezla - wpisz adres IPv4, np. 192.168.1.20.");
 }
 
-enum class Wpis { pominiety, zlyAdres, poprawny };
-
-// The node or seed typed into the two fields, for `dodaj` to add. An empty
-// address or a bad port is ignored silently; an address no socket could
-// reach is refused before.
-Wpis wpisZPol(const QLineEdit* poleIp, const QLineEdit* polePortu, std::string& ip, int& port) {
-    if (poleIp->text().isEmpty() || !czyPoprawnyPort(polePortu->text(), port)) return Wpis::pominiety;
-    ip = poleIp->text().toStdString();
-    return czyAdresIPv4(ip) ? Wpis::poprawny : Wpis::zlyAdres;
+// Why the node or seed typed into the two fields cannot be added; empty
+// when it can (ip and port then hold it).
+QString bladPol(const QLineEdit* poleIp, const QLineEdit* polePortu, std::string& ip, int& port) {
+    ip = poleIp->text().trimmed().toStdString();
+    if (ip.empty()) return Wlasne::tr("Wpisz adres IP wezla.");
+    if (!czyAdresIPv4(ip)) return komunikatZlegoAdresu();
+    if (!czyPoprawnyPort(polePortu->text().trimmed(), port))
+        return Wlasne::tr("Niepoprawny port - wpisz liczbe od 1 do 65535.");
+    return QString();
 }
 
-// Why an add changed nothing; empty when the entry is on the list.
+// Why an add changed nothing; empty when the entry was added.
 QString komunikatDodania(WynikZmianyListy wynik, const QString& wpis, const QString& plik, const QLocale& lokal) {
     switch (wynik) {
         case WynikZmianyListy::Dodano:
-        case WynikZmianyListy::JuzJest:
             return QString();
+        case WynikZmianyListy::JuzJest:
+            return Wlasne::tr("%1 jest juz na liscie.").arg(wpis);
         case WynikZmianyListy::Pelna:
             return Wlasne::tr("Lista jest pelna (%1 wpisow) - nie dodano %2.")
                 .arg(lokal.toString(static_cast<qulonglong>(maksWezlow)), wpis);
         case WynikZmianyListy::Niepoprawny:
             return komunikatZlegoAdresu();
         default:
-            return Wlasne::tr("Nie udalo sie zapisac pliku %1 (pelny dysk albo brak uprawnien?).")
-                .arg(plik);
+            return Wlasne::tr("Nie udalo sie zapisac pliku %1 (pelny dysk albo brak uprawnien?).").arg(plik);
     }
 }
 
@@ -161,22 +164,46 @@ void MainWindow::uruchomBootstrapZSeedowWTle() {
     silnik->uruchomBootstrap(std::move(seedy), odczytajPort());
 }
 
+void MainWindow::zbudujFormyList() {
+    const auto zbuduj = [this](QVBoxLayout* uklad, QPushButton* przycisk, const char* nazwa,
+                               std::initializer_list<QLineEdit*> pola) {
+        auto* linia = new QLabel(przycisk->parentWidget());
+        linia->setObjectName(QString::fromLatin1(nazwa));
+        linia->setWordWrap(true);
+        linia->setStyleSheet(QStringLiteral("color: %1;").arg(czerwony));
+        linia->hide();
+        uklad->insertWidget(uklad->indexOf(przycisk) + 1, linia);
+        // A message answers what was typed: it goes as the typing changes.
+        for (QLineEdit* pole : pola)
+            connect(pole, &QLineEdit::textEdited, linia, [linia] {
+                linia->clear();
+                linia->hide();
+            });
+        return linia;
+    };
+    labelStatusWezla = zbuduj(ui->layoutGroupDodajWezel, ui->buttonDodajWezel, "labelStatusWezla",
+                              {ui->editIpWezla, ui->editPortWezla});
+    labelStatusSeeda =
+        zbuduj(ui->layoutGroupSeedy, ui->buttonDodajSeed, "labelStatusSeeda", {ui->editIpSeeda, ui->editPortSeeda});
+}
+
+void MainWindow::pokazStatusListy(QLabel* linia, const QString& komunikat) {
+    linia->setText(komunikat);
+    linia->setVisible(!komunikat.isEmpty());
+}
+
 bool MainWindow::dodajZPol(QLineEdit* poleIp, QLineEdit* polePortu, bool seed) {
+    QLabel* linia = seed ? labelStatusSeeda : labelStatusWezla;
     std::string ip;
     int port = 0;
-    const Wpis wpis = wpisZPol(poleIp, polePortu, ip, port);
-    if (wpis == Wpis::pominiety) return false;
-    if (wpis == Wpis::zlyAdres) {
-        ui->labelStatusNasluchu->setText(formatujStatus(czerwony, komunikatZlegoAdresu()));
-        return false;
+    QString komunikat = bladPol(poleIp, polePortu, ip, port);
+    if (komunikat.isEmpty()) {
+        const WynikZmianyListy wynik = seed ? silnik->dodajSeed(ip, port) : silnik->dodajWezel(ip, port);
+        komunikat = komunikatDodania(wynik, QString("%1:%2").arg(QString::fromStdString(ip)).arg(port),
+                                     QString::fromStdString(seed ? plikSeedow : plikWezlow), lokal);
     }
-    const WynikZmianyListy wynik = seed ? silnik->dodajSeed(ip, port) : silnik->dodajWezel(ip, port);
-    const QString komunikat = komunikatDodania(wynik, QString("%1:%2").arg(poleIp->text()).arg(port),
-                                               QString::fromStdString(seed ? plikSeedow : plikWezlow), lokal);
-    if (!komunikat.isEmpty()) {
-        ui->labelStatusNasluchu->setText(formatujStatus(czerwony, komunikat));
-        return false;
-    }
+    pokazStatusListy(linia, komunikat);
+    if (!komunikat.isEmpty()) return false;
     poleIp->clear();
     polePortu->clear();
     return true;
@@ -196,7 +223,9 @@ void MainWindow::naUsunWezel() {
     std::string ip;
     int port = 0;
     if (!wybranyWpis(ui->listaWezlow, ip, port)) return;
-    if (silnik->usunWezel(ip, port) == WynikZmianyListy::BladZapisu) pokazBladZapisuListy(QString::fromStdString(plikWezlow));
+    if (silnik->usunWezel(ip, port) == WynikZmianyListy::BladZapisu)
+        pokazStatusListy(labelStatusWezla, komunikatDodania(WynikZmianyListy::BladZapisu, QString(),
+                                                            QString::fromStdString(plikWezlow), lokal));
     odswiezWezly();
 }
 
@@ -204,11 +233,8 @@ void MainWindow::naUsunSeed() {
     std::string ip;
     int port = 0;
     if (!wybranyWpis(ui->listaSeedow, ip, port)) return;
-    if (silnik->usunSeed(ip, port) == WynikZmianyListy::BladZapisu) pokazBladZapisuListy(QString::fromStdString(plikSeedow));
+    if (silnik->usunSeed(ip, port) == WynikZmianyListy::BladZapisu)
+        pokazStatusListy(labelStatusSeeda, komunikatDodania(WynikZmianyListy::BladZapisu, QString(),
+                                                            QString::fromStdString(plikSeedow), lokal));
     odswiezSeedy();
-}
-
-void MainWindow::pokazBladZapisuListy(const QString& plik) {
-    ui->labelStatusNasluchu->setText(
-        formatujStatus(czerwony, komunikatDodania(WynikZmianyListy::BladZapisu, QString(), plik, lokal)));
 }

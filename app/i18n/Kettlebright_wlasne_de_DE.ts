@@ -199,5 +199,17 @@ Diese Wallet kann nicht aus Wörtern wiederhergestellt werden. Die einzige Kopie
         <source>Kopanie w petli zatrzymane przez blad programu: %1</source>
         <translation>Mining in Schleife durch einen Programmfehler angehalten: %1</translation>
     </message>
+    <message>
+        <source>Wpisz adres IP wezla.</source>
+        <translation>Geben Sie die IP-Adresse des Knotens ein.</translation>
+    </message>
+    <message>
+        <source>Niepoprawny port - wpisz liczbe od 1 do 65535.</source>
+        <translation>Ungültiger Port – geben Sie eine Zahl von 1 bis 65535 ein.</translation>
+    </message>
+    <message>
+        <source>%1 jest juz na liscie.</source>
+        <translation>%1 steht bereits auf der Liste.</translation>
+    </message>
 </context>
 </TS>

@@ -199,5 +199,17 @@ This wallet cannot be restored from words. The only copy of the key is the file 
         <source>Kopanie w petli zatrzymane przez blad programu: %1</source>
         <translation>Loop mining stopped by a program error: %1</translation>
     </message>
+    <message>
+        <source>Wpisz adres IP wezla.</source>
+        <translation>Enter the node's IP address.</translation>
+    </message>
+    <message>
+        <source>Niepoprawny port - wpisz liczbe od 1 do 65535.</source>
+        <translation>Invalid port - enter a number from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>%1 jest juz na liscie.</source>
+        <translation>%1 is already on the list.</translation>
+    </message>
 </context>
 </TS>

@@ -199,5 +199,17 @@ Este monedero no se puede restaurar a partir de palabras. La única copia de la 
         <source>Kopanie w petli zatrzymane przez blad programu: %1</source>
         <translation>Minería en bucle detenida por un error del programa: %1</translation>
     </message>
+    <message>
+        <source>Wpisz adres IP wezla.</source>
+        <translation>Introduce la dirección IP del nodo.</translation>
+    </message>
+    <message>
+        <source>Niepoprawny port - wpisz liczbe od 1 do 65535.</source>
+        <translation>Puerto no válido: introduce un número del 1 al 65535.</translation>
+    </message>
+    <message>
+        <source>%1 jest juz na liscie.</source>
+        <translation>%1 ya está en la lista.</translation>
+    </message>
 </context>
 </TS>

@@ -199,5 +199,17 @@ Ce portefeuille ne peut pas être restauré à partir de mots. La seule copie de
         <source>Kopanie w petli zatrzymane przez blad programu: %1</source>
         <translation>Minage en boucle arrêté par une erreur du programme : %1</translation>
     </message>
+    <message>
+        <source>Wpisz adres IP wezla.</source>
+        <translation>Saisissez l’adresse IP du nœud.</translation>
+    </message>
+    <message>
+        <source>Niepoprawny port - wpisz liczbe od 1 do 65535.</source>
+        <translation>Port non valide : saisissez un nombre de 1 à 65535.</translation>
+    </message>
+    <message>
+        <source>%1 jest juz na liscie.</source>
+        <translation>%1 est déjà dans la liste.</translation>
+    </message>
 </context>
 </TS>

@@ -197,5 +197,17 @@ Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w t
         <source>Kopanie w petli zatrzymane przez blad programu: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Wpisz adres IP wezla.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Niepoprawny port - wpisz liczbe od 1 do 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 jest juz na liscie.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

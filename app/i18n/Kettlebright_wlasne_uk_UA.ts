@@ -199,5 +199,17 @@ Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w t
         <source>Kopanie w petli zatrzymane przez blad programu: %1</source>
         <translation>Майнінг у циклі зупинено через помилку програми: %1</translation>
     </message>
+    <message>
+        <source>Wpisz adres IP wezla.</source>
+        <translation>Введіть IP-адресу вузла.</translation>
+    </message>
+    <message>
+        <source>Niepoprawny port - wpisz liczbe od 1 do 65535.</source>
+        <translation>Неправильний порт — введіть число від 1 до 65535.</translation>
+    </message>
+    <message>
+        <source>%1 jest juz na liscie.</source>
+        <translation>%1 уже є у списку.</translation>
+    </message>
 </context>
 </TS>

@@ -160,75 +160,71 @@ private slots:
     void dodawanieIUsuwanieWezlow_data() {
         QTest::addColumn<QString>("ip");
         QTest::addColumn<QString>("port");
-        QTest::addColumn<bool>("komunikat");  // refused with the address message, else silently
-        QTest::newRow("pusty adres") << ""
-                                     << "7000" << false;
-        QTest::newRow("odstep w adresie") << "127.0.0.1 80"
-                                          << "7000" << true;
-        QTest::newRow("odstep przed adresem") << " 127.0.0.1"
-                                              << "7000" << true;
-        QTest::newRow("nazwa hosta") << "localhost"
-                                     << "7000" << true;
-        QTest::newRow("trzy liczby") << "10.0.0"
-                                     << "7000" << true;
-        QTest::newRow("liczba ponad 255") << "10.0.0.256"
-                                          << "7000" << true;
-        QTest::newRow("IPv6") << "::1"
-                              << "7000" << true;
-        QTest::newRow("port literami") << "127.0.0.1"
-                                       << "x" << false;
-        QTest::newRow("port 0") << "127.0.0.1"
-                                << "0" << false;
-        QTest::newRow("port 65536") << "127.0.0.1"
-                                    << "65536" << false;
-        QTest::newRow("zly adres i zly port") << "localhost"
-                                              << "0" << false;
+        QTest::addColumn<QString>("komunikat");
+        const QString adres = "Niepoprawny adres IP wezla - wpisz adres IPv4, np. 192.168.1.20.";
+        const QString zlyPort = "Niepoprawny port - wpisz liczbe od 1 do 65535.";
+        QTest::newRow("pusty adres") << "" << "7000" << "Wpisz adres IP wezla.";
+        QTest::newRow("odstep w adresie") << "127.0.0.1 80" << "7000" << adres;
+        QTest::newRow("nazwa hosta") << "localhost" << "7000" << adres;
+        QTest::newRow("trzy liczby") << "10.0.0" << "7000" << adres;
+        QTest::newRow("liczba ponad 255") << "10.0.0.256" << "7000" << adres;
+        QTest::newRow("IPv6") << "::1" << "7000" << adres;
+        QTest::newRow("pusty port") << "127.0.0.1" << "" << zlyPort;
+        QTest::newRow("port literami") << "127.0.0.1" << "x" << zlyPort;
+        QTest::newRow("port 0") << "127.0.0.1" << "0" << zlyPort;
+        QTest::newRow("port 65536") << "127.0.0.1" << "65536" << zlyPort;
+        QTest::newRow("zly adres i zly port") << "localhost" << "0" << adres;
     }
 
-    // Invalid input leaves the fields as typed, an address that is not IPv4
-    // with a message; valid entries are listed and removed by the selected row.
+    // Refused input keeps the fields as typed, with the reason in the form's
+    // own line (the listening line is left alone) until a field changes;
+    // valid entries are listed (spaces around them dropped), a second time
+    // with a message, and removed by the selected row.
     void dodawanieIUsuwanieWezlow() {
         QFETCH(QString, ip);
         QFETCH(QString, port);
-        QFETCH(bool, komunikat);
+        QFETCH(QString, komunikat);
         FolderRoboczy folder;
         MainWindow okno("");
         auto* status = element<QLabel>(&okno, "labelStatusNasluchu");
         const QString nieaktywny = tekstStatusu(czerwony, "Nieaktywny.");
-        const QString oczekiwany =
-            komunikat ? tekstStatusu(czerwony, "Niepoprawny adres IP wezla - wpisz adres IPv4, np. 192.168.1.20.")
-                      : nieaktywny;
         struct Lista {
-            const char *poleIp, *polePortu, *dodaj, *usun, *lista, *plik;
+            const char *poleIp, *polePortu, *dodaj, *usun, *lista, *plik, *linia;
         };
         // Nodes first, so that the seeds added later find a node list and no
         // bootstrap starts.
-        for (const Lista& l :
-             {Lista{"editIpWezla", "editPortWezla", "buttonDodajWezel", "buttonUsunWezel", "listaWezlow", "wezly.dat"},
-              Lista{"editIpSeeda", "editPortSeeda", "buttonDodajSeed", "buttonUsunSeed", "listaSeedow", "seedy.dat"}}) {
+        for (const Lista& l : {Lista{"editIpWezla", "editPortWezla", "buttonDodajWezel", "buttonUsunWezel", "listaWezlow",
+                                     "wezly.dat", "labelStatusWezla"},
+                               Lista{"editIpSeeda", "editPortSeeda", "buttonDodajSeed", "buttonUsunSeed", "listaSeedow",
+                                     "seedy.dat", "labelStatusSeeda"}}) {
             auto* poleIp = element<QLineEdit>(&okno, l.poleIp);
             auto* polePortu = element<QLineEdit>(&okno, l.polePortu);
             auto* lista = element<QListWidget>(&okno, l.lista);
+            auto* linia = element<QLabel>(&okno, l.linia);
             auto dodaj = [&](const QString& a, const QString& p) {
                 poleIp->setText(a);
                 polePortu->setText(p);
                 element<QPushButton>(&okno, l.dodaj)->click();
             };
 
-            status->setText(nieaktywny);
             dodaj(ip, port);
-            QCOMPARE(status->text(), oczekiwany);
+            QCOMPARE(linia->text(), komunikat);
+            QCOMPARE(status->text(), nieaktywny);
             QCOMPARE(poleIp->text(), ip);
             QCOMPARE(polePortu->text(), port);
             QVERIFY(!QFile::exists(l.plik));
             QCOMPARE(lista->count(), 0);
+            QTest::keyClicks(polePortu, "1");
+            QCOMPARE(linia->text(), QString());
 
-            dodaj("127.0.0.1", "1");
+            dodaj(" 127.0.0.1 ", "1");
             QCOMPARE(poleIp->text(), QString());
             QCOMPARE(polePortu->text(), QString());
             dodaj("127.0.0.2", "65535");
             QCOMPARE(wiersze(lista), QStringList({"127.0.0.1:1", "127.0.0.2:65535"}));
             QCOMPARE(czytajPlik(l.plik), QByteArray("127.0.0.1 1 - -\n127.0.0.2 65535 - -\n"));
+            dodaj("127.0.0.2", "65535");
+            QCOMPARE(linia->text(), QString("127.0.0.2:65535 jest juz na liscie."));
 
             element<QPushButton>(&okno, l.usun)->click();  // no current row
             QCOMPARE(lista->count(), 2);
@@ -251,8 +247,8 @@ private slots:
         poleIp->setText("127.0.0.1");
         polePortu->setText("7001");
         QTest::keyClick(polePortu, Qt::Key_Return);
-        QCOMPARE(element<QLabel>(&okno, "labelStatusNasluchu")->text(),
-                 tekstStatusu(czerwony, "Lista jest pelna (1\u00a0000 wpisow) - nie dodano 127.0.0.1:7001."));
+        QCOMPARE(element<QLabel>(&okno, "labelStatusWezla")->text(),
+                 QString("Lista jest pelna (1\u00a0000 wpisow) - nie dodano 127.0.0.1:7001."));
         QCOMPARE(poleIp->text(), QString("127.0.0.1"));
         QCOMPARE(czytajPlik("wezly.dat"), pelna);
 
