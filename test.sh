@@ -5,12 +5,11 @@ cd "$(dirname "$0")"
 
 # The build (the compiler and CMake, libsodium, Qt with its translation tools,
 # libqrencode); the tests (GoogleTest, Qt's own catalogues for the translated
-# dialog buttons, iproute2 for the tests across network namespaces); the
-# benchmarks, built with the rest (Google Benchmark, and OpenSSL as the
-# yardstick of the digest's speed); the fuzz run (clang with its libFuzzer and
-# sanitizer runtimes).
+# dialog buttons, iproute2 for the tests across network namespaces); the fuzz
+# run (clang with its libFuzzer and sanitizer runtimes). The benchmarks are
+# not built here: bench/README.md says what they need.
 ./install_packages.sh build-essential cmake pkg-config libsodium-dev qtbase5-dev qttools5-dev-tools libqrencode-dev \
-  libgtest-dev qttranslations5-l10n iproute2 libbenchmark-dev libssl-dev clang libclang-rt-14-dev
+  libgtest-dev qttranslations5-l10n iproute2 clang libclang-rt-14-dev
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
@@ -34,8 +33,14 @@ trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
 cmake -S . -B build -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O2 -g1" -DKB_BUILD_TESTS=ON -DKB_BUILD_BENCH=OFF
 cmake --build build -j"$jobs"
 
-# The libraries and the node under AddressSanitizer and UndefinedBehaviorSanitizer.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKB_SANITIZE=ON -DKB_BUILD_APP=OFF -DKB_BUILD_BENCH=OFF
+# Test labels: plain, multiprocess (starts other programs), namespace (needs
+# root for network namespaces; skipped without), slow (the 100,000-entry list
+# flood), threads (the set run under ThreadSanitizer).
+
+# The libraries, the node and the window under AddressSanitizer and
+# UndefinedBehaviorSanitizer; the screen Qt's offscreen platform never frees:
+# .lsan-suppressions. The tests across network namespaces are left out.
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKB_SANITIZE=ON -DKB_BUILD_BENCH=OFF
 w_tle build-asan/build.log cmake --build build-asan -j"$jobs"
 budowaAsan=$!
 
@@ -43,8 +48,8 @@ ctest --test-dir build --output-on-failure -j"$jobs" --timeout 600
 
 # The threads of the network library, the node and the window (the window
 # tests that start threads) under ThreadSanitizer; Qt itself is not
-# instrumented: .tsan-suppressions. The 100,000-entry list flood is left to
-# the other builds: it adds no thread to check and takes most of a minute here.
+# instrumented: .tsan-suppressions. The list flood (slow) is left to the other
+# builds: it adds no thread to check and takes most of a minute here.
 okna=(test_engine_window test_actions_mining test_network_tab test_status_bar test_refresh test_sending test_actions_e2e)
 czekaj $budowaAsan build-asan/build.log
 cmake -S . -B build-tsan -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -g1" -DKB_SANITIZE_THREAD=ON -DKB_BUILD_BENCH=OFF
@@ -53,7 +58,8 @@ w_tle build-tsan/build.log cmake --build build-tsan -j"$jobs" --target network_t
 budowaTsan=$!
 
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 600 -E node_multihost
+  LSAN_OPTIONS="suppressions=$PWD/.lsan-suppressions:print_suppressions=0" \
+  ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 600 -LE namespace
 
 # Every parser that reads peers' or other programs' text, fuzzed briefly
 # (fuzz/README.md says how to run them longer), beside the last tests.
@@ -63,8 +69,7 @@ w_tle build-fuzz/run.log env KB_JOBS="$jobs" ./fuzz/run_short.sh build-fuzz
 fuzz=$!
 
 TSAN_OPTIONS="halt_on_error=1:suppressions=$PWD/.tsan-suppressions" \
-  ctest --test-dir build-tsan --output-on-failure -j"$jobs" --timeout 600 -E 'Namespace|Przestrzen|PoZalewieListy' \
-  -R "^(network\.|node\.|app\.($(IFS='|'; echo "${okna[*]}"))$)"
+  ctest --test-dir build-tsan --output-on-failure -j"$jobs" --timeout 600 -L threads -LE 'namespace|slow'
 
 czekaj $fuzz build-fuzz/run.log
 grep '^==\|ran clean' build-fuzz/run.log
