@@ -82,6 +82,9 @@ MainWindow::MainWindow(const QString& nazwa, const QString& jezyk, QWidget* pare
     ui->editKwota->setPlaceholderText(tr("np. 12.5"));
     // Enter in the amount acts as the button, so not while it is disabled.
     connect(ui->editKwota, &QLineEdit::returnPressed, ui->buttonWyslij, &QPushButton::click);
+    connect(ui->editOdbiorca, &QLineEdit::textEdited, this, &MainWindow::naZmianaPolaWysylki);
+    connect(ui->editKwota, &QLineEdit::textEdited, this, &MainWindow::naZmianaPolaWysylki);
+    connect(ui->comboZnaniOdbiorcy, QOverload<int>::of(&QComboBox::activated), this, &MainWindow::naZmianaPolaWysylki);
     // Enter in either field of a node or a seed adds it.
     for (QLineEdit* pole : {ui->editIpWezla, ui->editPortWezla})
         connect(pole, &QLineEdit::returnPressed, ui->buttonDodajWezel, &QPushButton::click);

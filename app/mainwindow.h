@@ -76,6 +76,7 @@ private slots:
     void naKopiujKlucz();
     void naOdswiezOdebrane();
     void naWybranoZnanegoOdbiorce(int indeks);
+    void naZmianaPolaWysylki();
     void naRozgloszonoWTle(int sukcesy, int wszystkie, int kontekst);
     void naDodajSeed();
     void naBootstrapZakonczony();
@@ -115,6 +116,10 @@ private:
     void wczytajLancuchDoWidokow();  // the refresh slots' load
     void pokazPrzeglad(std::int64_t saldo);
     void pokazListy(bool wLancuchu, bool wOdebranych);
+
+    // The send tab's status line: red for errors, green for success, amber otherwise.
+    enum class StatusWysylki { Blad, Sukces, Uwaga };
+    void pokazStatusWysylki(const QString& tekst, StatusWysylki rodzaj);
 
     // Background work.
     void uruchomRozgloszenieWTle(int kontekst);

@@ -50,8 +50,9 @@ void MainWindow::naKopWPetli() {
         ui->buttonKop->setToolTip(komunikat);
         ui->buttonWyslij->setEnabled(false);
         ui->buttonWyslij->setToolTip(komunikat);
-        ui->labelStatusWyslij->setText(
-            tr("Wysylanie wylaczone dopoki trwa 'Kop w petli' (zakladka Przeglad) - zatrzymaj je najpierw."));
+        pokazStatusWysylki(
+            tr("Wysylanie wylaczone dopoki trwa 'Kop w petli' (zakladka Przeglad) - zatrzymaj je najpierw."),
+            StatusWysylki::Uwaga);
         ui->buttonKopWPetli->setText(tr("Zatrzymaj kopanie"));
         ui->labelStatusKopania->setText(tr("Aktywne kopanie w petli. Wykopano: %1 blokow w tej sesji.").arg(0));
         wznowObserwacjePliku();
@@ -119,17 +120,19 @@ void MainWindow::naRozgloszonoWTle(int sukcesy, int wszystkie, int kontekst) {
         case 0:
             if (!kopanieWPetliAktywne) ui->buttonWyslij->setEnabled(true);
             if (wszystkie == 0) {
-                ui->labelStatusWyslij->setText(
-                    tr("Transakcja zapisana lokalnie. Brak znanych wezlow - dodaj wezel w zakladce Siec, "
-                       "zeby odbiorca ja zobaczyl."));
+                pokazStatusWysylki(tr("Transakcja zapisana lokalnie. Brak znanych wezlow - dodaj wezel w zakladce Siec, "
+                                      "zeby odbiorca ja zobaczyl."),
+                                   StatusWysylki::Uwaga);
             } else if (sukcesy == 0) {
-                ui->labelStatusWyslij->setText(
+                pokazStatusWysylki(
                     tr("Transakcja zapisana lokalnie, ale rozgloszenie NIE powiodlo sie do zadnego z %1 znanych "
                        "wezlow (offline?). Sprobuj \"Rozglos teraz\" w zakladce Siec.")
-                        .arg(wszystkie));
+                        .arg(wszystkie),
+                    StatusWysylki::Blad);
             } else {
-                ui->labelStatusWyslij->setText(
-                    tr("Transakcja wyslana i zapisana. Rozgloszono do %1/%2 wezlow.").arg(sukcesy).arg(wszystkie));
+                pokazStatusWysylki(
+                    tr("Transakcja wyslana i zapisana. Rozgloszono do %1/%2 wezlow.").arg(sukcesy).arg(wszystkie),
+                    StatusWysylki::Sukces);
             }
             break;
         default:

@@ -3,9 +3,11 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "ledger/amount.h"
@@ -16,6 +18,13 @@
 #include "app/own_texts.h"
 
 namespace {
+// Digits with at most 8 places after one point or comma: a number that only
+// too large a value keeps parsujKwote from taking.
+bool czyZapisKwoty(const QString& tekst) {
+    static const QRegularExpression zapis(QStringLiteral("^[0-9]+([.,][0-9]{1,8})?$"));
+    return zapis.match(tekst).hasMatch();
+}
+
 // Below the question: the known node's name, then the whole address.
 QString opisOdbiorcy(const std::string& odbiorca, const QString& nazwa) {
     QString opis;
@@ -27,17 +36,26 @@ QString opisOdbiorcy(const std::string& odbiorca, const QString& nazwa) {
 }  // namespace
 
 void MainWindow::naWyslij() {
-    const std::string wpisany = ui->editOdbiorca->text().toStdString();
+    // A pasted address often brings a space or a line end with it.
+    const std::string wpisany = ui->editOdbiorca->text().trimmed().toStdString();
     if (!czyPoprawnyKlucz(wpisany)) {
-        ui->labelStatusWyslij->setText(tr("Niepoprawny format klucza publicznego odbiorcy."));
+        pokazStatusWysylki(tr("Niepoprawny format klucza publicznego odbiorcy."), StatusWysylki::Blad);
         return;
     }
     const std::string odbiorca = normalizujKlucz(wpisany);
 
     bool ok = false;
-    const std::int64_t kwota = parsujKwote(ui->editKwota->text().toStdString(), ok);
+    const QString tekstKwoty = ui->editKwota->text().trimmed();
+    const std::int64_t kwota = parsujKwote(tekstKwoty.toStdString(), ok);
+    if (!ok && czyZapisKwoty(tekstKwoty)) {
+        pokazStatusWysylki(Wlasne::tr("Za duza kwota - najwiecej mozna wpisac %1 %2.")
+                               .arg(QString::fromStdString(formatujKwote(std::numeric_limits<std::int64_t>::max())),
+                                    QString::fromStdString(symbolMonety)),
+                           StatusWysylki::Blad);
+        return;
+    }
     if (!ok || kwota <= 0) {
-        ui->labelStatusWyslij->setText(tr("Niepoprawna kwota (np. 12.5, max 8 miejsc po przecinku)."));
+        pokazStatusWysylki(tr("Niepoprawna kwota (np. 12.5, max 8 miejsc po przecinku)."), StatusWysylki::Blad);
         return;
     }
 
@@ -46,8 +64,8 @@ void MainWindow::naWyslij() {
     // The node keeps every balance; no walk over the chain.
     const std::int64_t saldo = silnik->lancuch().saldo(adres);
     if (saldo < kwota) {
-        ui->labelStatusWyslij->setText(
-            tr("Za malo srodkow - masz %1 %2.").arg(QString::fromStdString(formatujKwote(saldo)), symbol));
+        pokazStatusWysylki(tr("Za malo srodkow - masz %1 %2.").arg(QString::fromStdString(formatujKwote(saldo)), symbol),
+                           StatusWysylki::Blad);
         return;
     }
 
@@ -67,14 +85,16 @@ void MainWindow::naWyslij() {
     const OdpowiedzSterowania odpowiedz =
         silnik->wykonaj({PolecenieSterowania::Wyslij, odbiorca, kwota}, 0, odczytajPort());
     if (odpowiedz.skutek == SkutekSterowania::ZaMaloSrodkow) {
-        ui->labelStatusWyslij->setText(
-            tr("Za malo srodkow - masz %1 %2.").arg(QString::fromStdString(formatujKwote(odpowiedz.saldo)), symbol));
+        pokazStatusWysylki(
+            tr("Za malo srodkow - masz %1 %2.").arg(QString::fromStdString(formatujKwote(odpowiedz.saldo)), symbol),
+            StatusWysylki::Blad);
         pokazZmianyLancucha();
         return;
     }
     if (odpowiedz.skutek != SkutekSterowania::Wykonano) {
-        ui->labelStatusWyslij->setText(Wlasne::tr("Nie udalo sie zapisac transakcji w pliku blockchain.dat (pelny dysk albo brak uprawnien?) - "
-            "nic nie wyslano."));
+        pokazStatusWysylki(Wlasne::tr("Nie udalo sie zapisac transakcji w pliku blockchain.dat (pelny dysk albo brak "
+                                      "uprawnien?) - nic nie wyslano."),
+                           StatusWysylki::Blad);
         pokazZmianyLancucha();
         return;
     }
@@ -83,8 +103,19 @@ void MainWindow::naWyslij() {
     ui->editKwota->clear();
     ui->comboZnaniOdbiorcy->setCurrentIndex(0);
     ui->buttonWyslij->setEnabled(false);
-    ui->labelStatusWyslij->setText(tr("Transakcja zapisana lokalnie. Rozglaszanie do sieci..."));
+    pokazStatusWysylki(tr("Transakcja zapisana lokalnie. Rozglaszanie do sieci..."), StatusWysylki::Sukces);
     pokazZmianyLancucha();
+}
+
+void MainWindow::pokazStatusWysylki(const QString& tekst, StatusWysylki rodzaj) {
+    const char* kolor = rodzaj == StatusWysylki::Blad ? "#c0392b" : rodzaj == StatusWysylki::Sukces ? "#1e8449" : "#b9770e";
+    ui->labelStatusWyslij->setStyleSheet(QStringLiteral("color: %1;").arg(QLatin1String(kolor)));
+    ui->labelStatusWyslij->setText(tekst);
+}
+
+void MainWindow::naZmianaPolaWysylki() {
+    // What the status said was about the fields as they were; not the loop's notice.
+    if (ui->buttonWyslij->isEnabled()) ui->labelStatusWyslij->clear();
 }
 
 void MainWindow::naWybranoZnanegoOdbiorce(int indeks) {

@@ -211,5 +211,9 @@ Diese Wallet kann nicht aus Wörtern wiederhergestellt werden. Die einzige Kopie
         <source>%1 jest juz na liscie.</source>
         <translation>%1 steht bereits auf der Liste.</translation>
     </message>
+    <message>
+        <source>Za duza kwota - najwiecej mozna wpisac %1 %2.</source>
+        <translation>Der Betrag ist zu groß – höchstens %1 %2 können eingegeben werden.</translation>
+    </message>
 </context>
 </TS>

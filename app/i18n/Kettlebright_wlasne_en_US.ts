@@ -211,5 +211,9 @@ This wallet cannot be restored from words. The only copy of the key is the file 
         <source>%1 jest juz na liscie.</source>
         <translation>%1 is already on the list.</translation>
     </message>
+    <message>
+        <source>Za duza kwota - najwiecej mozna wpisac %1 %2.</source>
+        <translation>The amount is too large - at most %1 %2 can be entered.</translation>
+    </message>
 </context>
 </TS>

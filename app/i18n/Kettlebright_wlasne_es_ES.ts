@@ -211,5 +211,9 @@ Este monedero no se puede restaurar a partir de palabras. La única copia de la 
         <source>%1 jest juz na liscie.</source>
         <translation>%1 ya está en la lista.</translation>
     </message>
+    <message>
+        <source>Za duza kwota - najwiecej mozna wpisac %1 %2.</source>
+        <translation>La cantidad es demasiado grande: como máximo se pueden introducir %1 %2.</translation>
+    </message>
 </context>
 </TS>

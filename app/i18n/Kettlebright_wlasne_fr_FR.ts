@@ -211,5 +211,9 @@ Ce portefeuille ne peut pas être restauré à partir de mots. La seule copie de
         <source>%1 jest juz na liscie.</source>
         <translation>%1 est déjà dans la liste.</translation>
     </message>
+    <message>
+        <source>Za duza kwota - najwiecej mozna wpisac %1 %2.</source>
+        <translation>Montant trop élevé : au plus %1 %2 peuvent être saisis.</translation>
+    </message>
 </context>
 </TS>

@@ -211,5 +211,9 @@ Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w t
         <source>%1 jest juz na liscie.</source>
         <translation>%1 уже є у списку.</translation>
     </message>
+    <message>
+        <source>Za duza kwota - najwiecej mozna wpisac %1 %2.</source>
+        <translation>Сума завелика — можна ввести щонайбільше %1 %2.</translation>
+    </message>
 </context>
 </TS>

@@ -56,9 +56,7 @@ private slots:
         QTest::addColumn<QString>("komunikat");
         QTest::newRow("pusty odbiorca") << ""
                                         << "1" << komunikatKlucza;
-        QTest::newRow("spacja przed kluczem") << " " + obcyAdres << "1" << komunikatKlucza;
-        QTest::newRow("spacja po kluczu") << obcyAdres + " "
-                                          << "1" << komunikatKlucza;
+        QTest::newRow("spacja w kluczu") << obcyAdres.left(32) + " " + obcyAdres.mid(32) << "1" << komunikatKlucza;
         QTest::newRow("63 cyfry") << obcyAdres.left(63) << "1" << komunikatKlucza;
         QTest::newRow("nie szesnastkowy") << QString(64, 'g') << "1" << komunikatKlucza;
         QTest::newRow("klucz sprawdzany przed kwota") << "abc"
@@ -70,6 +68,8 @@ private slots:
         QTest::newRow("pusta kwota") << obcyAdres << "" << komunikatKwoty;
         QTest::newRow("jednostka ponad saldo") << obcyAdres << "50.00000001"
                                                << "Za malo srodkow - masz 50 KTB.";
+        QTest::newRow("ponad najwieksza kwote") << obcyAdres << "99999999999"
+                                                << "Za duza kwota - najwiecej mozna wpisac 92233720368.54775807 KTB.";
     }
 
     void odrzuconeDane() {
@@ -85,13 +85,30 @@ private slots:
         Odpowiadacz odpowiadacz(QMessageBox::No);
         element<QPushButton>(&okno, "buttonWyslij")->click();
 
-        QCOMPARE(element<QLabel>(&okno, "labelStatusWyslij")->text(), komunikat);
+        auto* status = element<QLabel>(&okno, "labelStatusWyslij");
+        QCOMPARE(status->text(), komunikat);
+        QVERIFY(status->styleSheet().contains("#c0392b"));
         QCOMPARE(odpowiadacz.ilePytan, 0);
         QCOMPARE(element<QLineEdit>(&okno, "editOdbiorca")->text(), odbiorca);
         QCOMPARE(element<QLineEdit>(&okno, "editKwota")->text(), kwota);
         QCOMPARE(czytajPlik(QStringLiteral("blockchain.dat")), lancuchStartowy);
         QCOMPARE(element<QListWidget>(&okno, "listaBlokow")->count(), linie);
         QVERIFY(element<QPushButton>(&okno, "buttonWyslij")->isEnabled());
+        // The message answers the fields as they were.
+        QTest::keyClicks(element<QLineEdit>(&okno, "editKwota"), "1");
+        QCOMPARE(status->text(), QString());
+    }
+
+    // An address pasted with spaces or a line end around it is the address.
+    void odstepyWokolAdresuPominiete() {
+        FolderRoboczy folder;
+        przygotujFolder();
+        MainWindow okno("");
+        wpisz(okno, " " + obcyAdres + "\n", "1");
+        Odpowiadacz odpowiadacz(QMessageBox::No);
+        element<QPushButton>(&okno, "buttonWyslij")->click();
+        QCOMPARE(odpowiadacz.ilePytan, 1);
+        QCOMPARE(element<QLabel>(&okno, "labelStatusWyslij")->text(), QString());
     }
 
     void odpowiedzNieNicNieZmienia() {
