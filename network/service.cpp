@@ -31,7 +31,7 @@ std::string adresTekstowo(const sockaddr_in& adres) {
 // Receives one request, hands it to `obsluga` and sends the reply. The
 // frame's share of the memory budget is kept until the handler returns.
 template <typename Obsluga>
-void obsluzJednoPolaczenie(Gniazdo polaczenie, const std::string& ip, const Obsluga& obsluga,
+void obsluzJednoPolaczenie(const Gniazdo& polaczenie, const std::string& ip, const Obsluga& obsluga,
                            const Przerwanie* przerwanie) {
     try {
         BudzetPamieci::Rezerwacja rezerwacja;
@@ -105,9 +105,12 @@ void obslugujWPetli(int port, const FunkcjaStopu& stop, const ObslugaZadania& ob
             Obsluga* wpis = nowa.get();
             wpis->watek = std::thread([polaczenie = std::move(polaczenie), &obsluga, &przerwanie, wpis]() mutable {
                 obsluzJednoPolaczenie(
-                    std::move(polaczenie), wpis->ip,
+                    polaczenie, wpis->ip,
                     [&](std::string&& wiadomosc) { return obsluga(std::move(wiadomosc), wpis->ip); }, &przerwanie);
+                // Marked ended before the peer sees the close: its next
+                // connection must not find this one still counted.
                 wpis->zakonczona.store(true);
+                polaczenie.zamknij();
             });
             obslugi.push_back(std::move(nowa));
             ++naAdres[ip];
