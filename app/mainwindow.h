@@ -139,6 +139,7 @@ private:
     void zbudujPasekStanu();
     void odswiezPasekNasluchu();
     void odswiezPasekStanu();  // height and mining, with every overview refresh
+    QString tekstKopania(double blokowNaMinute, qint64 probNaSekunde) const;
     // QR code of the address and the hint for a wallet without a phrase.
     void zbudujPrzegladPortfela();
     // Listening is remembered in the folder and resumed at the next start.

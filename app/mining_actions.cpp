@@ -112,8 +112,14 @@ void MainWindow::naRozgloszonoWTle(int sukcesy, int wszystkie, int kontekst) {
             if (!kopanieWPetliAktywne) ui->buttonKop->setEnabled(true);
             break;
         case 2:
-            ui->buttonRozgloscTeraz->setText(wszystkie == 0 ? tr("Brak znanych wezlow!")
-                                                            : tr("Rozgloszono: %1/%2").arg(sukcesy).arg(wszystkie));
+            // A node that knows no other node pushes to its seeds.
+            if (wszystkie == 0)
+                ui->buttonRozgloscTeraz->setText(tr("Brak znanych wezlow!"));
+            else if (silnik->wezly().empty())
+                ui->buttonRozgloscTeraz->setText(
+                    Wlasne::tr("Rozgloszono do seedow: %1/%2").arg(sukcesy).arg(wszystkie));
+            else
+                ui->buttonRozgloscTeraz->setText(tr("Rozgloszono: %1/%2").arg(sukcesy).arg(wszystkie));
             ui->buttonRozgloscTeraz->setEnabled(true);
             QTimer::singleShot(2000, this, [this] { ui->buttonRozgloscTeraz->setText(tr("Rozglos teraz")); });
             break;

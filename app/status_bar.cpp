@@ -6,12 +6,14 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -64,6 +66,14 @@ void MainWindow::zbudujPasekStanu() {
     labelPasekPobieranie = etykietaPaska(QStringLiteral("labelPasekPobieranie"), QString(), pasek);
     labelPasekPobieranie->hide();
     labelPasekKopanie = etykietaPaska(QStringLiteral("labelPasekKopanie"), QString(), pasek);
+    // As wide as the widest figures it may show, so that mining never widens the window.
+    const QFontMetrics miara(labelPasekKopanie->font());
+    int szerokosc = 0;
+    for (const QString& tekst : {tekstKopania(9999.9, 99999999999LL), Wlasne::tr("Kopanie: wylaczone"),
+                                 Wlasne::tr("Kopanie: pierwszy blok...")})
+        szerokosc = std::max(szerokosc, miara.horizontalAdvance(tekst));
+    const QMargins marginesy = labelPasekKopanie->contentsMargins();
+    labelPasekKopanie->setFixedWidth(szerokosc + marginesy.left() + marginesy.right() + 2);
     buttonPasekRozwidlenia = przyciskPaska(QStringLiteral("buttonPasekRozwidlenia"), pasek);
     buttonPasekRozwidlenia->setText(Wlasne::tr("Rozwidlenie lancucha"));
     buttonPasekRozwidlenia->setStyleSheet(QStringLiteral("color: #c0392b;"));
@@ -154,8 +164,12 @@ void MainWindow::naTaktKopania(int, quint64 proby, qint64 mikrosekundy) {
     const double blokowNaMinute = sekundy > 0 ? blokiWPetli * 60.0 / sekundy : 0;
     const qint64 probNaSekunde =
         czasBlokowWPetliUs > 0 ? static_cast<qint64>(probyWPetli * 1e6 / static_cast<double>(czasBlokowWPetliUs)) : 0;
-    labelPasekKopanie->setText(
-        Wlasne::tr("Kopanie: %1 blokow/min, %2 prob/s").arg(QString::number(blokowNaMinute, 'f', 1)).arg(probNaSekunde));
+    labelPasekKopanie->setText(tekstKopania(blokowNaMinute, probNaSekunde));
+}
+
+QString MainWindow::tekstKopania(double blokowNaMinute, qint64 probNaSekunde) const {
+    return Wlasne::tr("Kopanie: %1 blokow/min, %2 prob/s")
+        .arg(lokal.toString(blokowNaMinute, 'f', 1), lokal.toString(probNaSekunde));
 }
 
 void MainWindow::naPobieranie(int mam, int wszystkie) {

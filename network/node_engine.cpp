@@ -356,7 +356,9 @@ void SilnikWezla::uruchomBootstrap(std::vector<WpisWezla> seedy, int wlasnyPort)
 }
 
 void SilnikWezla::bootstrap(std::shared_ptr<const LancuchDoWyslania> lancuch, std::vector<WpisWezla> seedy) {
-    rozglaszacz.rozglosDo(std::move(lancuch), std::move(seedy), [this](int, int, int) {
+    // Counted like any round: the seeds were the nodes pushed to.
+    rozglaszacz.rozglosDo(std::move(lancuch), std::move(seedy), [this](int s, int n, int p) {
+        if (zdarzenia.rundaZakonczona) zdarzenia.rundaZakonczona(s, n, p);
         if (zdarzenia.bootstrapZakonczony) zdarzenia.bootstrapZakonczony();
     });
 }

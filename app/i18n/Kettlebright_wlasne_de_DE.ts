@@ -215,5 +215,9 @@ Diese Wallet kann nicht aus Wörtern wiederhergestellt werden. Die einzige Kopie
         <source>Za duza kwota - najwiecej mozna wpisac %1 %2.</source>
         <translation>Der Betrag ist zu groß – höchstens %1 %2 können eingegeben werden.</translation>
     </message>
+    <message>
+        <source>Rozgloszono do seedow: %1/%2</source>
+        <translation>An Seed-Knoten verbreitet: %1/%2</translation>
+    </message>
 </context>
 </TS>

@@ -215,5 +215,9 @@ This wallet cannot be restored from words. The only copy of the key is the file 
         <source>Za duza kwota - najwiecej mozna wpisac %1 %2.</source>
         <translation>The amount is too large - at most %1 %2 can be entered.</translation>
     </message>
+    <message>
+        <source>Rozgloszono do seedow: %1/%2</source>
+        <translation>Broadcast to seeds: %1/%2</translation>
+    </message>
 </context>
 </TS>

@@ -215,5 +215,9 @@ Este monedero no se puede restaurar a partir de palabras. La única copia de la 
         <source>Za duza kwota - najwiecej mozna wpisac %1 %2.</source>
         <translation>La cantidad es demasiado grande: como máximo se pueden introducir %1 %2.</translation>
     </message>
+    <message>
+        <source>Rozgloszono do seedow: %1/%2</source>
+        <translation>Difundido a los nodos semilla: %1/%2</translation>
+    </message>
 </context>
 </TS>

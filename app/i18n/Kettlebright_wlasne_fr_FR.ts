@@ -215,5 +215,9 @@ Ce portefeuille ne peut pas être restauré à partir de mots. La seule copie de
         <source>Za duza kwota - najwiecej mozna wpisac %1 %2.</source>
         <translation>Montant trop élevé : au plus %1 %2 peuvent être saisis.</translation>
     </message>
+    <message>
+        <source>Rozgloszono do seedow: %1/%2</source>
+        <translation>Diffusé aux nœuds d’amorçage : %1/%2</translation>
+    </message>
 </context>
 </TS>

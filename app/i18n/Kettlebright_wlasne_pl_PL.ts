@@ -213,5 +213,9 @@ Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w t
         <source>Za duza kwota - najwiecej mozna wpisac %1 %2.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Rozgloszono do seedow: %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -215,5 +215,9 @@ Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w t
         <source>Za duza kwota - najwiecej mozna wpisac %1 %2.</source>
         <translation>Сума завелика — можна ввести щонайбільше %1 %2.</translation>
     </message>
+    <message>
+        <source>Rozgloszono do seedow: %1/%2</source>
+        <translation>Розіслано опорним вузлам: %1/%2</translation>
+    </message>
 </context>
 </TS>

@@ -73,6 +73,20 @@ private slots:
         QCOMPARE(wezel.ileZadan(), 1);
     }
 
+    // A node that knows only its seeds pushes to them, and says so.
+    void rundaDoSeedow() {
+        FolderRoboczy folder;
+        WezelTestowy seed;
+        QVERIFY(seed.czyGotowy());
+        zapiszPlik("seedy.dat", QByteArray::fromStdString(seed.linia() + "\n"));
+        MainWindow okno("");
+        element<QPushButton>(&okno, "buttonRozgloscTeraz")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(element<QPushButton>(&okno, "buttonRozgloscTeraz")->text(),
+                                  QString("Rozgloszono do seedow: 1/1"), 15000);
+        QCOMPARE(tekst(okno, "labelPasekWezly"), QString("Wezly: 1/1"));
+        QCOMPARE(seed.ileZadan(), 1);
+    }
+
     // The mining loop's rounds leave out the node that has just failed and
     // the bar counts it apart.
     void wstrzymaneWezlyNaPasku() {
@@ -97,13 +111,19 @@ private slots:
         QTRY_COMPARE(tekst(okno, "labelPasekKopanie"), QString("Kopanie: wylaczone"));
 
         auto* petla = element<QPushButton>(&okno, "buttonKopWPetli");
+        const int szerokosc = okno.minimumSizeHint().width();
         petla->click();
         QCOMPARE(tekst(okno, "labelPasekKopanie"), QString("Kopanie: pierwszy blok..."));
-        const QRegularExpression tempo("^Kopanie: (\\d+\\.\\d) blokow/min, (\\d+) prob/s$");
+        // Numbers the Polish way: a comma, and a space between thousands.
+        const QRegularExpression tempo(QString::fromUtf8("^Kopanie: ([0-9\u00a0]+,[0-9]) blokow/min, ([0-9\u00a0]+) prob/s$"));
         QTRY_VERIFY_WITH_TIMEOUT(tempo.match(tekst(okno, "labelPasekKopanie")).hasMatch(), 60000);
         const QRegularExpressionMatch liczby = tempo.match(tekst(okno, "labelPasekKopanie"));
-        QVERIFY(liczby.captured(1).toDouble() > 0);
-        QVERIFY(liczby.captured(2).toLongLong() > 0);
+        const QLocale polski(QLocale::Polish, QLocale::Poland);
+        QVERIFY(polski.toDouble(liczby.captured(1)) > 0);
+        QVERIFY(polski.toLongLong(liczby.captured(2)) > 0);
+        // However large the figures, the window needs no more room.
+        emit okno.taktKopania(3, 99999999999ULL, 1);
+        QCOMPARE(okno.minimumSizeHint().width(), szerokosc);
         // Each block of the loop is pushed to the (no) known nodes.
         QTRY_COMPARE(tekst(okno, "labelPasekWezly"), QString("Wezly: 0/0"));
 
