@@ -6,14 +6,14 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFontMetrics>
+#include <QPainter>
+#include <QStyle>
 #include <QLabel>
 #include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolButton>
 
-#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -48,8 +48,24 @@ QToolButton* przyciskPaska(const QString& nazwa, QWidget* rodzic) {
     return przycisk;
 }
 
+// A status bar figure asks for no room of its own: the window's smallest
+// width never follows it, and a figure without room ends in "...".
+class EtykietaSkracana : public QLabel {
+public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override { return {0, QLabel::minimumSizeHint().height()}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter malarz(this);
+        const QRect obszar = contentsRect();
+        style()->drawItemText(&malarz, obszar, static_cast<int>(alignment()), palette(), isEnabled(),
+                              fontMetrics().elidedText(text(), Qt::ElideRight, obszar.width()), foregroundRole());
+    }
+};
+
 QLabel* etykietaPaska(const QString& nazwa, const QString& napis, QWidget* rodzic) {
-    auto* etykieta = new QLabel(napis, rodzic);
+    auto* etykieta = new EtykietaSkracana(napis, rodzic);
     etykieta->setObjectName(nazwa);
     etykieta->setContentsMargins(6, 0, 6, 0);
     return etykieta;
@@ -66,14 +82,6 @@ void MainWindow::zbudujPasekStanu() {
     labelPasekPobieranie = etykietaPaska(QStringLiteral("labelPasekPobieranie"), QString(), pasek);
     labelPasekPobieranie->hide();
     labelPasekKopanie = etykietaPaska(QStringLiteral("labelPasekKopanie"), QString(), pasek);
-    // As wide as the widest figures it may show, so that mining never widens the window.
-    const QFontMetrics miara(labelPasekKopanie->font());
-    int szerokosc = 0;
-    for (const QString& tekst : {tekstKopania(9999.9, 99999999999LL), Wlasne::tr("Kopanie: wylaczone"),
-                                 Wlasne::tr("Kopanie: pierwszy blok...")})
-        szerokosc = std::max(szerokosc, miara.horizontalAdvance(tekst));
-    const QMargins marginesy = labelPasekKopanie->contentsMargins();
-    labelPasekKopanie->setFixedWidth(szerokosc + marginesy.left() + marginesy.right() + 2);
     buttonPasekRozwidlenia = przyciskPaska(QStringLiteral("buttonPasekRozwidlenia"), pasek);
     buttonPasekRozwidlenia->setText(Wlasne::tr("Rozwidlenie lancucha"));
     buttonPasekRozwidlenia->setStyleSheet(QStringLiteral("color: #c0392b;"));
@@ -132,7 +140,7 @@ void MainWindow::odswiezPasekNasluchu() {
 }
 
 void MainWindow::odswiezPasekStanu() {
-    labelPasekWysokosc->setText(Wlasne::tr("Wysokosc: %1").arg(lancuch.wysokosc()));
+    labelPasekWysokosc->setText(Wlasne::tr("Wysokosc: %1").arg(lokal.toString(lancuch.wysokosc())));
     // While blocks come in, the mining ticks write the figures.
     if (!kopanieWPetliAktywne)
         labelPasekKopanie->setText(Wlasne::tr("Kopanie: wylaczone"));
@@ -189,5 +197,5 @@ void MainWindow::naKoniecPobierania() {
     if (labelPasekPobieranie->isHidden()) return;
     labelPasekPobieranie->hide();
     // The window's copy of the chain catches up with the file watch; the node's is current now.
-    labelPasekWysokosc->setText(Wlasne::tr("Wysokosc: %1").arg(silnik->lancuch().wysokosc()));
+    labelPasekWysokosc->setText(Wlasne::tr("Wysokosc: %1").arg(lokal.toString(silnik->lancuch().wysokosc())));
 }

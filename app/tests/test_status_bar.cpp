@@ -126,6 +126,7 @@ private slots:
         QCOMPARE(okno.minimumSizeHint().width(), szerokosc);
         // Each block of the loop is pushed to the (no) known nodes.
         QTRY_COMPARE(tekst(okno, "labelPasekWezly"), QString("Wezly: 0/0"));
+        QCOMPARE(okno.minimumSizeHint().width(), szerokosc);
 
         petla->click();
         QCOMPARE(tekst(okno, "labelPasekKopanie"), QString("Kopanie: wylaczone"));
