@@ -30,7 +30,7 @@ czekaj() {
 }
 trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O2 -g1" -DKB_BUILD_TESTS=ON -DKB_BUILD_BENCH=OFF
+cmake -S . -B build -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -g1" -DKB_BUILD_TESTS=ON -DKB_BUILD_BENCH=OFF
 cmake --build build -j"$jobs"
 
 # Test labels: plain, multiprocess (starts other programs), namespace (needs

@@ -6,7 +6,7 @@ set -euo pipefail
 zrodla=$(cd "$(dirname "$0")/.." && pwd)
 budowa=$(realpath -m "${1:-$zrodla/build-fuzz}")
 
-CC=clang CXX=clang++ cmake -S "$zrodla" -B "$budowa" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+CC=clang CXX=clang++ cmake -S "$zrodla" -B "$budowa" -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -g1" \
   -DKB_FUZZ=ON -DKB_BUILD_APP=OFF -DKB_BUILD_BENCH=OFF >/dev/null
 cmake --build "$budowa" --target fuzz -j"${KB_JOBS:-$(nproc)}"
 
