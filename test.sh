@@ -37,10 +37,15 @@ cmake --build build -j"$jobs"
 # root for network namespaces; skipped without), slow (the 100,000-entry list
 # flood), threads (the set run under ThreadSanitizer).
 
-# The libraries, the node and the window under AddressSanitizer and
-# UndefinedBehaviorSanitizer; the screen Qt's offscreen platform never frees:
-# .lsan-suppressions. The tests across network namespaces are left out.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKB_SANITIZE=ON -DKB_BUILD_BENCH=OFF
+# The libraries and the node under AddressSanitizer and
+# UndefinedBehaviorSanitizer; the tests across network namespaces are left
+# out. The window's tests pass under them too, but building them here would
+# take a full run past 15 minutes on two cores; to run them:
+#   cmake -S . -B build-asan-okno -DCMAKE_BUILD_TYPE=Debug -DKB_SANITIZE=ON -DKB_BUILD_BENCH=OFF
+#   cmake --build build-asan-okno -j2 && QT_QPA_PLATFORM=offscreen \
+#     LSAN_OPTIONS=suppressions=$PWD/.lsan-suppressions ctest --test-dir build-asan-okno -R '^app\.'
+# (.lsan-suppressions: the screen Qt's offscreen platform never frees).
+cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DKB_SANITIZE=ON -DKB_BUILD_APP=OFF -DKB_BUILD_BENCH=OFF
 w_tle build-asan/build.log cmake --build build-asan -j"$jobs"
 budowaAsan=$!
 

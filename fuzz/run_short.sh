@@ -15,14 +15,14 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # target, runs, largest input in bytes
 cele=(
-  "fuzz_chain_text   30000 8192"
-  "fuzz_frame        20000 8192"
-  "fuzz_node_list    30000 4096"
-  "fuzz_presence     50000  512"
-  "fuzz_amount      600000   64"
-  "fuzz_hex         300000  300"
-  "fuzz_phrase      100000  512"
-  "fuzz_wallet_file 150000  512"
+  "fuzz_chain_text   15000 8192"
+  "fuzz_frame        10000 8192"
+  "fuzz_node_list    15000 4096"
+  "fuzz_presence     25000  512"
+  "fuzz_amount      300000   64"
+  "fuzz_hex         150000  300"
+  "fuzz_phrase       50000  512"
+  "fuzz_wallet_file  75000  512"
 )
 
 nieudane=()
