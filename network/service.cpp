@@ -61,6 +61,7 @@ struct Obsluga {
     std::thread watek;
     std::string ip;
     std::atomic<bool> zakonczona{false};
+    bool zwolniona = false;  // no longer counted for its address (under mutexAdresow)
 };
 
 // The one accept loop of the service.
@@ -71,13 +72,22 @@ void obslugujWPetli(int port, const FunkcjaStopu& stop, const ObslugaZadania& ob
 
     Przerwanie przerwanie;
     std::list<std::unique_ptr<Obsluga>> obslugi;
+    // A connection counts for its address until its request has been dealt
+    // with: a peer that got its answer may come again at once.
+    std::mutex mutexAdresow;
     std::map<std::string, int> naAdres;
+    auto zwolnij = [&](Obsluga& wpis) {
+        std::lock_guard<std::mutex> blokada(mutexAdresow);
+        if (wpis.zwolniona) return;
+        wpis.zwolniona = true;
+        auto licznik = naAdres.find(wpis.ip);
+        if (licznik != naAdres.end() && --licznik->second <= 0) naAdres.erase(licznik);
+    };
     auto sprzatnijZakonczone = [&] {
         for (auto it = obslugi.begin(); it != obslugi.end();) {
             if ((*it)->zakonczona.load()) {
                 (*it)->watek.join();
-                auto licznik = naAdres.find((*it)->ip);
-                if (licznik != naAdres.end() && --licznik->second <= 0) naAdres.erase(licznik);
+                zwolnij(**it);
                 it = obslugi.erase(it);
             } else {
                 ++it;
@@ -97,23 +107,35 @@ void obslugujWPetli(int port, const FunkcjaStopu& stop, const ObslugaZadania& ob
             sprzatnijZakonczone();
             const std::string ip = adresTekstowo(zrodlo);
             if (static_cast<int>(obslugi.size()) >= maksObslug) continue;
-            auto licznik = naAdres.find(ip);
-            if (licznik != naAdres.end() && licznik->second >= maksZAdresu) continue;
+            {
+                std::lock_guard<std::mutex> blokada(mutexAdresow);
+                auto licznik = naAdres.find(ip);
+                if (licznik != naAdres.end() && licznik->second >= maksZAdresu) continue;
+                ++naAdres[ip];
+            }
 
             auto nowa = std::make_unique<Obsluga>();
             nowa->ip = ip;
             Obsluga* wpis = nowa.get();
-            wpis->watek = std::thread([polaczenie = std::move(polaczenie), &obsluga, &przerwanie, wpis]() mutable {
-                obsluzJednoPolaczenie(
-                    polaczenie, wpis->ip,
-                    [&](std::string&& wiadomosc) { return obsluga(std::move(wiadomosc), wpis->ip); }, &przerwanie);
-                // Marked ended before the peer sees the close: its next
-                // connection must not find this one still counted.
-                wpis->zakonczona.store(true);
-                polaczenie.zamknij();
-            });
+            try {
+                wpis->watek = std::thread([polaczenie = std::move(polaczenie), &obsluga, &przerwanie, &zwolnij,
+                                           wpis]() mutable {
+                    obsluzJednoPolaczenie(
+                        polaczenie, wpis->ip,
+                        [&](std::string&& wiadomosc) {
+                            std::string odpowiedz = obsluga(std::move(wiadomosc), wpis->ip);
+                            zwolnij(*wpis);
+                            return odpowiedz;
+                        },
+                        &przerwanie);
+                    zwolnij(*wpis);
+                    wpis->zakonczona.store(true);
+                });
+            } catch (...) {
+                zwolnij(*wpis);
+                throw;
+            }
             obslugi.push_back(std::move(nowa));
-            ++naAdres[ip];
         } catch (const std::exception& e) {
             // No thread or memory for one more connection: that one is closed.
             wypiszNaKonsole(std::string("BLAD: polaczenie odrzucone (") + e.what() + ").\n");
