@@ -105,6 +105,8 @@ private:
     // true when it was added (the fields are cleared), else says why in the
     // form's own line.
     bool dodajZPol(QLineEdit* poleIp, QLineEdit* polePortu, bool seed);
+    // Removes the current row of the node or seed list; false when none is current.
+    bool usunWybrany(bool seed);
     void zbudujFormyList();
     static void pokazStatusListy(QLabel* linia, const QString& komunikat);
     static QString formatujStatus(const QString& kolor, const QString& tekst);

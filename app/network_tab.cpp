@@ -220,21 +220,20 @@ void MainWindow::naDodajSeed() {
 }
 
 void MainWindow::naUsunWezel() {
-    std::string ip;
-    int port = 0;
-    if (!wybranyWpis(ui->listaWezlow, ip, port)) return;
-    if (silnik->usunWezel(ip, port) == WynikZmianyListy::BladZapisu)
-        pokazStatusListy(labelStatusWezla, komunikatDodania(WynikZmianyListy::BladZapisu, QString(),
-                                                            QString::fromStdString(plikWezlow), lokal));
-    odswiezWezly();
+    if (usunWybrany(false)) odswiezWezly();
 }
 
 void MainWindow::naUsunSeed() {
+    if (usunWybrany(true)) odswiezSeedy();
+}
+
+bool MainWindow::usunWybrany(bool seed) {
     std::string ip;
     int port = 0;
-    if (!wybranyWpis(ui->listaSeedow, ip, port)) return;
-    if (silnik->usunSeed(ip, port) == WynikZmianyListy::BladZapisu)
-        pokazStatusListy(labelStatusSeeda, komunikatDodania(WynikZmianyListy::BladZapisu, QString(),
-                                                            QString::fromStdString(plikSeedow), lokal));
-    odswiezSeedy();
+    if (!wybranyWpis(seed ? ui->listaSeedow : ui->listaWezlow, ip, port)) return false;
+    const WynikZmianyListy wynik = seed ? silnik->usunSeed(ip, port) : silnik->usunWezel(ip, port);
+    if (wynik == WynikZmianyListy::BladZapisu)
+        pokazStatusListy(seed ? labelStatusSeeda : labelStatusWezla,
+                         komunikatDodania(wynik, QString(), QString::fromStdString(seed ? plikSeedow : plikWezlow), lokal));
+    return true;
 }
