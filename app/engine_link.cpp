@@ -31,8 +31,8 @@ void MainWindow::utworzSilnik() {
     zdarzenia.rozgloszono = [this](int sukcesy, int wszystkie, int kontekst) {
         emit rozgloszonoWTle(sukcesy, wszystkie, kontekst);
     };
-    zdarzenia.rozwidlenie = [this](const InformacjaORozwidleniu& info) {
-        emit rozwidlenieWykryte(info.oIleDluzszy, info.brakujaceSaldo);
+    zdarzenia.stanRozwidlenia = [this](const InformacjaORozwidleniu& info) {
+        emit stanRozwidleniaZmieniony(info.istnieje, info.oIleDluzszy, info.brakujaceSaldo);
     };
     zdarzenia.rundaZakonczona = [this](int sukcesy, int wszystkie, int wstrzymane) {
         emit rundaRozgloszeniaZakonczona(sukcesy, wszystkie, wstrzymane);
@@ -45,7 +45,13 @@ void MainWindow::utworzSilnik() {
         emit kopanieZatrzymane(koniec == KoniecKopania::BladZapisu, QString::fromStdString(powod));
     };
     connect(this, &MainWindow::kopanieZatrzymane, this, &MainWindow::naKopanieZatrzymane, Qt::QueuedConnection);
-    zdarzenia.pobieranie = [this](int mam, int wszystkie) { emit pobieranie(mam, wszystkie); };
+    zdarzenia.pobieranie = [this](int mam, int wszystkie) {
+        emit pobieranie(mam, wszystkie);
+        emit lancuchOdWezla();
+    };
+    zdarzenia.lancuchPrzyjety = [this](int) { emit lancuchOdWezla(); };
+    zdarzenia.blokWykopany = [this](int wysokosc) { emit blokWykopany(wysokosc); };
+    connect(this, &MainWindow::blokWykopany, this, &MainWindow::naBlokWykopany, Qt::QueuedConnection);
     connect(this, &MainWindow::pobieranie, this, &MainWindow::naPobieranie, Qt::QueuedConnection);
     silnik = std::make_unique<SilnikWezla>(std::move(ustawienia), std::move(zdarzenia));
     // The tool's mine, send and fork switch in this folder go through this window's node.

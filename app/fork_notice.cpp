@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -20,20 +21,33 @@
 void MainWindow::zbudujRozwidlenie() {
     auto* ramka = new QWidget(ui->tabPrzeglad);
     ramka->setObjectName(QStringLiteral("ramkaRozwidlenia"));
-    auto* uklad = new QHBoxLayout(ramka);
-    uklad->setContentsMargins(0, 0, 0, 0);
+    auto* pionowy = new QVBoxLayout(ramka);
+    pionowy->setContentsMargins(0, 0, 0, 0);
+    auto* uklad = new QHBoxLayout;
+    pionowy->addLayout(uklad);
     labelRozwidlenie = new QLabel(ramka);
     labelRozwidlenie->setObjectName(QStringLiteral("labelRozwidlenie"));
     labelRozwidlenie->setWordWrap(true);
     labelRozwidlenie->setStyleSheet(QStringLiteral("color: #c0392b;"));
     buttonPrzelaczNaRozwidlenie = new QPushButton(Wlasne::tr("Przelacz na dluzszy lancuch"), ramka);
     buttonPrzelaczNaRozwidlenie->setObjectName(QStringLiteral("buttonPrzelaczNaRozwidlenie"));
+    buttonPodazajZaNajdluzszym = new QPushButton(Wlasne::tr("Podazaj za najdluzszym i przelacz"), ramka);
+    buttonPodazajZaNajdluzszym->setObjectName(QStringLiteral("buttonPodazajZaNajdluzszym"));
     uklad->addWidget(labelRozwidlenie, 1);
     uklad->addWidget(buttonPrzelaczNaRozwidlenie);
+    uklad->addWidget(buttonPodazajZaNajdluzszym);
+    auto* opisPodazania = new QLabel(
+        Wlasne::tr("Podazanie za najdluzszym lancuchem: wezel sam przechodzi na dluzszy poprawny lancuch; wlasne "
+                   "nagrody z zastapionych blokow moga przepasc, otrzymane platnosci pozostaja chronione."),
+        ramka);
+    opisPodazania->setObjectName(QStringLiteral("labelOpisPodazania"));
+    opisPodazania->setWordWrap(true);
+    pionowy->addWidget(opisPodazania);
     ui->layoutPrzeglad->insertWidget(0, ramka);
     ramka->hide();
     connect(buttonPrzelaczNaRozwidlenie, &QPushButton::clicked, this, &MainWindow::naPrzelaczNaRozwidlenie);
-    connect(this, &MainWindow::rozwidlenieWykryte, this, &MainWindow::naRozwidlenieWykryte);
+    connect(buttonPodazajZaNajdluzszym, &QPushButton::clicked, this, &MainWindow::naPodazajIPrzelacz);
+    connect(this, &MainWindow::stanRozwidleniaZmieniony, this, &MainWindow::naStanRozwidlenia);
 
     checkPodazajZaNajdluzszym = new QCheckBox(
         Wlasne::tr("Podazaj za najdluzszym lancuchem (oddaj wlasne nagrody z zastapionych blokow)"), ui->groupNasluch);
@@ -47,19 +61,40 @@ void MainWindow::zbudujRozwidlenie() {
 
 void MainWindow::pokazZapisaneRozwidlenie() {
     const InformacjaORozwidleniu info = silnik->rozwidlenie();
-    if (info.istnieje) naRozwidlenieWykryte(info.oIleDluzszy, info.brakujaceSaldo);
+    // Kept by an earlier run: found then, not now.
+    zapamietaneRozwidlenie = info.istnieje;
+    naStanRozwidlenia(info.istnieje, info.oIleDluzszy, info.brakujaceSaldo);
 }
 
-void MainWindow::naRozwidlenieWykryte(int oIleDluzszy, qint64 brakujaceSaldo) {
+// The engine computes the figures after every change of either chain; the
+// notice, the status bar's pointer and the switch all show its latest.
+void MainWindow::naStanRozwidlenia(bool istnieje, int oIleDluzszy, qint64 brakujaceSaldo) {
+    QWidget* ramka = labelRozwidlenie->parentWidget();
+    if (!istnieje) {
+        zapamietaneRozwidlenie = false;
+        ramka->hide();
+        return;
+    }
+    if (!zapamietaneRozwidlenie) zapiszRozwidlenieWAktywnosci(oIleDluzszy, brakujaceSaldo);
+    zapamietaneRozwidlenie = true;
     labelRozwidlenie->setText(
         Wlasne::tr("Rozwidlenie: siec zna poprawny lancuch dluzszy o %1 blokow, ale brakuje w nim %2 Twojego salda.")
             .arg(oIleDluzszy)
             .arg(tekstKwoty(brakujaceSaldo)));
-    labelRozwidlenie->parentWidget()->show();
+    if (buttonPasekRozwidlenia) buttonPasekRozwidlenia->setToolTip(labelRozwidlenie->text());
+    ramka->show();
 }
 
 void MainWindow::naPrzelaczNaRozwidlenie() {
+    // Computed anew at the click: the notice may be a moment old.
     const InformacjaORozwidleniu info = silnik->rozwidlenie();
+    naStanRozwidlenia(info.istnieje, info.oIleDluzszy, info.brakujaceSaldo);
+    if (!info.istnieje) {
+        QMessageBox::information(this, Wlasne::tr("Przelacz lancuch"),
+                                 Wlasne::tr("Nie ma juz dluzszego lancucha, na ktory mozna przelaczyc - zostajesz "
+                                            "przy swoim."));
+        return;
+    }
     const auto odpowiedz = QMessageBox::question(
         this, Wlasne::tr("Przelacz lancuch"),
         Wlasne::tr("Przelaczyc na lancuch dluzszy o %1 blokow? Stracisz %2 swojego salda (nagrody za bloki, ktorych "
@@ -68,15 +103,23 @@ void MainWindow::naPrzelaczNaRozwidlenie() {
             .arg(tekstKwoty(info.brakujaceSaldo)),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (odpowiedz != QMessageBox::Yes) return;
+    przelaczNaZachowane();
+}
 
+void MainWindow::naPodazajIPrzelacz() {
+    // The checkbox saves the choice and hands it to the engine.
+    checkPodazajZaNajdluzszym->setChecked(true);
+    przelaczNaZachowane();
+}
+
+void MainWindow::przelaczNaZachowane() {
     // The tool's `fork switch` does the same, pushing the chain it switched to.
     const SkutekSterowania skutek =
         silnik->wykonaj({PolecenieSterowania::PrzelaczRozwidlenie, {}, 0}, -1, odczytajPort()).skutek;
-    pokazZmianyLancucha();
-    if (skutek == SkutekSterowania::Wykonano) {
-        labelRozwidlenie->parentWidget()->hide();
-        return;
-    }
+    pokazZmianyLancucha(skutek == SkutekSterowania::Wykonano);
+    const InformacjaORozwidleniu info = silnik->rozwidlenie();
+    naStanRozwidlenia(info.istnieje, info.oIleDluzszy, info.brakujaceSaldo);
+    if (skutek == SkutekSterowania::Wykonano) return;
     QString komunikat;
     switch (skutek) {
         case SkutekSterowania::NiePoprawne:
@@ -90,7 +133,6 @@ void MainWindow::naPrzelaczNaRozwidlenie() {
             komunikat = Wlasne::tr("Nie udalo sie zapisac lancucha - zostaje przy swoim.");
             break;
     }
-    if (skutek != SkutekSterowania::BladZapisu) labelRozwidlenie->parentWidget()->hide();
     QMessageBox::information(this, Wlasne::tr("Przelacz lancuch"), komunikat);
 }
 

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QStatusBar>
+#include <QTime>
 #include <QTimer>
 #include <QToolButton>
 
@@ -78,6 +79,9 @@ void MainWindow::zbudujPasekStanu() {
     labelPasekWezly = etykietaPaska(QStringLiteral("labelPasekWezly"), Wlasne::tr("Wezly: -"), pasek);
     labelPasekWezly->setToolTip(
         Wlasne::tr("Wezly, do ktorych dotarlo ostatnie rozgloszenie lancucha, z wszystkich znanych."));
+    labelPasekOdebrany = etykietaPaska(QStringLiteral("labelPasekOdebrany"), QString(), pasek);
+    labelPasekOdebrany->setToolTip(Wlasne::tr("Kiedy ostatnio przyjeto lancuch od innego wezla."));
+    labelPasekOdebrany->hide();
     labelPasekWysokosc = etykietaPaska(QStringLiteral("labelPasekWysokosc"), QString(), pasek);
     labelPasekPobieranie = etykietaPaska(QStringLiteral("labelPasekPobieranie"), QString(), pasek);
     labelPasekPobieranie->hide();
@@ -86,7 +90,8 @@ void MainWindow::zbudujPasekStanu() {
     buttonPasekRozwidlenia->setText(Wlasne::tr("Rozwidlenie lancucha"));
     buttonPasekRozwidlenia->setStyleSheet(QStringLiteral("color: #c0392b;"));
     buttonPasekRozwidlenia->hide();
-    for (QWidget* element : std::initializer_list<QWidget*>{buttonPasekNasluchu, labelPasekWezly, labelPasekWysokosc,
+    for (QWidget* element : std::initializer_list<QWidget*>{buttonPasekNasluchu, labelPasekWezly, labelPasekOdebrany,
+                                                            labelPasekWysokosc,
                                                             labelPasekPobieranie, labelPasekKopanie,
                                                             buttonPasekRozwidlenia})
         pasek->addPermanentWidget(element);
@@ -97,6 +102,7 @@ void MainWindow::zbudujPasekStanu() {
 
     connect(this, &MainWindow::rundaRozgloszeniaZakonczona, this, &MainWindow::naRundaRozgloszeniaZakonczona);
     connect(this, &MainWindow::taktKopania, this, &MainWindow::naTaktKopania);
+    connect(this, &MainWindow::lancuchOdWezla, this, &MainWindow::naLancuchOdWezla);
 
     // A sender that stops mid-way sends no last piece. The label owns the
     // timer: the window's only direct timer is the file watch.
@@ -117,7 +123,6 @@ void MainWindow::zbudujPasekStanu() {
         przycisk->setVisible(widoczne);
     };
     new ObserwatorWidocznosci(ramka, pokaz);
-    connect(this, &MainWindow::rozwidlenieWykryte, this, [pokaz, ramka] { pokaz(!ramka->isHidden()); });
     pokaz(!ramka->isHidden());
 
     odswiezPasekNasluchu();
@@ -151,11 +156,12 @@ void MainWindow::odswiezPasekStanu() {
 void MainWindow::naRundaRozgloszeniaZakonczona(int sukcesy, int wszystkie, int wstrzymane) {
     const QString opis = Wlasne::tr("Wezly, do ktorych dotarlo ostatnie rozgloszenie lancucha, z wszystkich znanych.");
     if (wstrzymane == 0) {
-        labelPasekWezly->setText(Wlasne::tr("Wezly: %1/%2").arg(sukcesy).arg(wszystkie));
+        labelPasekWezly->setText(Wlasne::tr("Wezly: %1/%2").arg(lokal.toString(sukcesy), lokal.toString(wszystkie)));
         labelPasekWezly->setToolTip(opis);
         return;
     }
-    labelPasekWezly->setText(Wlasne::tr("Wezly: %1/%2, wstrzymane: %3").arg(sukcesy).arg(wszystkie).arg(wstrzymane));
+    labelPasekWezly->setText(Wlasne::tr("Wezly: %1/%2, wstrzymane: %3")
+                                 .arg(lokal.toString(sukcesy), lokal.toString(wszystkie), lokal.toString(wstrzymane)));
     labelPasekWezly->setToolTip(opis + "\n" +
                                 Wlasne::tr("Wstrzymane: wezly, ktore ostatnio nie odpowiedzialy. Rozglaszanie w tle "
                                       "pomija je do konca przerwy i nie liczy ich, \"Rozglos teraz\" probuje "
@@ -187,7 +193,7 @@ void MainWindow::naPobieranie(int mam, int wszystkie) {
     }
     // Pieces may come many times a second: only the text changes.
     labelPasekPobieranie->setText(
-        Wlasne::tr("Pobieranie lancucha: %1 / %2 blokow").arg(lokal.toString(mam), lokal.toString(wszystkie)));
+        Wlasne::tr("Pobieranie lancucha: %1 / %Ln blokow", nullptr, wszystkie).arg(lokal.toString(mam)));
     if (labelPasekPobieranie->isHidden()) labelPasekPobieranie->show();
     timerPobierania->start();
 }
@@ -198,4 +204,10 @@ void MainWindow::naKoniecPobierania() {
     labelPasekPobieranie->hide();
     // The window's copy of the chain catches up with the file watch; the node's is current now.
     labelPasekWysokosc->setText(Wlasne::tr("Wysokosc: %1").arg(lokal.toString(silnik->lancuch().wysokosc())));
+}
+
+void MainWindow::naLancuchOdWezla() {
+    labelPasekOdebrany->setText(
+        Wlasne::tr("Lancuch od wezla: %1").arg(lokal.toString(QTime::currentTime(), QLocale::ShortFormat)));
+    if (labelPasekOdebrany->isHidden()) labelPasekOdebrany->show();
 }

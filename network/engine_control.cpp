@@ -37,6 +37,7 @@ std::string SilnikWezla::obsluzSterowanie(const std::string& tekst) {
     }
     // The node's own console shows the work too, as its own mining does.
     if (!odpowiedz.konsola.empty()) wypiszNaKonsole(odpowiedz.konsola);
+    przeliczRozwidlenie(false);
     if (odpowiedz.skutek == SkutekSterowania::Wykonano) rozglos(-1, ostatniWlasnyPort.load());
     return zakodujOdpowiedz(odpowiedz);
 }
@@ -44,6 +45,7 @@ std::string SilnikWezla::obsluzSterowanie(const std::string& tekst) {
 OdpowiedzSterowania SilnikWezla::wykonaj(const ZadanieSterowania& zadanie, int kontekst, int wlasnyPort) {
     OdpowiedzSterowania odpowiedz = wykonajPolecenie(lancuchWezla, portfelSterowania ? &*portfelSterowania : nullptr,
                                                      zadanie, ustawienia.sciezkaRozwidlenia);
+    przeliczRozwidlenie(false);
     if (odpowiedz.skutek == SkutekSterowania::Wykonano) rozglos(kontekst, wlasnyPort);
     return odpowiedz;
 }

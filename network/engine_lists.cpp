@@ -24,7 +24,3 @@ WynikZmianyListy SilnikWezla::usunWezel(const std::string& ip, int port) {
 WynikZmianyListy SilnikWezla::usunSeed(const std::string& ip, int port) {
     return ::usunWezel(ustawienia.sciezkaSeedow, ip, port);
 }
-
-InformacjaORozwidleniu SilnikWezla::rozwidlenie() {
-    return opiszRozwidlenie(ustawienia.sciezkaRozwidlenia, lancuchWezla, ustawienia.adres);
-}

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <sys/stat.h>
 #include <mutex>
 #include <utility>
 
@@ -47,6 +48,15 @@ bool zachowajRozwidlenie(const std::string& tekst, std::int32_t wysokosc, const 
         zachowane.wysokosc() >= wysokosc)
         return false;
     return zapiszPlikAtomowo(sciezkaRozwidlenia, tekst);
+}
+
+void usunRozwidlenieJesliNiezmienione(const std::string& sciezkaRozwidlenia, std::int64_t rozmiar,
+                                      std::int64_t inode) {
+    std::lock_guard<std::mutex> blokada(mutexRozwidlenia());
+    struct stat opis {};
+    if (::stat(sciezkaRozwidlenia.c_str(), &opis) == 0 && opis.st_size == rozmiar &&
+        static_cast<std::int64_t>(opis.st_ino) == inode)
+        std::remove(sciezkaRozwidlenia.c_str());
 }
 
 InformacjaORozwidleniu opiszRozwidlenie(std::int32_t wysokoscRozwidlenia, std::int32_t wysokoscWlasna,

@@ -34,6 +34,11 @@ InformacjaORozwidleniu opiszRozwidlenie(const Blockchain& rozwidlenie, const Blo
 InformacjaORozwidleniu opiszRozwidlenie(const std::string& sciezkaRozwidlenia, const std::string& sciezkaLancucha,
                                         const std::string& adres);
 
+// Removes the fork file when it is still the file `rozmiar` bytes long with
+// inode `inode`: a fork stored meanwhile stays.
+void usunRozwidlenieJesliNiezmienione(const std::string& sciezkaRozwidlenia, std::int64_t rozmiar,
+                                      std::int64_t inode);
+
 enum class WynikPrzelaczenia { Przelaczono, BrakRozwidlenia, NiePoprawne, NieDluzsze, BladZapisu };
 
 // Validates the stored fork again and, under the chain lock, adopts it when it

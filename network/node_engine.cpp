@@ -46,7 +46,8 @@ SilnikWezla::SilnikWezla(UstawieniaWezla u, ZdarzeniaWezla z)
       zdarzenia(std::move(z)),
       lancuchWezla(ustawienia.sciezkaLancucha),
       otwarcie(lancuchWezla.otworz()),
-      rozglaszacz(ustawienia.sciezkaWezlow, ustawienia.maksPolaczenRozglaszania) {
+      rozglaszacz(ustawienia.sciezkaWezlow, ustawienia.maksPolaczenRozglaszania),
+      stanRozwidlenia(ustawienia.sciezkaRozwidlenia, ustawienia.adres) {
     rozglaszacz.ustawPrzerwyPoPorazce(ustawienia.pierwszaPrzerwaRozglaszania, ustawienia.najdluzszaPrzerwaRozglaszania);
     rozglaszacz.ustawSeedy(ustawienia.sciezkaSeedow);
     GaleziePoboczne::usunPozostawione(lancuchWezla.prefiksGalezi());
@@ -253,6 +254,7 @@ std::string SilnikWezla::obsluzZadanie(std::string&& zadanie, const std::string&
         case WynikPrzyjecia::Przyjety:
             rozglaszacz.rozglos(lancuchWezla.doWyslania(), zglaszajRunde(zdarzenia));
             if (zdarzenia.lancuchPrzyjety) zdarzenia.lancuchPrzyjety(przyjecie.wysokoscOtrzymanego);
+            przeliczRozwidlenie(false);
             break;
         case WynikPrzyjecia::NieDluzszy:
         case WynikPrzyjecia::BrakDanych:
@@ -263,10 +265,7 @@ std::string SilnikWezla::obsluzZadanie(std::string&& zadanie, const std::string&
                 rozglaszacz.rozglosDo(lancuchWezla.doWyslania(), {*nadawca});
             break;
         case WynikPrzyjecia::ZmniejszaSaldo:
-            if (rozwidlenie && zdarzenia.rozwidlenie) {
-                zdarzenia.rozwidlenie(opiszRozwidlenie(przyjecie.wysokoscOtrzymanego, przyjecie.wysokoscWlasnego,
-                                                       przyjecie.saldoWlasne, przyjecie.saldoOtrzymane));
-            }
+            if (rozwidlenie) przeliczRozwidlenie(true);
             break;
         default:
             break;
@@ -308,6 +307,7 @@ void SilnikWezla::uruchomKopanie() {
                 // The search starts at nonce 0, so the found nonce tells the tries.
                 const std::uint64_t proby = static_cast<std::uint64_t>(blok.nonce) + 1;
                 rozglaszacz.rozglos(lancuchWezla.doWyslania(), zglaszajRunde(zdarzenia));
+                przeliczRozwidlenie(false);
                 if (zdarzenia.blokWykopany) zdarzenia.blokWykopany(wysokosc);
                 if (zdarzenia.taktKopania)
                     zdarzenia.taktKopania(wysokosc, proby,

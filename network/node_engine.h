@@ -16,6 +16,7 @@
 #include "network/control_socket.h"
 #include "network/discovery.h"
 #include "network/fork.h"
+#include "network/fork_state.h"
 #include "network/node_list.h"
 #include "network/pusher.h"
 #include "wallet/wallet.h"
@@ -57,7 +58,12 @@ struct ZdarzeniaWezla {
     // error; `powod` is the console line that says so.
     std::function<void(KoniecKopania koniec, const std::string& powod)> kopanieZatrzymane;
     std::function<void(int wysokosc)> lancuchPrzyjety;
+    // A longer chain that lacks own coins was kept as the fork (each time a
+    // longer one is kept), with the figures stanRozwidlenia then reports.
     std::function<void(const InformacjaORozwidleniu& rozwidlenie)> rozwidlenie;
+    // The kept fork's figures changed as either chain changed; istnieje false:
+    // none is kept any more.
+    std::function<void(const InformacjaORozwidleniu& rozwidlenie)> stanRozwidlenia;
     // Every push round over the node list: nodes reached out of nodes tried,
     // and the nodes left out because they are in their pause after failures.
     std::function<void(int sukcesy, int wszystkie, int wstrzymane)> rundaZakonczona;
@@ -128,7 +134,8 @@ public:
     WynikZmianyListy dodajSeed(const std::string& ip, int port);
     WynikZmianyListy usunWezel(const std::string& ip, int port);
     WynikZmianyListy usunSeed(const std::string& ip, int port);
-    // The kept fork against the node's chain, for the own address.
+    // The kept fork against the node's chain, for the own address, computed
+    // now (a fork no longer longer, or lacking nothing, is dropped).
     InformacjaORozwidleniu rozwidlenie();
 
     // The front end's mine, send or fork switch: the same change as the
@@ -145,6 +152,9 @@ private:
     void rozglosLancuch(std::shared_ptr<const LancuchDoWyslania> lancuch, int kontekst, int wlasnyPort);
     std::string obsluzSterowanie(const std::string& zadanie);
     void rozglosIZaczekaj(std::int32_t& sukcesy, std::int32_t& wszystkie);
+    // After any change of the chain or the fork file: `znalezione` when a
+    // fork was just kept.
+    InformacjaORozwidleniu przeliczRozwidlenie(bool znalezione);
 
     const UstawieniaWezla ustawienia;
     const ZdarzeniaWezla zdarzenia;
@@ -152,6 +162,10 @@ private:
     LancuchWezla lancuchWezla;
     OdczytLancucha otwarcie;
     Rozglaszacz rozglaszacz;
+    // Over a computation of the fork's figures and its reports, so that
+    // reports never come out of order.
+    std::mutex mutexRozwidlenia;
+    StanRozwidlenia stanRozwidlenia;
 
     std::atomic<bool> zatrzymajNasluchFlaga{false};
     std::atomic<bool> nasluchuje{false};

@@ -173,6 +173,58 @@ private slots:
         QVERIFY(element(&nastepne, "ramkaRozwidlenia")->isHidden());
     }
 
+    // The notice, the bar's pointer and the switch follow the own chain: own
+    // mining shrinks the lead, a fork gone is said plainly at the click, and
+    // the notice's second button turns following on and switches.
+    void rozwidlenieNadazaZaLancuchem() {
+        FolderRoboczy folder;
+        Portfel wlasny;
+        QVERIFY(wlasny.zapisz("moj_portfel.dat"));
+        const Blockchain rozwidlenie = lancuchZNagrodami(std::string(64, 'b'), 3);
+        QVERIFY(zapiszLancuchDoPliku(lancuchZNagrodami(wlasny.kluczPublicznyHex(), 1), "blockchain.dat"));
+        QVERIFY(zapiszLancuchDoPliku(rozwidlenie, "rozwidlenie.dat"));
+
+        MainWindow okno("");
+        auto* ramka = element(&okno, "ramkaRozwidlenia");
+        auto* opis = element<QLabel>(&okno, "labelRozwidlenie");
+        auto* pasek = element(&okno, "buttonPasekRozwidlenia");
+        QVERIFY(opis->text().contains("dluzszy o 2 blokow") && opis->text().contains("50 KTB"));
+
+        element<QPushButton>(&okno, "buttonKop")->click();
+        QVERIFY2(opis->text().contains("dluzszy o 1 blokow") && opis->text().contains("100 KTB"),
+                 qPrintable(opis->text()));
+        QCOMPARE(pasek->toolTip(), opis->text());
+        {
+            Odpowiadacz odpowiadacz(QMessageBox::No);
+            element<QPushButton>(&okno, "buttonPrzelaczNaRozwidlenie")->click();
+            QVERIFY2(odpowiadacz.tekst.startsWith("Przelaczyc na lancuch dluzszy o 1 blokow? Stracisz 100 KTB"),
+                     qPrintable(odpowiadacz.tekst));
+        }
+
+        element<QPushButton>(&okno, "buttonPodazajZaNajdluzszym")->click();
+        QCOMPARE(lancuchZPliku("blockchain.dat").pobierzBloki(), rozwidlenie.pobierzBloki());
+        QVERIFY(element<QCheckBox>(&okno, "checkPodazajZaNajdluzszym")->isChecked());
+        QCOMPARE(czytajPlik("podazaj_za_najdluzszym.txt").trimmed(), QByteArray("1"));
+        QVERIFY(ramka->isHidden());
+        QVERIFY(pasek->isHidden());
+
+        // A fork that went away between the notice and the click.
+        QVERIFY(zapiszLancuchDoPliku(lancuchZNagrodami(std::string(64, 'c'), 5), "rozwidlenie.dat"));
+        element<QCheckBox>(&okno, "checkPodazajZaNajdluzszym")->setChecked(false);
+        // Enabled again once the first block's push was reported.
+        QTRY_VERIFY(element<QPushButton>(&okno, "buttonKop")->isEnabled());
+        element<QPushButton>(&okno, "buttonKop")->click();
+        QVERIFY(!ramka->isHidden());
+        QFile::remove("rozwidlenie.dat");
+        {
+            Odpowiadacz odpowiadacz(QMessageBox::Ok);
+            element<QPushButton>(&okno, "buttonPrzelaczNaRozwidlenie")->click();
+            QCOMPARE(odpowiadacz.ilePytan, 1);
+            QVERIFY2(odpowiadacz.tekst.startsWith("Nie ma juz dluzszego lancucha"), qPrintable(odpowiadacz.tekst));
+        }
+        QVERIFY(ramka->isHidden());
+    }
+
     void podazanieZaNajdluzszymZapamietane() {
         FolderRoboczy folder;
         for (bool wlaczone : {true, false}) {

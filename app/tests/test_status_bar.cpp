@@ -189,7 +189,10 @@ private slots:
     // A pointer to the overview's fork notice, shown exactly while the notice is.
     void rozwidlenieNaPasku() {
         FolderRoboczy folder;
-        // A longer chain of another miner, kept by an earlier run.
+        // A longer chain of another miner, kept by an earlier run, lacking the own block.
+        Portfel wlasny;
+        QVERIFY(wlasny.zapisz("moj_portfel.dat"));
+        QVERIFY(zapiszLancuchDoPliku(lancuchZNagrodami(wlasny.kluczPublicznyHex(), 1), "blockchain.dat"));
         QVERIFY(zapiszLancuchDoPliku(lancuchZNagrodami(std::string(64, 'c'), 3), plikRozwidlenia));
         MainWindow okno("");
         auto* przycisk = element<QToolButton>(&okno, "buttonPasekRozwidlenia");
@@ -198,7 +201,7 @@ private slots:
         QCOMPARE(przycisk->text(), QString("Rozwidlenie lancucha"));
         QCOMPARE(przycisk->toolTip(), opis->text());
 
-        emit okno.rozwidlenieWykryte(5, 0);
+        emit okno.stanRozwidleniaZmieniony(true, 5, 5000000000);
         QVERIFY(opis->text().contains(" 5 "));
         QCOMPARE(przycisk->toolTip(), opis->text());
 
@@ -214,6 +217,11 @@ private slots:
         QVERIFY(opis->parentWidget()->isHidden());
         QVERIFY(przycisk->isHidden());
         QCOMPARE(tekst(okno, "labelPasekWysokosc"), QString("Wysokosc: 4"));
+
+        emit okno.stanRozwidleniaZmieniony(true, 2, 5000000000);
+        QVERIFY(!przycisk->isHidden());
+        emit okno.stanRozwidleniaZmieniony(false, 0, 0);
+        QVERIFY(przycisk->isHidden());
     }
 
     // The port and the on/off state outlive the window: a new window in the

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <cstdio>
 #include <future>
+#include <filesystem>
 #include <iostream>
 #include <poll.h>
 #include <sys/socket.h>
@@ -500,3 +501,56 @@ TEST_F(Silnik, PchniecieUzytkownikaDocieraDoWezlaKtoryWrocil) {
 }
 
 }  // namespace
+
+// The kept fork's figures follow both chains: a longer chain kept for lacking
+// own coins, an adoption that overtakes it, a new fork, own mining past it.
+// Each change is reported once, and a fork no longer longer is dropped.
+TEST_F(Silnik, StanRozwidleniaNadazaZaObydwomaLancuchami) {
+    FolderTymczasowy folder;
+    ASSERT_TRUE(zapiszLancuchDoPliku(l.wlasny, folder.plik("blockchain.dat")));
+    UstawieniaWezla ustawienia = ustawieniaWFolderze(folder);
+    ustawienia.adres = adresJa;
+    std::vector<std::vector<std::int64_t>> stany;
+    int znalezione = 0;
+    ZdarzeniaWezla zdarzenia;
+    zdarzenia.stanRozwidlenia = [&](const InformacjaORozwidleniu& info) {
+        std::lock_guard<std::mutex> blokada(mutex);
+        stany.push_back({info.istnieje, info.oIleDluzszy, info.brakujaceSaldo});
+    };
+    zdarzenia.rozwidlenie = [&](const InformacjaORozwidleniu&) {
+        std::lock_guard<std::mutex> blokada(mutex);
+        ++znalezione;
+    };
+    auto liczbaStanow = [&] {
+        std::lock_guard<std::mutex> blokada(mutex);
+        return stany.size();
+    };
+    auto wyslij = [&](const Blockchain& lancuch) {
+        std::string odpowiedz;
+        EXPECT_TRUE(wyslijIOdbierz("127.0.0.1", port, zbudujZadanieWymiany(lancuchNaTekst(lancuch), ""), odpowiedz));
+    };
+    const Blockchain wyprzedzajacy = dokopane(l.wlasny, {adresObcy, adresObcy});  // 4 blocks, keeps adresJa's 50
+    const Blockchain nowyObcy = dokopane(l.obcy, {adresObcy, adresObcy});          // 5 blocks, lacks them
+    wyjscieZ([&] {
+        auto silnik = uruchomSilnik(ustawienia, zdarzenia, port);
+        wyslij(l.obcy);
+        ASSERT_TRUE(czekajAz([&] { return liczbaStanow() == 1; }));
+        EXPECT_EQ(silnik->rozwidlenie().oIleDluzszy, 1);
+
+        wyslij(wyprzedzajacy);
+        ASSERT_TRUE(czekajAz([&] { return liczbaStanow() == 2; }));
+        EXPECT_FALSE(std::filesystem::exists(folder.plik("rozwidlenie.dat")));
+
+        wyslij(nowyObcy);
+        ASSERT_TRUE(czekajAz([&] { return liczbaStanow() == 3; }));
+        silnik->uruchomKopanie();
+        ASSERT_TRUE(czekajAz([&] { return liczbaStanow() == 4; }, 60s));
+        silnik->zatrzymajKopanie();
+        EXPECT_FALSE(silnik->rozwidlenie().istnieje);
+    });
+    std::lock_guard<std::mutex> blokada(mutex);
+    const std::int64_t n = nagrodaZaBlok;
+    EXPECT_EQ(stany, (std::vector<std::vector<std::int64_t>>{{1, 1, n}, {0, 0, 0}, {1, 1, n}, {0, 0, 0}}));
+    EXPECT_EQ(znalezione, 2);
+    EXPECT_FALSE(std::filesystem::exists(folder.plik("rozwidlenie.dat")));
+}

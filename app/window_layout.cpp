@@ -1,0 +1,62 @@
+// The window's place, size and current tab, kept in the folder between runs.
+#include "mainwindow.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStringList>
+
+#include "app/startup.h"
+#include "files/data_files.h"
+#include "ui_mainwindow.h"
+
+namespace {
+// Room left for the window's frame and title bar, which the size excludes.
+constexpr int ramkaOkna = 40;
+}  // namespace
+
+void MainWindow::przywrocUkladOkna() {
+    const QStringList pola = wczytajMalyPlik(plikUkladuOkna).split(' ', Qt::SkipEmptyParts);
+    QVector<int> liczby;
+    for (const QString& pole : pola) {
+        bool ok = false;
+        liczby.append(pole.toInt(&ok));
+        if (!ok) liczby.clear();
+        if (!ok) break;
+    }
+    if (liczby.size() == 6 && liczby[2] > 0 && liczby[3] > 0) {
+        const QRect zapisany(liczby[0], liczby[1], liczby[2], liczby[3]);
+        // Only where a screen still shows it: screens come and go.
+        for (QScreen* ekran : QGuiApplication::screens()) {
+            const QRect dostepny = ekran->availableGeometry();
+            if (!dostepny.intersects(zapisany)) continue;
+            resize(zapisany.size().boundedTo(dostepny.size()));
+            move(zapisany.topLeft());
+            if (liczby[4] == 1) setWindowState(windowState() | Qt::WindowMaximized);
+            if (liczby[5] >= 0 && liczby[5] < ui->tabWidget->count()) ui->tabWidget->setCurrentIndex(liczby[5]);
+            return;
+        }
+    }
+    QScreen* ekran = QGuiApplication::primaryScreen();
+    if (!ekran) return;
+    const QRect dostepny = ekran->availableGeometry();
+    const QSize rozmiar = sizeHint().expandedTo(QSize(960, 680)).boundedTo(dostepny.size() - QSize(0, ramkaOkna));
+    resize(rozmiar);
+    move(dostepny.center() - QPoint(rozmiar.width() / 2, (rozmiar.height() + ramkaOkna) / 2));
+}
+
+void MainWindow::zapiszUkladOkna() const {
+    const QRect zwykly = isMaximized() ? normalGeometry() : QRect(pos(), size());
+    zapiszMalyPlik(plikUkladuOkna, QStringLiteral("%1 %2 %3 %4 %5 %6")
+                                       .arg(zwykly.x())
+                                       .arg(zwykly.y())
+                                       .arg(zwykly.width())
+                                       .arg(zwykly.height())
+                                       .arg(isMaximized() ? 1 : 0)
+                                       .arg(ui->tabWidget->currentIndex()));
+}
+
+void MainWindow::closeEvent(QCloseEvent* zdarzenie) {
+    zapiszUkladOkna();
+    QMainWindow::closeEvent(zdarzenie);
+}
