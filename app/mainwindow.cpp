@@ -51,6 +51,8 @@ MainWindow::MainWindow(const QString& nazwa, const QString& jezyk, QWidget* pare
       straznik(std::make_shared<StraznikOkna>()),
       lokal(lokalJezyka(jezyk)) {
     straznik->okno = this;
+    // The counts in translated texts (%Ln) are written in the default locale.
+    QLocale::setDefault(lokal);
 
     ui->setupUi(this);
     for (QScrollArea* przewijanie : {ui->scrollPrzeglad, ui->scrollWyslij, ui->scrollSiec})

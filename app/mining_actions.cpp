@@ -54,7 +54,7 @@ void MainWindow::naKopWPetli() {
             tr("Wysylanie wylaczone dopoki trwa 'Kop w petli' (zakladka Przeglad) - zatrzymaj je najpierw."),
             StatusWysylki::Uwaga);
         ui->buttonKopWPetli->setText(tr("Zatrzymaj kopanie"));
-        ui->labelStatusKopania->setText(tr("Aktywne kopanie w petli. Wykopano: %1 blokow w tej sesji.").arg(0));
+        ui->labelStatusKopania->setText(tr("Aktywne kopanie w petli. Wykopano: %Ln blokow w tej sesji.", nullptr, 0));
         wznowObserwacjePliku();
         blokiWPetli = 0;
         probyWPetli = 0;
@@ -117,9 +117,10 @@ void MainWindow::naRozgloszonoWTle(int sukcesy, int wszystkie, int kontekst) {
                 ui->buttonRozgloscTeraz->setText(tr("Brak znanych wezlow!"));
             else if (silnik->wezly().empty())
                 ui->buttonRozgloscTeraz->setText(
-                    Wlasne::tr("Rozgloszono do seedow: %1/%2").arg(sukcesy).arg(wszystkie));
+                    Wlasne::tr("Rozgloszono do seedow: %1/%2").arg(lokal.toString(sukcesy), lokal.toString(wszystkie)));
             else
-                ui->buttonRozgloscTeraz->setText(tr("Rozgloszono: %1/%2").arg(sukcesy).arg(wszystkie));
+                ui->buttonRozgloscTeraz->setText(
+                    tr("Rozgloszono: %1/%2").arg(lokal.toString(sukcesy), lokal.toString(wszystkie)));
             ui->buttonRozgloscTeraz->setEnabled(true);
             QTimer::singleShot(2000, this, [this] { ui->buttonRozgloscTeraz->setText(tr("Rozglos teraz")); });
             break;
@@ -131,13 +132,14 @@ void MainWindow::naRozgloszonoWTle(int sukcesy, int wszystkie, int kontekst) {
                                    StatusWysylki::Uwaga);
             } else if (sukcesy == 0) {
                 pokazStatusWysylki(
-                    tr("Transakcja zapisana lokalnie, ale rozgloszenie NIE powiodlo sie do zadnego z %1 znanych "
-                       "wezlow (offline?). Sprobuj \"Rozglos teraz\" w zakladce Siec.")
-                        .arg(wszystkie),
+                    tr("Transakcja zapisana lokalnie, ale rozgloszenie NIE powiodlo sie do zadnego z %Ln znanych "
+                       "wezlow (offline?). Sprobuj \"Rozglos teraz\" w zakladce Siec.",
+                       nullptr, wszystkie),
                     StatusWysylki::Blad);
             } else {
                 pokazStatusWysylki(
-                    tr("Transakcja wyslana i zapisana. Rozgloszono do %1/%2 wezlow.").arg(sukcesy).arg(wszystkie),
+                    tr("Transakcja wyslana i zapisana. Rozgloszono do %1/%Ln wezlow.", nullptr, wszystkie)
+                        .arg(lokal.toString(sukcesy)),
                     StatusWysylki::Sukces);
             }
             break;

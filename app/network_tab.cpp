@@ -47,15 +47,15 @@ QString bladPol(const QLineEdit* poleIp, const QLineEdit* polePortu, std::string
 }
 
 // Why an add changed nothing; empty when the entry was added.
-QString komunikatDodania(WynikZmianyListy wynik, const QString& wpis, const QString& plik, const QLocale& lokal) {
+QString komunikatDodania(WynikZmianyListy wynik, const QString& wpis, const QString& plik) {
     switch (wynik) {
         case WynikZmianyListy::Dodano:
             return QString();
         case WynikZmianyListy::JuzJest:
             return Wlasne::tr("%1 jest juz na liscie.").arg(wpis);
         case WynikZmianyListy::Pelna:
-            return Wlasne::tr("Lista jest pelna (%1 wpisow) - nie dodano %2.")
-                .arg(lokal.toString(static_cast<qulonglong>(maksWezlow)), wpis);
+            return Wlasne::tr("Lista jest pelna (%Ln wpisow) - nie dodano %1.", nullptr, static_cast<int>(maksWezlow))
+                .arg(wpis);
         case WynikZmianyListy::Niepoprawny:
             return komunikatZlegoAdresu();
         default:
@@ -200,7 +200,7 @@ bool MainWindow::dodajZPol(QLineEdit* poleIp, QLineEdit* polePortu, bool seed) {
     if (komunikat.isEmpty()) {
         const WynikZmianyListy wynik = seed ? silnik->dodajSeed(ip, port) : silnik->dodajWezel(ip, port);
         komunikat = komunikatDodania(wynik, QString("%1:%2").arg(QString::fromStdString(ip)).arg(port),
-                                     QString::fromStdString(seed ? plikSeedow : plikWezlow), lokal);
+                                     QString::fromStdString(seed ? plikSeedow : plikWezlow));
     }
     pokazStatusListy(linia, komunikat);
     if (!komunikat.isEmpty()) return false;
@@ -234,6 +234,6 @@ bool MainWindow::usunWybrany(bool seed) {
     const WynikZmianyListy wynik = seed ? silnik->usunSeed(ip, port) : silnik->usunWezel(ip, port);
     if (wynik == WynikZmianyListy::BladZapisu)
         pokazStatusListy(seed ? labelStatusSeeda : labelStatusWezla,
-                         komunikatDodania(wynik, QString(), QString::fromStdString(seed ? plikSeedow : plikWezlow), lokal));
+                         komunikatDodania(wynik, QString(), QString::fromStdString(seed ? plikSeedow : plikWezlow)));
     return true;
 }

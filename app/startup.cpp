@@ -91,9 +91,10 @@ void zarejestrujKatalogi() {
 }
 
 namespace {
-// The built-in catalogue `nazwa` followed by `kod`; false for pl_PL and unknown codes.
+// The built-in catalogue `nazwa` followed by `kod`; false for unknown codes. The
+// Polish ones hold only the plural forms of the counted texts.
 bool wczytajKatalog(QTranslator& tlumacz, const QString& nazwa, const QString& kod) {
-    if (kod.isEmpty() || kod == "pl_PL") return false;
+    if (kod.isEmpty()) return false;
     zarejestrujKatalogi();
     return tlumacz.load(":/i18n/" + nazwa + kod);
 }

@@ -31,10 +31,11 @@ QString zapytajOJezyk();  // shows the dialog, stores the code in jezyk.txt
 
 // Resources in a static library need an explicit reference to be linked in.
 void zarejestrujKatalogi();
-// Loads and installs the catalogue of `kod`; false for pl_PL and unknown codes.
+// Loads and installs the catalogue of `kod`; false for unknown codes. Polish has
+// one too, for the plural forms of the counted texts.
 bool zainstalujTlumacza(QTranslator& tlumacz, const QString& kod);
-// The second catalogue, of the texts in the context "Wlasne"; false for pl_PL
-// and unknown codes. Loaded beside the first, never instead of it.
+// The second catalogue, of the texts in the context "Wlasne"; false for unknown
+// codes. Loaded beside the first, never instead of it.
 bool zainstalujTlumaczaWlasnego(QTranslator& tlumacz, const QString& kod);
 // Qt's own texts (standard dialog buttons) from the system's translations, for
 // the language part of `kod`; false for English and when the file is missing.

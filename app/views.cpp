@@ -261,6 +261,10 @@ Wiersze zbudujWiersze(Lista lista, const std::vector<Blok>& bloki, std::size_t o
         WzorLinii(MainWindow::tr("Blok #%1: %2 -> %3  %4"), 4),
     };
     const WzorLinii odebrany(MainWindow::tr("Blok #%1: od %2  +%3"), 3);
+    // The genesis note is the same Polish text in every chain; the list shows it translated.
+    static const std::string opisGenezy = Blockchain().pobierzBloki().front().transakcje.front().opis;
+    const QString geneza =
+        od == 0 ? Wlasne::tr("Blok Genezy - Start sieci %1 (%2)").arg(q(nazwaMonety), q(symbolMonety)) : QString();
     TekstyWidoku teksty;
     Adresy adresy;
 
@@ -278,6 +282,8 @@ Wiersze zbudujWiersze(Lista lista, const std::vector<Blok>& bloki, std::size_t o
             if (lista == Lista::Odebrane) {
                 if (!czyOdebrany(t, wlasny)) continue;
                 linia = odebrany.wypelnij(nr, teksty.prefiks(t.nadawca), teksty.kwota(t.kwota));
+            } else if (i == 0 && blok.indeks == 0 && t.opis == opisGenezy && t.nadawca.empty() && t.odbiorca.empty()) {
+                linia = wzory.notatka.wypelnij(nr, geneza);
             } else {
                 linia = liniaLancucha(wzory, t, wlasny, nr, teksty);
             }
@@ -372,10 +378,10 @@ void MainWindow::pokazPrzeglad(std::int64_t saldo) {
     ui->labelKlucz->setText(tr("Twoj klucz publiczny:\n") + skrocKlucz(q(adres)));
     ui->labelKlucz->setToolTip(q(adres) + "\n\n" + tr("To klucz publiczny - mozna go bezpiecznie udostepniac."));
     ui->labelSaldo->setText(tr("Saldo: %1 %2").arg(q(formatujKwote(saldo)), q(symbolMonety)));
-    ui->labelWysokoscLancucha->setText(tr("Wysokosc lancucha: %1 blokow (lokalnie)").arg(lancuch.wysokosc()));
+    ui->labelWysokoscLancucha->setText(tr("Wysokosc lancucha: %Ln blokow (lokalnie)", nullptr, lancuch.wysokosc()));
     if (kopanieWPetliAktywne)
-        ui->labelStatusKopania->setText(tr("Aktywne kopanie w petli. Wykopano: %1 blokow w tej sesji.")
-                                            .arg(lancuch.wysokosc() - wysokoscNaStarcieKopania));
+        ui->labelStatusKopania->setText(tr("Aktywne kopanie w petli. Wykopano: %Ln blokow w tej sesji.", nullptr,
+                                           lancuch.wysokosc() - wysokoscNaStarcieKopania));
     odswiezPasekStanu();
 }
 

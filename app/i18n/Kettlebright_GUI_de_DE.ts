@@ -96,9 +96,12 @@ Schreiben Sie diese 12 Wörter auf und bewahren Sie sie sicher auf (z. B. auf Pa
         <source>Adres IP:</source>
         <translation>IP-Adresse:</translation>
     </message>
-    <message>
-        <source>Aktywne kopanie w petli. Wykopano: %1 blokow w tej sesji.</source>
-        <translation>Fortlaufendes Mining aktiv. Blöcke in dieser Sitzung: %1.</translation>
+    <message numerus="yes">
+        <source>Aktywne kopanie w petli. Wykopano: %Ln blokow w tej sesji.</source>
+        <translation>
+            <numerusform>Fortlaufendes Mining aktiv. %Ln Block in dieser Sitzung.</numerusform>
+            <numerusform>Fortlaufendes Mining aktiv. %Ln Blöcke in dieser Sitzung.</numerusform>
+        </translation>
     </message>
     <message>
         <source>BLAD: nie udalo sie nasluchiwac na porcie %1 (port juz zajety?).</source>
@@ -308,13 +311,19 @@ Transaktionen in der Blockchain können NICHT rückgängig gemacht werden.</tran
         <source>To klucz publiczny - mozna go bezpiecznie udostepniac.</source>
         <translation>Das ist Ihr öffentlicher Schlüssel – Sie können ihn bedenkenlos weitergeben.</translation>
     </message>
-    <message>
-        <source>Transakcja wyslana i zapisana. Rozgloszono do %1/%2 wezlow.</source>
-        <translation>Transaktion gesendet und gespeichert. An %1/%2 Knoten verbreitet.</translation>
+    <message numerus="yes">
+        <source>Transakcja wyslana i zapisana. Rozgloszono do %1/%Ln wezlow.</source>
+        <translation>
+            <numerusform>Transaktion gesendet und gespeichert. An %1/%Ln Knoten verbreitet.</numerusform>
+            <numerusform>Transaktion gesendet und gespeichert. An %1/%Ln Knoten verbreitet.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Transakcja zapisana lokalnie, ale rozgloszenie NIE powiodlo sie do zadnego z %1 znanych wezlow (offline?). Sprobuj "Rozglos teraz" w zakladce Siec.</source>
-        <translation>Transaktion lokal gespeichert, aber KEINER der bekannten Knoten war erreichbar (insgesamt %1; offline?). Versuchen Sie „Jetzt verbreiten“ auf der Registerkarte „Netzwerk“.</translation>
+    <message numerus="yes">
+        <source>Transakcja zapisana lokalnie, ale rozgloszenie NIE powiodlo sie do zadnego z %Ln znanych wezlow (offline?). Sprobuj "Rozglos teraz" w zakladce Siec.</source>
+        <translation>
+            <numerusform>Transaktion lokal gespeichert, aber der %Ln bekannte Knoten war NICHT erreichbar (offline?). Versuchen Sie „Jetzt verbreiten“ auf der Registerkarte „Netzwerk“.</numerusform>
+            <numerusform>Transaktion lokal gespeichert, aber KEINER der %Ln bekannten Knoten war erreichbar (offline?). Versuchen Sie „Jetzt verbreiten“ auf der Registerkarte „Netzwerk“.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Transakcja zapisana lokalnie. Brak znanych wezlow - dodaj wezel w zakladce Siec, zeby odbiorca ja zobaczyl.</source>
@@ -360,9 +369,12 @@ nicht gleichzeitig schreiben, sonst geht etwas verloren. Stoppen Sie das fortlau
         <source>Wyslij</source>
         <translation>Senden</translation>
     </message>
-    <message>
-        <source>Wysokosc lancucha: %1 blokow (lokalnie)</source>
-        <translation>Blöcke in der Blockchain: %1 (lokal)</translation>
+    <message numerus="yes">
+        <source>Wysokosc lancucha: %Ln blokow (lokalnie)</source>
+        <translation>
+            <numerusform>Blockchain-Höhe: %Ln Block (lokal)</numerusform>
+            <numerusform>Blockchain-Höhe: %Ln Blöcke (lokal)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Wysokosc lancucha: -</source>

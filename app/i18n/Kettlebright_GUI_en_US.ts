@@ -96,9 +96,12 @@ Write down these 12 words somewhere safe (e.g. on paper). Never show them to any
             <source>Adres IP:</source>
             <translation>IP address:</translation>
         </message>
-        <message>
-            <source>Aktywne kopanie w petli. Wykopano: %1 blokow w tej sesji.</source>
-            <translation>Mining in a loop. Mined: %1 blocks in this session.</translation>
+        <message numerus="yes">
+            <source>Aktywne kopanie w petli. Wykopano: %Ln blokow w tej sesji.</source>
+            <translation>
+                <numerusform>Mining in a loop. Mined: %Ln block in this session.</numerusform>
+                <numerusform>Mining in a loop. Mined: %Ln blocks in this session.</numerusform>
+            </translation>
         </message>
         <message>
             <source>BLAD: nie udalo sie nasluchiwac na porcie %1 (port juz zajety?).</source>
@@ -308,13 +311,19 @@ A blockchain transaction CANNOT be undone.</translation>
             <source>To klucz publiczny - mozna go bezpiecznie udostepniac.</source>
             <translation>This is a public key - it is safe to share.</translation>
         </message>
-        <message>
-            <source>Transakcja wyslana i zapisana. Rozgloszono do %1/%2 wezlow.</source>
-            <translation>Transaction sent and saved. Broadcast to %1/%2 nodes.</translation>
+        <message numerus="yes">
+            <source>Transakcja wyslana i zapisana. Rozgloszono do %1/%Ln wezlow.</source>
+            <translation>
+                <numerusform>Transaction sent and saved. Broadcast to %1/%Ln node.</numerusform>
+                <numerusform>Transaction sent and saved. Broadcast to %1/%Ln nodes.</numerusform>
+            </translation>
         </message>
-        <message>
-            <source>Transakcja zapisana lokalnie, ale rozgloszenie NIE powiodlo sie do zadnego z %1 znanych wezlow (offline?). Sprobuj "Rozglos teraz" w zakladce Siec.</source>
-            <translation>Transaction saved locally, but broadcasting FAILED to all %1 known nodes (offline?). Try "Broadcast now" on the Network tab.</translation>
+        <message numerus="yes">
+            <source>Transakcja zapisana lokalnie, ale rozgloszenie NIE powiodlo sie do zadnego z %Ln znanych wezlow (offline?). Sprobuj "Rozglos teraz" w zakladce Siec.</source>
+            <translation>
+                <numerusform>Transaction saved locally, but broadcasting FAILED to the %Ln known node (offline?). Try "Broadcast now" on the Network tab.</numerusform>
+                <numerusform>Transaction saved locally, but broadcasting FAILED to all %Ln known nodes (offline?). Try "Broadcast now" on the Network tab.</numerusform>
+            </translation>
         </message>
         <message>
             <source>Transakcja zapisana lokalnie. Brak znanych wezlow - dodaj wezel w zakladce Siec, zeby odbiorca ja zobaczyl.</source>
@@ -360,9 +369,12 @@ at the same time, so that nothing is lost. Stop mining in a loop to unlock.</tra
             <source>Wyslij</source>
             <translation>Send</translation>
         </message>
-        <message>
-            <source>Wysokosc lancucha: %1 blokow (lokalnie)</source>
-            <translation>Chain height: %1 blocks (local)</translation>
+        <message numerus="yes">
+            <source>Wysokosc lancucha: %Ln blokow (lokalnie)</source>
+            <translation>
+                <numerusform>Chain height: %Ln block (local)</numerusform>
+                <numerusform>Chain height: %Ln blocks (local)</numerusform>
+            </translation>
         </message>
         <message>
             <source>Wysokosc lancucha: -</source>

@@ -96,9 +96,12 @@ Apunta estas 12 palabras y guárdalas en un lugar seguro (p. ej., en papel). No 
         <source>Adres IP:</source>
         <translation>Dirección IP:</translation>
     </message>
-    <message>
-        <source>Aktywne kopanie w petli. Wykopano: %1 blokow w tej sesji.</source>
-        <translation>Minería en bucle activa. Bloques minados en esta sesión: %1.</translation>
+    <message numerus="yes">
+        <source>Aktywne kopanie w petli. Wykopano: %Ln blokow w tej sesji.</source>
+        <translation>
+            <numerusform>Minería en bucle activa. %Ln bloque minado en esta sesión.</numerusform>
+            <numerusform>Minería en bucle activa. %Ln bloques minados en esta sesión.</numerusform>
+        </translation>
     </message>
     <message>
         <source>BLAD: nie udalo sie nasluchiwac na porcie %1 (port juz zajety?).</source>
@@ -308,13 +311,19 @@ Las transacciones de la cadena de bloques NO se pueden deshacer.</translation>
         <source>To klucz publiczny - mozna go bezpiecznie udostepniac.</source>
         <translation>Es tu clave pública: puedes compartirla sin riesgo.</translation>
     </message>
-    <message>
-        <source>Transakcja wyslana i zapisana. Rozgloszono do %1/%2 wezlow.</source>
-        <translation>Transacción enviada y guardada. Difundida a %1/%2 nodos.</translation>
+    <message numerus="yes">
+        <source>Transakcja wyslana i zapisana. Rozgloszono do %1/%Ln wezlow.</source>
+        <translation>
+            <numerusform>Transacción enviada y guardada. Difundida a %1/%Ln nodo.</numerusform>
+            <numerusform>Transacción enviada y guardada. Difundida a %1/%Ln nodos.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Transakcja zapisana lokalnie, ale rozgloszenie NIE powiodlo sie do zadnego z %1 znanych wezlow (offline?). Sprobuj "Rozglos teraz" w zakladce Siec.</source>
-        <translation>Transacción guardada localmente, pero NO se ha podido difundir a ningún nodo conocido (%1 en total; ¿sin conexión?). Prueba «Difundir ahora» en la pestaña Red.</translation>
+    <message numerus="yes">
+        <source>Transakcja zapisana lokalnie, ale rozgloszenie NIE powiodlo sie do zadnego z %Ln znanych wezlow (offline?). Sprobuj "Rozglos teraz" w zakladce Siec.</source>
+        <translation>
+            <numerusform>Transacción guardada localmente, pero NO se ha podido difundir al %Ln nodo conocido (¿sin conexión?). Prueba «Difundir ahora» en la pestaña Red.</numerusform>
+            <numerusform>Transacción guardada localmente, pero NO se ha podido difundir a ninguno de los %Ln nodos conocidos (¿sin conexión?). Prueba «Difundir ahora» en la pestaña Red.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Transakcja zapisana lokalnie. Brak znanych wezlow - dodaj wezel w zakladce Siec, zeby odbiorca ja zobaczyl.</source>
@@ -360,9 +369,12 @@ a la vez en la cadena sin riesgo de perder datos. Detén la minería en bucle pa
         <source>Wyslij</source>
         <translation>Enviar</translation>
     </message>
-    <message>
-        <source>Wysokosc lancucha: %1 blokow (lokalnie)</source>
-        <translation>Bloques en la cadena: %1 (local)</translation>
+    <message numerus="yes">
+        <source>Wysokosc lancucha: %Ln blokow (lokalnie)</source>
+        <translation>
+            <numerusform>Altura de la cadena: %Ln bloque (local)</numerusform>
+            <numerusform>Altura de la cadena: %Ln bloques (local)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Wysokosc lancucha: -</source>

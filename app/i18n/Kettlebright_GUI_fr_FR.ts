@@ -96,9 +96,12 @@ Notez ces 12 mots et conservez-les en lieu sûr (par ex. sur papier). Ne les mon
         <source>Adres IP:</source>
         <translation>Adresse IP :</translation>
     </message>
-    <message>
-        <source>Aktywne kopanie w petli. Wykopano: %1 blokow w tej sesji.</source>
-        <translation>Minage en continu actif. Blocs minés pendant cette session : %1.</translation>
+    <message numerus="yes">
+        <source>Aktywne kopanie w petli. Wykopano: %Ln blokow w tej sesji.</source>
+        <translation>
+            <numerusform>Minage en continu actif. %Ln bloc miné pendant cette session.</numerusform>
+            <numerusform>Minage en continu actif. %Ln blocs minés pendant cette session.</numerusform>
+        </translation>
     </message>
     <message>
         <source>BLAD: nie udalo sie nasluchiwac na porcie %1 (port juz zajety?).</source>
@@ -308,13 +311,19 @@ Une transaction inscrite dans la blockchain NE PEUT PAS être annulée.</transla
         <source>To klucz publiczny - mozna go bezpiecznie udostepniac.</source>
         <translation>C'est votre clé publique – vous pouvez la partager sans risque.</translation>
     </message>
-    <message>
-        <source>Transakcja wyslana i zapisana. Rozgloszono do %1/%2 wezlow.</source>
-        <translation>Transaction envoyée et enregistrée. Diffusée à %1/%2 nœuds.</translation>
+    <message numerus="yes">
+        <source>Transakcja wyslana i zapisana. Rozgloszono do %1/%Ln wezlow.</source>
+        <translation>
+            <numerusform>Transaction envoyée et enregistrée. Diffusée à %1/%Ln nœud.</numerusform>
+            <numerusform>Transaction envoyée et enregistrée. Diffusée à %1/%Ln nœuds.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Transakcja zapisana lokalnie, ale rozgloszenie NIE powiodlo sie do zadnego z %1 znanych wezlow (offline?). Sprobuj "Rozglos teraz" w zakladce Siec.</source>
-        <translation>Transaction enregistrée localement, mais AUCUN nœud connu n'a pu être joint (%1 au total ; hors ligne ?). Essayez « Diffuser maintenant » dans l'onglet Réseau.</translation>
+    <message numerus="yes">
+        <source>Transakcja zapisana lokalnie, ale rozgloszenie NIE powiodlo sie do zadnego z %Ln znanych wezlow (offline?). Sprobuj "Rozglos teraz" w zakladce Siec.</source>
+        <translation>
+            <numerusform>Transaction enregistrée localement, mais le %Ln nœud connu n'a PAS pu être joint (hors ligne ?). Essayez « Diffuser maintenant » dans l'onglet Réseau.</numerusform>
+            <numerusform>Transaction enregistrée localement, mais AUCUN des %Ln nœuds connus n'a pu être joint (hors ligne ?). Essayez « Diffuser maintenant » dans l'onglet Réseau.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Transakcja zapisana lokalnie. Brak znanych wezlow - dodaj wezel w zakladce Siec, zeby odbiorca ja zobaczyl.</source>
@@ -360,9 +369,12 @@ la chaîne en même temps sans risque de perte. Arrêtez le minage en continu po
         <source>Wyslij</source>
         <translation>Envoyer</translation>
     </message>
-    <message>
-        <source>Wysokosc lancucha: %1 blokow (lokalnie)</source>
-        <translation>Blocs dans la chaîne : %1 (local)</translation>
+    <message numerus="yes">
+        <source>Wysokosc lancucha: %Ln blokow (lokalnie)</source>
+        <translation>
+            <numerusform>Hauteur de la chaîne : %Ln bloc (local)</numerusform>
+            <numerusform>Hauteur de la chaîne : %Ln blocs (local)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Wysokosc lancucha: -</source>

@@ -96,9 +96,13 @@ Zapisz te 12 slow w bezpiecznym miejscu (np. na kartce). Nikomu ich nie pokazuj.
         <source>Adres IP:</source>
         <translation>IP-адреса:</translation>
     </message>
-    <message>
-        <source>Aktywne kopanie w petli. Wykopano: %1 blokow w tej sesji.</source>
-        <translation>Безперервний майнінг активний. Блоків за цей сеанс: %1.</translation>
+    <message numerus="yes">
+        <source>Aktywne kopanie w petli. Wykopano: %Ln blokow w tej sesji.</source>
+        <translation>
+            <numerusform>Безперервний майнінг активний. За цей сеанс здобуто %Ln блок.</numerusform>
+            <numerusform>Безперервний майнінг активний. За цей сеанс здобуто %Ln блоки.</numerusform>
+            <numerusform>Безперервний майнінг активний. За цей сеанс здобуто %Ln блоків.</numerusform>
+        </translation>
     </message>
     <message>
         <source>BLAD: nie udalo sie nasluchiwac na porcie %1 (port juz zajety?).</source>
@@ -308,13 +312,21 @@ Transakcji w blockchainie NIE da sie cofnac.</source>
         <source>To klucz publiczny - mozna go bezpiecznie udostepniac.</source>
         <translation>Це публічний ключ — ним можна безпечно ділитися.</translation>
     </message>
-    <message>
-        <source>Transakcja wyslana i zapisana. Rozgloszono do %1/%2 wezlow.</source>
-        <translation>Транзакцію надіслано й збережено. Розіслано вузлам: %1/%2.</translation>
+    <message numerus="yes">
+        <source>Transakcja wyslana i zapisana. Rozgloszono do %1/%Ln wezlow.</source>
+        <translation>
+            <numerusform>Транзакцію надіслано й збережено. Розіслано: %1 з %Ln вузла.</numerusform>
+            <numerusform>Транзакцію надіслано й збережено. Розіслано: %1 з %Ln вузлів.</numerusform>
+            <numerusform>Транзакцію надіслано й збережено. Розіслано: %1 з %Ln вузлів.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>Transakcja zapisana lokalnie, ale rozgloszenie NIE powiodlo sie do zadnego z %1 znanych wezlow (offline?). Sprobuj "Rozglos teraz" w zakladce Siec.</source>
-        <translation>Транзакцію збережено локально, але НЕ вдалося розіслати жодному з відомих вузлів (усього: %1; офлайн?). Спробуйте «Розіслати зараз» на вкладці «Мережа».</translation>
+    <message numerus="yes">
+        <source>Transakcja zapisana lokalnie, ale rozgloszenie NIE powiodlo sie do zadnego z %Ln znanych wezlow (offline?). Sprobuj "Rozglos teraz" w zakladce Siec.</source>
+        <translation>
+            <numerusform>Транзакцію збережено локально, але НЕ вдалося розіслати жодному з %Ln відомого вузла (офлайн?). Спробуйте «Розіслати зараз» на вкладці «Мережа».</numerusform>
+            <numerusform>Транзакцію збережено локально, але НЕ вдалося розіслати жодному з %Ln відомих вузлів (офлайн?). Спробуйте «Розіслати зараз» на вкладці «Мережа».</numerusform>
+            <numerusform>Транзакцію збережено локально, але НЕ вдалося розіслати жодному з %Ln відомих вузлів (офлайн?). Спробуйте «Розіслати зараз» на вкладці «Мережа».</numerusform>
+        </translation>
     </message>
     <message>
         <source>Transakcja zapisana lokalnie. Brak znanych wezlow - dodaj wezel w zakladce Siec, zeby odbiorca ja zobaczyl.</source>
@@ -360,9 +372,13 @@ lancucha, zeby nic nie zgubic. Zatrzymaj kopanie w petli, zeby odblokowac.</sour
         <source>Wyslij</source>
         <translation>Надіслати</translation>
     </message>
-    <message>
-        <source>Wysokosc lancucha: %1 blokow (lokalnie)</source>
-        <translation>Блоків у ланцюгу: %1 (локально)</translation>
+    <message numerus="yes">
+        <source>Wysokosc lancucha: %Ln blokow (lokalnie)</source>
+        <translation>
+            <numerusform>Висота ланцюга: %Ln блок (локально)</numerusform>
+            <numerusform>Висота ланцюга: %Ln блоки (локально)</numerusform>
+            <numerusform>Висота ланцюга: %Ln блоків (локально)</numerusform>
+        </translation>
     </message>
     <message>
         <source>Wysokosc lancucha: -</source>

@@ -43,9 +43,23 @@
         <source>Przelaczyc na lancuch dluzszy o %1 blokow? Stracisz %2 swojego salda (nagrody za bloki, ktorych tamten lancuch nie ma).</source>
         <translation>Zur Blockchain wechseln, die %1 Blöcke länger ist? Sie verlieren %2 Ihres Guthabens (Belohnungen für Blöcke, die diese Blockchain nicht enthält).</translation>
     </message>
+    <message numerus="yes">
+        <source>Przelaczyc na lancuch dluzszy o %Ln blokow? Stracisz %1 swojego salda (nagrody za bloki, ktorych tamten lancuch nie ma).</source>
+        <translation>
+            <numerusform>Zur Blockchain wechseln, die %Ln Block länger ist? Sie verlieren %1 Ihres Guthabens (Belohnungen für Blöcke, die diese Blockchain nicht enthält).</numerusform>
+            <numerusform>Zur Blockchain wechseln, die %Ln Blöcke länger ist? Sie verlieren %1 Ihres Guthabens (Belohnungen für Blöcke, die diese Blockchain nicht enthält).</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Rozwidlenie: siec zna poprawny lancuch dluzszy o %1 blokow, ale brakuje w nim %2 Twojego salda.</source>
         <translation>Fork: Das Netzwerk kennt eine gültige Blockchain, die %1 Blöcke länger ist, der aber %2 Ihres Guthabens fehlen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rozwidlenie: siec zna poprawny lancuch dluzszy o %Ln blokow, ale brakuje w nim %1 Twojego salda.</source>
+        <translation>
+            <numerusform>Fork: Das Netzwerk kennt eine gültige Blockchain, die %Ln Block länger ist, der aber %1 Ihres Guthabens fehlen.</numerusform>
+            <numerusform>Fork: Das Netzwerk kennt eine gültige Blockchain, die %Ln Blöcke länger ist, der aber %1 Ihres Guthabens fehlen.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Skopiowano!</source>
@@ -163,9 +177,12 @@
         <source>Wstrzymane: wezly, ktore ostatnio nie odpowiedzialy. Rozglaszanie w tle pomija je do konca przerwy i nie liczy ich, &quot;Rozglos teraz&quot; probuje ich od razu.</source>
         <translation>Pausiert: Knoten, die zuletzt nicht geantwortet haben. Die Verbreitung im Hintergrund überspringt sie bis zum Ende ihrer Pause und zählt sie nicht mit; „Jetzt verbreiten“ versucht sie sofort.</translation>
     </message>
-    <message>
-        <source>Pobieranie lancucha: %1 / %2 blokow</source>
-        <translation>Blockchain wird heruntergeladen: %1 / %2 Blöcke</translation>
+    <message numerus="yes">
+        <source>Pobieranie lancucha: %1 / %Ln blokow</source>
+        <translation>
+            <numerusform>Blockchain wird heruntergeladen: %1 / %Ln Block</numerusform>
+            <numerusform>Blockchain wird heruntergeladen: %1 / %Ln Blöcke</numerusform>
+        </translation>
     </message>
     <message>
         <source>Ten portfel nie ma frazy odzyskiwania - nie da sie go odtworzyc ze slow. Jedyna kopia klucza jest plik %1: zrob jego kopie zapasowa.</source>
@@ -187,9 +204,12 @@ Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w t
 
 Diese Wallet kann nicht aus Wörtern wiederhergestellt werden. Die einzige Kopie des Schlüssels ist die Datei %1 in diesem Ordner - legen Sie eine Sicherungskopie davon an und löschen Sie sie nicht.</translation>
     </message>
-    <message>
-        <source>Lista jest pelna (%1 wpisow) - nie dodano %2.</source>
-        <translation>Die Liste ist voll (%1 Einträge) – %2 wurde nicht hinzugefügt.</translation>
+    <message numerus="yes">
+        <source>Lista jest pelna (%Ln wpisow) - nie dodano %1.</source>
+        <translation>
+            <numerusform>Die Liste ist voll (%Ln Eintrag) – %1 wurde nicht hinzugefügt.</numerusform>
+            <numerusform>Die Liste ist voll (%Ln Einträge) – %1 wurde nicht hinzugefügt.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Nie udalo sie zapisac pliku %1 (pelny dysk albo brak uprawnien?).</source>
@@ -218,6 +238,10 @@ Diese Wallet kann nicht aus Wörtern wiederhergestellt werden. Die einzige Kopie
     <message>
         <source>Rozgloszono do seedow: %1/%2</source>
         <translation>An Seed-Knoten verbreitet: %1/%2</translation>
+    </message>
+    <message>
+        <source>Blok Genezy - Start sieci %1 (%2)</source>
+        <translation>Genesis-Block - Start des Netzwerks %1 (%2)</translation>
     </message>
 </context>
 </TS>

@@ -43,9 +43,23 @@
         <source>Przelaczyc na lancuch dluzszy o %1 blokow? Stracisz %2 swojego salda (nagrody za bloki, ktorych tamten lancuch nie ma).</source>
         <translation>Switch to the chain that is %1 blocks longer? You will lose %2 of your balance (rewards for blocks that the other chain does not have).</translation>
     </message>
+    <message numerus="yes">
+        <source>Przelaczyc na lancuch dluzszy o %Ln blokow? Stracisz %1 swojego salda (nagrody za bloki, ktorych tamten lancuch nie ma).</source>
+        <translation>
+            <numerusform>Switch to the chain that is %Ln block longer? You will lose %1 of your balance (rewards for blocks that the other chain does not have).</numerusform>
+            <numerusform>Switch to the chain that is %Ln blocks longer? You will lose %1 of your balance (rewards for blocks that the other chain does not have).</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Rozwidlenie: siec zna poprawny lancuch dluzszy o %1 blokow, ale brakuje w nim %2 Twojego salda.</source>
         <translation>Fork: the network knows a valid chain that is %1 blocks longer, but it is missing %2 of your balance.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rozwidlenie: siec zna poprawny lancuch dluzszy o %Ln blokow, ale brakuje w nim %1 Twojego salda.</source>
+        <translation>
+            <numerusform>Fork: the network knows a valid chain that is %Ln block longer, but it is missing %1 of your balance.</numerusform>
+            <numerusform>Fork: the network knows a valid chain that is %Ln blocks longer, but it is missing %1 of your balance.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Skopiowano!</source>
@@ -163,9 +177,12 @@
         <source>Wstrzymane: wezly, ktore ostatnio nie odpowiedzialy. Rozglaszanie w tle pomija je do konca przerwy i nie liczy ich, &quot;Rozglos teraz&quot; probuje ich od razu.</source>
         <translation>Paused: nodes that did not answer lately. Background broadcasts skip them until their pause ends and do not count them; &quot;Broadcast now&quot; tries them at once.</translation>
     </message>
-    <message>
-        <source>Pobieranie lancucha: %1 / %2 blokow</source>
-        <translation>Downloading the chain: %1 / %2 blocks</translation>
+    <message numerus="yes">
+        <source>Pobieranie lancucha: %1 / %Ln blokow</source>
+        <translation>
+            <numerusform>Downloading the chain: %1 / %Ln block</numerusform>
+            <numerusform>Downloading the chain: %1 / %Ln blocks</numerusform>
+        </translation>
     </message>
     <message>
         <source>Ten portfel nie ma frazy odzyskiwania - nie da sie go odtworzyc ze slow. Jedyna kopia klucza jest plik %1: zrob jego kopie zapasowa.</source>
@@ -187,9 +204,12 @@ Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w t
 
 This wallet cannot be restored from words. The only copy of the key is the file %1 in this folder - make a backup of it and do not delete it.</translation>
     </message>
-    <message>
-        <source>Lista jest pelna (%1 wpisow) - nie dodano %2.</source>
-        <translation>The list is full (%1 entries) - %2 was not added.</translation>
+    <message numerus="yes">
+        <source>Lista jest pelna (%Ln wpisow) - nie dodano %1.</source>
+        <translation>
+            <numerusform>The list is full (%Ln entry) - %1 was not added.</numerusform>
+            <numerusform>The list is full (%Ln entries) - %1 was not added.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Nie udalo sie zapisac pliku %1 (pelny dysk albo brak uprawnien?).</source>
@@ -218,6 +238,10 @@ This wallet cannot be restored from words. The only copy of the key is the file 
     <message>
         <source>Rozgloszono do seedow: %1/%2</source>
         <translation>Broadcast to seeds: %1/%2</translation>
+    </message>
+    <message>
+        <source>Blok Genezy - Start sieci %1 (%2)</source>
+        <translation>Genesis block - launch of the %1 (%2) network</translation>
     </message>
 </context>
 </TS>

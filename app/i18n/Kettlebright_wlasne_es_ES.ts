@@ -43,9 +43,23 @@
         <source>Przelaczyc na lancuch dluzszy o %1 blokow? Stracisz %2 swojego salda (nagrody za bloki, ktorych tamten lancuch nie ma).</source>
         <translation>¿Cambiar a la cadena con %1 bloques más? Perderás %2 de tu saldo (recompensas de bloques que esa cadena no tiene).</translation>
     </message>
+    <message numerus="yes">
+        <source>Przelaczyc na lancuch dluzszy o %Ln blokow? Stracisz %1 swojego salda (nagrody za bloki, ktorych tamten lancuch nie ma).</source>
+        <translation>
+            <numerusform>¿Cambiar a la cadena con %Ln bloque más? Perderás %1 de tu saldo (recompensas de bloques que esa cadena no tiene).</numerusform>
+            <numerusform>¿Cambiar a la cadena con %Ln bloques más? Perderás %1 de tu saldo (recompensas de bloques que esa cadena no tiene).</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Rozwidlenie: siec zna poprawny lancuch dluzszy o %1 blokow, ale brakuje w nim %2 Twojego salda.</source>
         <translation>Bifurcación: la red conoce una cadena válida con %1 bloques más, pero le faltan %2 de tu saldo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rozwidlenie: siec zna poprawny lancuch dluzszy o %Ln blokow, ale brakuje w nim %1 Twojego salda.</source>
+        <translation>
+            <numerusform>Bifurcación: la red conoce una cadena válida con %Ln bloque más, pero le faltan %1 de tu saldo.</numerusform>
+            <numerusform>Bifurcación: la red conoce una cadena válida con %Ln bloques más, pero le faltan %1 de tu saldo.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Skopiowano!</source>
@@ -163,9 +177,12 @@
         <source>Wstrzymane: wezly, ktore ostatnio nie odpowiedzialy. Rozglaszanie w tle pomija je do konca przerwy i nie liczy ich, &quot;Rozglos teraz&quot; probuje ich od razu.</source>
         <translation>En pausa: nodos que no respondieron últimamente. La difusión en segundo plano los omite hasta que termina su pausa y no los cuenta; «Difundir ahora» los intenta de inmediato.</translation>
     </message>
-    <message>
-        <source>Pobieranie lancucha: %1 / %2 blokow</source>
-        <translation>Descargando la cadena: %1 / %2 bloques</translation>
+    <message numerus="yes">
+        <source>Pobieranie lancucha: %1 / %Ln blokow</source>
+        <translation>
+            <numerusform>Descargando la cadena: %1 / %Ln bloque</numerusform>
+            <numerusform>Descargando la cadena: %1 / %Ln bloques</numerusform>
+        </translation>
     </message>
     <message>
         <source>Ten portfel nie ma frazy odzyskiwania - nie da sie go odtworzyc ze slow. Jedyna kopia klucza jest plik %1: zrob jego kopie zapasowa.</source>
@@ -187,9 +204,12 @@ Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w t
 
 Este monedero no se puede restaurar a partir de palabras. La única copia de la clave es el archivo %1 de esta carpeta: haz una copia de seguridad y no lo borres.</translation>
     </message>
-    <message>
-        <source>Lista jest pelna (%1 wpisow) - nie dodano %2.</source>
-        <translation>La lista está llena (%1 entradas): no se ha añadido %2.</translation>
+    <message numerus="yes">
+        <source>Lista jest pelna (%Ln wpisow) - nie dodano %1.</source>
+        <translation>
+            <numerusform>La lista está llena (%Ln entrada): no se ha añadido %1.</numerusform>
+            <numerusform>La lista está llena (%Ln entradas): no se ha añadido %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Nie udalo sie zapisac pliku %1 (pelny dysk albo brak uprawnien?).</source>
@@ -218,6 +238,10 @@ Este monedero no se puede restaurar a partir de palabras. La única copia de la 
     <message>
         <source>Rozgloszono do seedow: %1/%2</source>
         <translation>Difundido a los nodos semilla: %1/%2</translation>
+    </message>
+    <message>
+        <source>Blok Genezy - Start sieci %1 (%2)</source>
+        <translation>Bloque génesis - inicio de la red %1 (%2)</translation>
     </message>
 </context>
 </TS>

@@ -43,9 +43,23 @@
         <source>Przelaczyc na lancuch dluzszy o %1 blokow? Stracisz %2 swojego salda (nagrody za bloki, ktorych tamten lancuch nie ma).</source>
         <translation>Passer à la chaîne plus longue de %1 blocs ? Vous perdrez %2 de votre solde (récompenses de blocs que cette chaîne ne contient pas).</translation>
     </message>
+    <message numerus="yes">
+        <source>Przelaczyc na lancuch dluzszy o %Ln blokow? Stracisz %1 swojego salda (nagrody za bloki, ktorych tamten lancuch nie ma).</source>
+        <translation>
+            <numerusform>Passer à la chaîne plus longue de %Ln bloc ? Vous perdrez %1 de votre solde (récompenses de blocs que cette chaîne ne contient pas).</numerusform>
+            <numerusform>Passer à la chaîne plus longue de %Ln blocs ? Vous perdrez %1 de votre solde (récompenses de blocs que cette chaîne ne contient pas).</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Rozwidlenie: siec zna poprawny lancuch dluzszy o %1 blokow, ale brakuje w nim %2 Twojego salda.</source>
         <translation>Fourche : le réseau connaît une chaîne valide plus longue de %1 blocs, mais il y manque %2 de votre solde.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rozwidlenie: siec zna poprawny lancuch dluzszy o %Ln blokow, ale brakuje w nim %1 Twojego salda.</source>
+        <translation>
+            <numerusform>Fourche : le réseau connaît une chaîne valide plus longue de %Ln bloc, mais il y manque %1 de votre solde.</numerusform>
+            <numerusform>Fourche : le réseau connaît une chaîne valide plus longue de %Ln blocs, mais il y manque %1 de votre solde.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Skopiowano!</source>
@@ -163,9 +177,12 @@
         <source>Wstrzymane: wezly, ktore ostatnio nie odpowiedzialy. Rozglaszanie w tle pomija je do konca przerwy i nie liczy ich, &quot;Rozglos teraz&quot; probuje ich od razu.</source>
         <translation>En pause : nœuds qui n'ont pas répondu dernièrement. La diffusion en arrière-plan les ignore jusqu'à la fin de leur pause et ne les compte pas ; « Diffuser maintenant » les essaie tout de suite.</translation>
     </message>
-    <message>
-        <source>Pobieranie lancucha: %1 / %2 blokow</source>
-        <translation>Téléchargement de la chaîne : %1 / %2 blocs</translation>
+    <message numerus="yes">
+        <source>Pobieranie lancucha: %1 / %Ln blokow</source>
+        <translation>
+            <numerusform>Téléchargement de la chaîne : %1 / %Ln bloc</numerusform>
+            <numerusform>Téléchargement de la chaîne : %1 / %Ln blocs</numerusform>
+        </translation>
     </message>
     <message>
         <source>Ten portfel nie ma frazy odzyskiwania - nie da sie go odtworzyc ze slow. Jedyna kopia klucza jest plik %1: zrob jego kopie zapasowa.</source>
@@ -187,9 +204,12 @@ Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w t
 
 Ce portefeuille ne peut pas être restauré à partir de mots. La seule copie de la clé est le fichier %1 dans ce dossier - faites-en une sauvegarde et ne le supprimez pas.</translation>
     </message>
-    <message>
-        <source>Lista jest pelna (%1 wpisow) - nie dodano %2.</source>
-        <translation>La liste est pleine (%1 entrées) : %2 n’a pas été ajouté.</translation>
+    <message numerus="yes">
+        <source>Lista jest pelna (%Ln wpisow) - nie dodano %1.</source>
+        <translation>
+            <numerusform>La liste est pleine (%Ln entrée) : %1 n’a pas été ajouté.</numerusform>
+            <numerusform>La liste est pleine (%Ln entrées) : %1 n’a pas été ajouté.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Nie udalo sie zapisac pliku %1 (pelny dysk albo brak uprawnien?).</source>
@@ -218,6 +238,10 @@ Ce portefeuille ne peut pas être restauré à partir de mots. La seule copie de
     <message>
         <source>Rozgloszono do seedow: %1/%2</source>
         <translation>Diffusé aux nœuds d’amorçage : %1/%2</translation>
+    </message>
+    <message>
+        <source>Blok Genezy - Start sieci %1 (%2)</source>
+        <translation>Bloc de genèse - lancement du réseau %1 (%2)</translation>
     </message>
 </context>
 </TS>

@@ -43,9 +43,25 @@
         <source>Przelaczyc na lancuch dluzszy o %1 blokow? Stracisz %2 swojego salda (nagrody za bloki, ktorych tamten lancuch nie ma).</source>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>Przelaczyc na lancuch dluzszy o %Ln blokow? Stracisz %1 swojego salda (nagrody za bloki, ktorych tamten lancuch nie ma).</source>
+        <translation>
+            <numerusform>Przelaczyc na lancuch dluzszy o %Ln blok? Stracisz %1 swojego salda (nagrody za bloki, ktorych tamten lancuch nie ma).</numerusform>
+            <numerusform>Przelaczyc na lancuch dluzszy o %Ln bloki? Stracisz %1 swojego salda (nagrody za bloki, ktorych tamten lancuch nie ma).</numerusform>
+            <numerusform>Przelaczyc na lancuch dluzszy o %Ln blokow? Stracisz %1 swojego salda (nagrody za bloki, ktorych tamten lancuch nie ma).</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Rozwidlenie: siec zna poprawny lancuch dluzszy o %1 blokow, ale brakuje w nim %2 Twojego salda.</source>
         <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Rozwidlenie: siec zna poprawny lancuch dluzszy o %Ln blokow, ale brakuje w nim %1 Twojego salda.</source>
+        <translation>
+            <numerusform>Rozwidlenie: siec zna poprawny lancuch dluzszy o %Ln blok, ale brakuje w nim %1 Twojego salda.</numerusform>
+            <numerusform>Rozwidlenie: siec zna poprawny lancuch dluzszy o %Ln bloki, ale brakuje w nim %1 Twojego salda.</numerusform>
+            <numerusform>Rozwidlenie: siec zna poprawny lancuch dluzszy o %Ln blokow, ale brakuje w nim %1 Twojego salda.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Skopiowano!</source>
@@ -163,9 +179,13 @@
         <source>Wstrzymane: wezly, ktore ostatnio nie odpowiedzialy. Rozglaszanie w tle pomija je do konca przerwy i nie liczy ich, &quot;Rozglos teraz&quot; probuje ich od razu.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Pobieranie lancucha: %1 / %2 blokow</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Pobieranie lancucha: %1 / %Ln blokow</source>
+        <translation>
+            <numerusform>Pobieranie lancucha: %1 / %Ln blok</numerusform>
+            <numerusform>Pobieranie lancucha: %1 / %Ln bloki</numerusform>
+            <numerusform>Pobieranie lancucha: %1 / %Ln blokow</numerusform>
+        </translation>
     </message>
     <message>
         <source>Ten portfel nie ma frazy odzyskiwania - nie da sie go odtworzyc ze slow. Jedyna kopia klucza jest plik %1: zrob jego kopie zapasowa.</source>
@@ -185,9 +205,13 @@
 Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w tym folderze - zrob jego kopie zapasowa i nie usuwaj go.</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Lista jest pelna (%1 wpisow) - nie dodano %2.</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>Lista jest pelna (%Ln wpisow) - nie dodano %1.</source>
+        <translation>
+            <numerusform>Lista jest pelna (%Ln wpis) - nie dodano %1.</numerusform>
+            <numerusform>Lista jest pelna (%Ln wpisy) - nie dodano %1.</numerusform>
+            <numerusform>Lista jest pelna (%Ln wpisow) - nie dodano %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Nie udalo sie zapisac pliku %1 (pelny dysk albo brak uprawnien?).</source>
@@ -215,6 +239,10 @@ Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w t
     </message>
     <message>
         <source>Rozgloszono do seedow: %1/%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blok Genezy - Start sieci %1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

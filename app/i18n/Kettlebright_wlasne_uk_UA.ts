@@ -43,9 +43,25 @@
         <source>Przelaczyc na lancuch dluzszy o %1 blokow? Stracisz %2 swojego salda (nagrody za bloki, ktorych tamten lancuch nie ma).</source>
         <translation>Перейти на ланцюг, довший на %1 блоків? Ви втратите %2 свого балансу (винагороди за блоки, яких немає в тому ланцюгу).</translation>
     </message>
+    <message numerus="yes">
+        <source>Przelaczyc na lancuch dluzszy o %Ln blokow? Stracisz %1 swojego salda (nagrody za bloki, ktorych tamten lancuch nie ma).</source>
+        <translation>
+            <numerusform>Перейти на ланцюг, довший на %Ln блок? Ви втратите %1 свого балансу (винагороди за блоки, яких немає в тому ланцюгу).</numerusform>
+            <numerusform>Перейти на ланцюг, довший на %Ln блоки? Ви втратите %1 свого балансу (винагороди за блоки, яких немає в тому ланцюгу).</numerusform>
+            <numerusform>Перейти на ланцюг, довший на %Ln блоків? Ви втратите %1 свого балансу (винагороди за блоки, яких немає в тому ланцюгу).</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Rozwidlenie: siec zna poprawny lancuch dluzszy o %1 blokow, ale brakuje w nim %2 Twojego salda.</source>
         <translation>Розгалуження: мережа знає дійсний ланцюг, довший на %1 блоків, але в ньому бракує %2 вашого балансу.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rozwidlenie: siec zna poprawny lancuch dluzszy o %Ln blokow, ale brakuje w nim %1 Twojego salda.</source>
+        <translation>
+            <numerusform>Розгалуження: мережа знає дійсний ланцюг, довший на %Ln блок, але в ньому бракує %1 вашого балансу.</numerusform>
+            <numerusform>Розгалуження: мережа знає дійсний ланцюг, довший на %Ln блоки, але в ньому бракує %1 вашого балансу.</numerusform>
+            <numerusform>Розгалуження: мережа знає дійсний ланцюг, довший на %Ln блоків, але в ньому бракує %1 вашого балансу.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Skopiowano!</source>
@@ -163,9 +179,13 @@
         <source>Wstrzymane: wezly, ktore ostatnio nie odpowiedzialy. Rozglaszanie w tle pomija je do konca przerwy i nie liczy ich, &quot;Rozglos teraz&quot; probuje ich od razu.</source>
         <translation>Призупинені: вузли, які останнім часом не відповідали. Розсилка у фоні пропускає їх до кінця паузи й не враховує; «Розіслати зараз» пробує їх одразу.</translation>
     </message>
-    <message>
-        <source>Pobieranie lancucha: %1 / %2 blokow</source>
-        <translation>Завантаження ланцюга: %1 / %2 блоків</translation>
+    <message numerus="yes">
+        <source>Pobieranie lancucha: %1 / %Ln blokow</source>
+        <translation>
+            <numerusform>Завантаження ланцюга: %1 / %Ln блок</numerusform>
+            <numerusform>Завантаження ланцюга: %1 / %Ln блоки</numerusform>
+            <numerusform>Завантаження ланцюга: %1 / %Ln блоків</numerusform>
+        </translation>
     </message>
     <message>
         <source>Ten portfel nie ma frazy odzyskiwania - nie da sie go odtworzyc ze slow. Jedyna kopia klucza jest plik %1: zrob jego kopie zapasowa.</source>
@@ -187,9 +207,13 @@ Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w t
 
 Цей гаманець неможливо відновити зі слів. Єдина копія ключа - файл %1 у цій теці: зробіть його резервну копію і не видаляйте його.</translation>
     </message>
-    <message>
-        <source>Lista jest pelna (%1 wpisow) - nie dodano %2.</source>
-        <translation>Список заповнений (%1 записів) — %2 не додано.</translation>
+    <message numerus="yes">
+        <source>Lista jest pelna (%Ln wpisow) - nie dodano %1.</source>
+        <translation>
+            <numerusform>Список заповнений (%Ln запис) — %1 не додано.</numerusform>
+            <numerusform>Список заповнений (%Ln записи) — %1 не додано.</numerusform>
+            <numerusform>Список заповнений (%Ln записів) — %1 не додано.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Nie udalo sie zapisac pliku %1 (pelny dysk albo brak uprawnien?).</source>
@@ -218,6 +242,10 @@ Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w t
     <message>
         <source>Rozgloszono do seedow: %1/%2</source>
         <translation>Розіслано опорним вузлам: %1/%2</translation>
+    </message>
+    <message>
+        <source>Blok Genezy - Start sieci %1 (%2)</source>
+        <translation>Генезис-блок - запуск мережі %1 (%2)</translation>
     </message>
 </context>
 </TS>

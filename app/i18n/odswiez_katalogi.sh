@@ -3,7 +3,8 @@
 # The translations written here stay the source: lupdate keeps every one,
 # brings new texts in unfinished and keeps texts the code no longer has as
 # vanished. Kettlebright_GUI_<code>.ts keep the contexts MainWindow and
-# QObject (the Polish one holds no message and is left alone), and
+# QObject (the Polish one holds only the plural forms of the counted texts,
+# written by hand, and is left alone), and
 # Kettlebright_wlasne_<code>.ts the context Wlasne. A catalogue whose messages
 # are the same as before is left byte for byte as it is; a changed one is
 # named. Needs lupdate and lconvert (qttools5-dev-tools); KB_LUPDATE and

@@ -1,17 +1,21 @@
 // The built-in catalogues: every source text of the window and the start-up
-// is translated in each full catalogue; the Polish one holds nothing. The
-// second set, of the project's own texts (context Wlasne), and Qt's own
-// catalogue of its standard buttons.
+// is translated in each full catalogue; the Polish one holds only the plural
+// forms of the counted texts. The second set, of the project's own texts
+// (context Wlasne), and Qt's own catalogue of its standard buttons.
 #include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <sodium.h>
+
 #include "app/startup.h"
 #include "app/tests/test_support.h"
+#include "wallet/wallet.h"
 
 namespace {
 const char* const tekstyQObject[] = {
@@ -41,7 +45,7 @@ const char* const tekstyMainWindow[] = {
     "-- wklej recznie ponizej --",
     "1700",
     "Adres IP:",
-    "Aktywne kopanie w petli. Wykopano: %1 blokow w tej sesji.",
+    "Aktywne kopanie w petli. Wykopano: %Ln blokow w tej sesji.",
     "BLAD: nie udalo sie nasluchiwac na porcie %1 (port juz zajety?).",
     "Blok #%1: %2",
     "Blok #%1: %2 -> %3  %4",
@@ -93,8 +97,8 @@ const char* const tekstyMainWindow[] = {
     "Siec",
     "Skopiowano!",
     "To klucz publiczny - mozna go bezpiecznie udostepniac.",
-    "Transakcja wyslana i zapisana. Rozgloszono do %1/%2 wezlow.",
-    "Transakcja zapisana lokalnie, ale rozgloszenie NIE powiodlo sie do zadnego z %1 znanych wezlow (offline?). "
+    "Transakcja wyslana i zapisana. Rozgloszono do %1/%Ln wezlow.",
+    "Transakcja zapisana lokalnie, ale rozgloszenie NIE powiodlo sie do zadnego z %Ln znanych wezlow (offline?). "
     "Sprobuj \"Rozglos teraz\" w zakladce Siec.",
     "Transakcja zapisana lokalnie. Brak znanych wezlow - dodaj wezel w zakladce Siec, zeby odbiorca ja zobaczyl.",
     "Transakcja zapisana lokalnie. Rozglaszanie do sieci...",
@@ -107,7 +111,7 @@ const char* const tekstyMainWindow[] = {
     "Wylaczone podczas 'Kop w petli' - dwa watki nie moga naraz zapisywac\nlancucha, zeby nic nie zgubic. Zatrzymaj "
     "kopanie w petli, zeby odblokowac.",
     "Wyslij",
-    "Wysokosc lancucha: %1 blokow (lokalnie)",
+    "Wysokosc lancucha: %Ln blokow (lokalnie)",
     "Wysokosc lancucha: -",
     "Wysylanie wylaczone dopoki trwa 'Kop w petli' (zakladka Przeglad) - zatrzymaj je najpierw.",
     "Za malo srodkow - masz %1 %2.",
@@ -133,19 +137,22 @@ QStringList znaczniki(const QString& tekst) {
 struct ZrodloKatalogu {
     QString blad;  // empty when the file was read
     QString jezyk;
-    QMap<QString, QString> wlasne;  // source text -> translation
+    QMap<QString, QString> wlasne;  // source text -> translation (a plural one: its first form)
+    // context + '|' + source text -> the forms of each plural message
+    QMap<QString, QStringList> mnogie;
 };
 
-// The catalogue's .ts source: the compiled file cannot list its messages.
-ZrodloKatalogu wczytajZrodloWlasne(const QString& kod) {
+// A catalogue's .ts source: the compiled file cannot list its messages.
+ZrodloKatalogu wczytajZrodlo(const QString& nazwaPliku) {
     ZrodloKatalogu wynik;
-    QFile plik(QString(KB_ZRODLA_KATALOGOW) + "/Kettlebright_wlasne_" + kod + ".ts");
+    QFile plik(QString(KB_ZRODLA_KATALOGOW) + "/" + nazwaPliku);
     if (!plik.open(QIODevice::ReadOnly)) {
         wynik.blad = plik.fileName() + ": " + plik.errorString();
         return wynik;
     }
     QXmlStreamReader xml(&plik);
     QString kontekst, zrodlo;
+    bool mnoga = false;
     while (xml.readNext() != QXmlStreamReader::EndDocument && !xml.hasError()) {
         if (!xml.isStartElement()) continue;
         const QStringRef nazwa = xml.name();
@@ -153,14 +160,58 @@ ZrodloKatalogu wczytajZrodloWlasne(const QString& kod) {
             wynik.jezyk = xml.attributes().value("language").toString();
         } else if (nazwa == QLatin1String("name")) {
             kontekst = xml.readElementText();
+        } else if (nazwa == QLatin1String("message")) {
+            mnoga = xml.attributes().value("numerus") == QLatin1String("yes");
         } else if (nazwa == QLatin1String("source")) {
             zrodlo = xml.readElementText();
-        } else if (nazwa == QLatin1String("translation") && kontekst == "Wlasne") {
-            wynik.wlasne.insert(zrodlo, xml.readElementText());
+        } else if (nazwa == QLatin1String("numerusform")) {
+            QStringList& formy = wynik.mnogie[kontekst + '|' + zrodlo];
+            formy << xml.readElementText();
+            if (kontekst == "Wlasne") wynik.wlasne.insert(zrodlo, formy.first());
+        } else if (nazwa == QLatin1String("translation")) {
+            // A plural message's forms follow as elements of their own.
+            if (mnoga) wynik.mnogie.insert(kontekst + '|' + zrodlo, QStringList());
+            if (kontekst == "Wlasne") wynik.wlasne.insert(zrodlo, mnoga ? QString() : xml.readElementText());
         }
     }
     wynik.blad = xml.errorString();
     return wynik;
+}
+
+ZrodloKatalogu wczytajZrodloWlasne(const QString& kod) {
+    return wczytajZrodlo("Kettlebright_wlasne_" + kod + ".ts");
+}
+
+// Plural forms Qt knows for each language of the window.
+int ileForm(const QString& kod) {
+    return kod == "pl_PL" || kod == "uk_UA" ? 3 : 2;
+}
+
+struct Liczony {
+    const char* kontekst;
+    const char* tekst;
+};
+
+// The window's counted texts: numerus messages in every catalogue, Polish included.
+const Liczony tekstyLiczone[] = {
+    {"MainWindow", "Wysokosc lancucha: %Ln blokow (lokalnie)"},
+    {"MainWindow", "Aktywne kopanie w petli. Wykopano: %Ln blokow w tej sesji."},
+    {"MainWindow", "Transakcja wyslana i zapisana. Rozgloszono do %1/%Ln wezlow."},
+    {"MainWindow",
+     "Transakcja zapisana lokalnie, ale rozgloszenie NIE powiodlo sie do zadnego z %Ln znanych wezlow (offline?). "
+     "Sprobuj \"Rozglos teraz\" w zakladce Siec."},
+    {"Wlasne", "Pobieranie lancucha: %1 / %Ln blokow"},
+    {"Wlasne", "Lista jest pelna (%Ln wpisow) - nie dodano %1."},
+    {"Wlasne", "Rozwidlenie: siec zna poprawny lancuch dluzszy o %Ln blokow, ale brakuje w nim %1 Twojego salda."},
+    {"Wlasne",
+     "Przelaczyc na lancuch dluzszy o %Ln blokow? Stracisz %1 swojego salda (nagrody za bloki, ktorych tamten "
+     "lancuch nie ma)."},
+};
+
+bool czyLiczony(const char* kontekst, const QString& tekst) {
+    for (const Liczony& l : tekstyLiczone)
+        if (qstrcmp(l.kontekst, kontekst) == 0 && tekst == QLatin1String(l.tekst)) return true;
+    return false;
 }
 }  // namespace
 
@@ -220,19 +271,26 @@ private slots:
                  QString("I've saved these words - continue"));
     }
 
-    void polskiBezTekstow() {
+    // The Polish catalogue holds the plural forms of the counted texts and nothing else.
+    void polskiTylkoLiczbaMnoga() {
         QTranslator tlumacz;
         QVERIFY(tlumacz.load(":/i18n/Kettlebright_GUI_pl_PL"));
-        QVERIFY(tlumacz.isEmpty());
         QCOMPARE(tlumacz.language(), QString("pl_PL"));
-        for (const char* tekst : tekstyMainWindow) QVERIFY(tlumacz.translate("MainWindow", tekst).isEmpty());
+        for (const char* tekst : tekstyMainWindow)
+            QVERIFY2(tlumacz.translate("MainWindow", tekst).isEmpty() != czyLiczony("MainWindow", tekst), tekst);
+        for (const char* tekst : tekstyQObject) QVERIFY(tlumacz.translate("QObject", tekst).isEmpty());
     }
 
-    // The start-up installs a catalogue only for a known code other than pl_PL.
+    // The start-up installs a catalogue only for a known code.
     void instalacjaTlumacza() {
-        for (const QString& kod : {QString("pl_PL"), QString("xx_YY"), QString()}) {
+        for (const QString& kod : {QString("xx_YY"), QString()}) {
             QTranslator tlumacz;
             QVERIFY(!zainstalujTlumacza(tlumacz, kod));
+            QCOMPARE(QObject::tr("Twoja nazwa:"), QString("Twoja nazwa:"));
+        }
+        {
+            QTranslator polski;
+            QVERIFY(zainstalujTlumacza(polski, "pl_PL"));
             QCOMPARE(QObject::tr("Twoja nazwa:"), QString("Twoja nazwa:"));
         }
         QTranslator ukrainski;
@@ -261,7 +319,10 @@ private slots:
         QVERIFY(tlumacz.load(":/i18n/Kettlebright_wlasne_" + kod));
         QCOMPARE(tlumacz.language(), kod);
         if (kod == "pl_PL") {
-            QVERIFY(tlumacz.isEmpty());
+            for (const QString& tekst : polski.wlasne.keys())
+                QVERIFY2(tlumacz.translate("Wlasne", tekst.toUtf8().constData()).isEmpty() !=
+                             polski.mnogie.contains("Wlasne|" + tekst),
+                         qPrintable(tekst));
             return;
         }
         for (const QString& tekst : polski.wlasne.keys()) {
@@ -274,7 +335,7 @@ private slots:
     // The second catalogue goes in beside the first and leaves it working; a
     // code without one installs nothing.
     void instalacjaTlumaczaWlasnego() {
-        for (const QString& kod : {QString("pl_PL"), QString("xx_YY"), QString()}) {
+        for (const QString& kod : {QString("xx_YY"), QString()}) {
             QTranslator tlumacz;
             QVERIFY(!zainstalujTlumaczaWlasnego(tlumacz, kod));
             QVERIFY(!QCoreApplication::removeTranslator(&tlumacz));
@@ -288,6 +349,107 @@ private slots:
         for (auto it = niemiecki.wlasne.cbegin(); it != niemiecki.wlasne.cend(); ++it)
             QCOMPARE(QCoreApplication::translate("Wlasne", it.key().toUtf8().constData()), it.value());
         QVERIFY(QCoreApplication::removeTranslator(&wlasny));
+    }
+
+    // Every plural message has as many forms as its language has, none empty,
+    // each writing the count and the source's other placeholders.
+    void formyMnogie_data() {
+        QTest::addColumn<QString>("plik");
+        QTest::addColumn<QString>("kod");
+        for (const JezykInterfejsu& jezyk : jezykiInterfejsu)
+            for (const char* zestaw : {"GUI", "wlasne"})
+                QTest::addRow("%s %s", zestaw, jezyk.kod)
+                    << QString("Kettlebright_%1_%2.ts").arg(zestaw, jezyk.kod) << QString(jezyk.kod);
+    }
+    void formyMnogie() {
+        QFETCH(QString, plik);
+        QFETCH(QString, kod);
+        const ZrodloKatalogu zrodlo = wczytajZrodlo(plik);
+        QVERIFY2(zrodlo.blad.isEmpty(), qPrintable(zrodlo.blad));
+        const bool wlasny = plik.contains("_wlasne_");
+        for (const Liczony& l : tekstyLiczone)
+            if ((QLatin1String(l.kontekst) == "Wlasne") == wlasny)
+                QVERIFY2(zrodlo.mnogie.contains(QString(l.kontekst) + '|' + l.tekst), l.tekst);
+        for (auto it = zrodlo.mnogie.cbegin(); it != zrodlo.mnogie.cend(); ++it) {
+            const QString tekst = it.key().section('|', 1);
+            QVERIFY2(it.value().size() == ileForm(kod), qPrintable(it.key()));
+            for (const QString& forma : it.value()) {
+                QVERIFY2(forma.contains("%Ln"), qPrintable(forma));
+                QVERIFY2(znaczniki(forma) == znaczniki(tekst), qPrintable(forma));
+            }
+        }
+    }
+
+    // A counted text through the catalogues the program installs, Polish included.
+    void liczbaMnoga_data() {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QString>("kontekst");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QStringList>("oczekiwane");  // n = 1, 2, 5, 22
+        const QString wysokosc = "Wysokosc lancucha: %Ln blokow (lokalnie)";
+        const QString pobieranie = "Pobieranie lancucha: %1 / %Ln blokow";
+        auto odmiana = [](const QString& przed, const QStringList& slowa, const QString& po) {
+            QStringList wynik;
+            const int liczby[] = {1, 2, 5, 22};
+            for (int i = 0; i < 4; ++i) wynik << przed + QString::number(liczby[i]) + ' ' + slowa[i] + po;
+            return wynik;
+        };
+        QTest::newRow("pl_PL") << "pl_PL" << "MainWindow" << wysokosc
+                               << odmiana("Wysokosc lancucha: ", {"blok", "bloki", "blokow", "bloki"}, " (lokalnie)");
+        QTest::newRow("en_US") << "en_US" << "MainWindow" << wysokosc
+                               << odmiana("Chain height: ", {"block", "blocks", "blocks", "blocks"}, " (local)");
+        QTest::newRow("de_DE") << "de_DE" << "MainWindow" << wysokosc
+                               << odmiana(QString::fromUtf8("Blockchain-Höhe: "),
+                                          {"Block", QString::fromUtf8("Blöcke"), QString::fromUtf8("Blöcke"),
+                                           QString::fromUtf8("Blöcke")},
+                                          " (lokal)");
+        QTest::newRow("es_ES") << "es_ES" << "MainWindow" << wysokosc
+                               << odmiana("Altura de la cadena: ", {"bloque", "bloques", "bloques", "bloques"},
+                                          " (local)");
+        QTest::newRow("fr_FR") << "fr_FR" << "MainWindow" << wysokosc
+                               << odmiana(QString::fromUtf8("Hauteur de la chaîne\u00a0: "),
+                                          {"bloc", "blocs", "blocs", "blocs"}, " (local)");
+        const QString blok = QString::fromUtf8("блок"), bloki = QString::fromUtf8("блоки"),
+                      blokow = QString::fromUtf8("блоків");
+        QTest::newRow("uk_UA") << "uk_UA" << "MainWindow" << wysokosc
+                               << odmiana(QString::fromUtf8("Висота ланцюга: "), {blok, bloki, blokow, bloki},
+                                          QString::fromUtf8(" (локально)"));
+        QTest::newRow("pl_PL wlasne") << "pl_PL" << "Wlasne" << pobieranie
+                                      << odmiana("Pobieranie lancucha: %1 / ", {"blok", "bloki", "blokow", "bloki"}, "");
+        QTest::newRow("en_US wlasne") << "en_US" << "Wlasne" << pobieranie
+                                      << odmiana("Downloading the chain: %1 / ", {"block", "blocks", "blocks", "blocks"},
+                                                 "");
+        QTest::newRow("uk_UA wlasne") << "uk_UA" << "Wlasne" << pobieranie
+                                      << odmiana(QString::fromUtf8("Завантаження ланцюга: %1 / "),
+                                                 {blok, bloki, blokow, bloki}, "");
+    }
+    void liczbaMnoga() {
+        QFETCH(QString, kod);
+        QFETCH(QString, kontekst);
+        QFETCH(QString, tekst);
+        QFETCH(QStringList, oczekiwane);
+        QTranslator czesci, wlasny;
+        QVERIFY(zainstalujTlumacza(czesci, kod));
+        QVERIFY(zainstalujTlumaczaWlasnego(wlasny, kod));
+        QStringList wynik;
+        for (int n : {1, 2, 5, 22})
+            wynik << QCoreApplication::translate(kontekst.toLatin1().constData(), tekst.toUtf8().constData(), nullptr, n);
+        QCOMPARE(wynik, oczekiwane);
+    }
+
+    // The genesis note is chain data, the same Polish text in every chain; the
+    // chain list shows it in the chosen language.
+    void genezaPoAngielsku() {
+        QVERIFY(sodium_init() >= 0);
+        FolderRoboczy folder;
+        QVERIFY(Portfel().zapisz("moj_portfel.dat"));
+        QTranslator czesci, wlasny;
+        QVERIFY(zainstalujTlumacza(czesci, "en_US"));
+        QVERIFY(zainstalujTlumaczaWlasnego(wlasny, "en_US"));
+        MainWindow okno("", "en_US");
+        auto* lista = okno.findChild<QListWidget*>("listaBlokow");
+        QCOMPARE(lista->count(), 1);
+        QCOMPARE(lista->item(0)->text(), QString("Block #0: Genesis block - launch of the Kettlebright (KTB) network"));
     }
 
     // Qt's own button texts follow the chosen language (package
