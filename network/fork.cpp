@@ -50,6 +50,11 @@ bool zachowajRozwidlenie(const std::string& tekst, std::int32_t wysokosc, const 
     return zapiszPlikAtomowo(sciezkaRozwidlenia, tekst);
 }
 
+bool zapiszRozwidlenie(const std::string& tekst, const std::string& sciezkaRozwidlenia) {
+    std::lock_guard<std::mutex> blokada(mutexRozwidlenia());
+    return zapiszPlikAtomowo(sciezkaRozwidlenia, tekst);
+}
+
 void usunRozwidlenieJesliNiezmienione(const std::string& sciezkaRozwidlenia, std::int64_t rozmiar,
                                       std::int64_t inode) {
     std::lock_guard<std::mutex> blokada(mutexRozwidlenia());

@@ -34,6 +34,9 @@ InformacjaORozwidleniu opiszRozwidlenie(const Blockchain& rozwidlenie, const Blo
 InformacjaORozwidleniu opiszRozwidlenie(const std::string& sciezkaRozwidlenia, const std::string& sciezkaLancucha,
                                         const std::string& adres);
 
+// Replaces the fork file with `tekst` (atomic write like the chain file).
+bool zapiszRozwidlenie(const std::string& tekst, const std::string& sciezkaRozwidlenia);
+
 // Removes the fork file when it is still the file `rozmiar` bytes long with
 // inode `inode`: a fork stored meanwhile stays.
 void usunRozwidlenieJesliNiezmienione(const std::string& sciezkaRozwidlenia, std::int64_t rozmiar,

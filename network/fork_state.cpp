@@ -26,21 +26,44 @@ StanRozwidlenia::Tozsamosc StanRozwidlenia::tozsamoscPliku() const {
     return wynik;
 }
 
+void StanRozwidlenia::odswiezZPliku() {
+    const Tozsamosc teraz = tozsamoscPliku();
+    if (teraz == wczytany) return;
+    wczytany = teraz;
+    poprawny = false;
+    ZawartoscPliku plik;
+    Blockchain rozwidlenie;
+    if (teraz.jest && plik.wczytaj(sciezka) && wczytajLancuchZTekstu(rozwidlenie, std::string(plik.widok()))) {
+        poprawny = true;
+        wysokosc = rozwidlenie.wysokosc();
+        saldo = adres.empty() ? 0 : rozwidlenie.obliczSaldo(adres);
+    }
+}
+
+bool StanRozwidlenia::zachowaj(const std::string& tekst, std::int32_t wysokoscKandydata, std::int64_t saldoKandydata) {
+    std::lock_guard<std::mutex> blokada(mutex);
+    if (tekst.size() > maksRozmiar) return false;
+    odswiezZPliku();
+    const auto teraz = std::chrono::steady_clock::now();
+    if (poprawny) {
+        const bool lepszy =
+            saldoKandydata > saldo || (saldoKandydata == saldo && wysokoscKandydata > wysokosc);
+        if (!lepszy) return false;
+        if (zapisano && teraz - ostatniZapis < odstepZapisow) return false;
+    }
+    if (!zapiszRozwidlenie(tekst, sciezka)) return false;
+    wczytany = tozsamoscPliku();
+    poprawny = true;
+    wysokosc = wysokoscKandydata;
+    saldo = saldoKandydata;
+    zapisano = true;
+    ostatniZapis = teraz;
+    return true;
+}
+
 bool StanRozwidlenia::przelicz(const LancuchWezla& wlasny, InformacjaORozwidleniu& wynik) {
     std::lock_guard<std::mutex> blokada(mutex);
-    const Tozsamosc teraz = tozsamoscPliku();
-    std::string tekst;
-    if (!(teraz == wczytany)) {
-        wczytany = teraz;
-        poprawny = false;
-        ZawartoscPliku plik;
-        Blockchain rozwidlenie;
-        if (teraz.jest && plik.wczytaj(sciezka) && wczytajLancuchZTekstu(rozwidlenie, std::string(plik.widok()))) {
-            poprawny = true;
-            wysokosc = rozwidlenie.wysokosc();
-            saldo = adres.empty() ? 0 : rozwidlenie.obliczSaldo(adres);
-        }
-    }
+    odswiezZPliku();
     InformacjaORozwidleniu informacja;
     if (poprawny) {
         informacja = opiszRozwidlenie(wysokosc, wlasny.wysokosc(), adres.empty() ? 0 : wlasny.saldo(adres), saldo);

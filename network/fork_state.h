@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <mutex>
@@ -14,6 +16,17 @@ class StanRozwidlenia {
 public:
     StanRozwidlenia(std::string sciezkaRozwidlenia, std::string adres);
 
+    // Keeps `tekst`, a chain of `wysokosc` blocks in which the own address
+    // holds `saldo`, as the fork when none is kept or it lacks less of the own
+    // balance than the kept one (the longer on a tie). A peer cannot make the
+    // node rewrite or re-read it at will: the kept one's figures stay in
+    // memory, it is replaced at most once every `odstepZapisow`, and a chain
+    // over `maksRozmiar` bytes is not kept. True when kept.
+    bool zachowaj(const std::string& tekst, std::int32_t wysokosc, std::int64_t saldo);
+
+    static constexpr std::size_t maksRozmiar = 64u << 20;
+    static constexpr std::chrono::seconds odstepZapisow{15};
+
     // Recomputes against `wlasny`. True when the figures differ from the last
     // ones computed; `wynik` holds the new figures either way.
     bool przelicz(const LancuchWezla& wlasny, InformacjaORozwidleniu& wynik);
@@ -27,6 +40,8 @@ private:
         bool operator==(const Tozsamosc& inna) const;
     };
     Tozsamosc tozsamoscPliku() const;
+    // Reads the fork file again when it is not the one last read or written.
+    void odswiezZPliku();
 
     const std::string sciezka;
     const std::string adres;
@@ -38,4 +53,6 @@ private:
     std::int32_t wysokosc = 0;
     std::int64_t saldo = 0;
     InformacjaORozwidleniu ostatnie;
+    std::chrono::steady_clock::time_point ostatniZapis{};
+    bool zapisano = false;
 };

@@ -208,8 +208,8 @@ std::string SilnikWezla::obsluzZadanie(std::string&& zadanie, const std::string&
             wynik = wynikRoznicy::brakPodstawy;
         }
         rozwidlenie = przyjecie.wynik == WynikPrzyjecia::ZmniejszaSaldo &&
-                      zachowajRozwidlenie(roznica.tekstRozwidlenia, przyjecie.wysokoscOtrzymanego,
-                                          ustawienia.sciezkaRozwidlenia);
+                      stanRozwidlenia.zachowaj(roznica.tekstRozwidlenia, przyjecie.wysokoscOtrzymanego,
+                                               przyjecie.saldoOtrzymane);
         const int mam = galaz ? galaz->wysokosc : lancuchWezla.wysokosc();
         if (zdarzenia.pobieranie && naglowek.wysokosc > mam &&
             (przyjecie.wynik == WynikPrzyjecia::Przyjety || galaz))
@@ -222,7 +222,7 @@ std::string SilnikWezla::obsluzZadanie(std::string&& zadanie, const std::string&
         wynik = slowoWyniku(przyjecie);
         // A chain that lacks own coins is kept as it came, as the fork.
         rozwidlenie = przyjecie.wynik == WynikPrzyjecia::ZmniejszaSaldo &&
-                      zachowajRozwidlenie(zadanie, przyjecie.wysokoscOtrzymanego, ustawienia.sciezkaRozwidlenia);
+                      stanRozwidlenia.zachowaj(zadanie, przyjecie.wysokoscOtrzymanego, przyjecie.saldoOtrzymane);
     }
     std::string().swap(zadanie);
 
