@@ -18,6 +18,10 @@ inline const std::string plikRozwidlenia = "rozwidlenie.dat";
 inline const std::string plikPodazania = "podazaj_za_najdluzszym.txt";
 inline const std::string plikNasluchu = "nasluch.txt";
 inline const std::string plikPortfelaBezFrazy = "portfel_bez_frazy.txt";
+// The window's place, size and current tab: "x y width height maximized tab".
+inline const std::string plikUkladuOkna = "okno.txt";
+// The window's activity list, one entry a line (network/activity_log.h).
+inline const std::string plikAktywnosci = "aktywnosc.txt";
 
 // Lock files: the folder's instance lock held by a long-running program, and
 // the cross-process locks of one load-change-save of the chain file (and the

@@ -8,7 +8,8 @@
 int usunPorzuconeZapisyFolderu(const std::string& folder) {
     return usunPorzuconePlikiTymczasowe(
         folder, {plikLancucha, sciezkaRedo(plikLancucha), plikWezlow, plikSeedow, plikPortfela, plikRozwidlenia,
-                 plikJezyka, plikNazwyUzytkownika, plikPodazania, plikNasluchu, plikPortfelaBezFrazy});
+                 plikJezyka, plikNazwyUzytkownika, plikPodazania, plikNasluchu, plikPortfelaBezFrazy,
+                 plikAktywnosci});
 }
 
 std::string wczytajUstawienie(const std::string& sciezka) {
