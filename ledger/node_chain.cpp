@@ -511,7 +511,8 @@ PrzyjecieLancucha LancuchWezla::rozstrzygnij(std::size_t wspolne, std::vector<Bl
                 const BrakWlasnychMonet brak =
                     znajdzBrakWlasnychMonet(nasze.data(), nasze.data() + nasze.size(), nowe.data(),
                                             nowe.data() + nowe.size(), static_cast<std::int32_t>(wspolne), wlasnyAdres);
-                tylkoNagrody = brak.brakujacePrzelewy.empty();
+                // What it lacks must be own rewards of the blocks it replaces, nothing more.
+                tylkoNagrody = brak.brakujacePrzelewy.empty() && stare - noweSaldo <= brak.nagrody;
                 porzuconeBloki = brak.blokiZNagroda;
             }
             if (!tylkoNagrody) {

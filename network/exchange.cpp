@@ -80,7 +80,8 @@ PrzyjecieLancucha przyjmijLancuch(Blockchain& lancuch, const std::string& tekst,
             std::int32_t porzuconeBloki = 0;
             if (opcje.podazajZaNajdluzszym) {
                 const BrakWlasnychMonet brak = znajdzBrakWlasnychMonet(lancuch, *otrzymany, wlasnyAdres);
-                tylkoNagrody = brak.brakujacePrzelewy.empty();
+                // What it lacks must be own rewards of the blocks it replaces, nothing more.
+                tylkoNagrody = brak.brakujacePrzelewy.empty() && stare - nowe <= brak.nagrody;
                 porzuconeBloki = brak.blokiZNagroda;
             }
             if (!tylkoNagrody) {

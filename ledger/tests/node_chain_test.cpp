@@ -89,6 +89,7 @@ struct Bloki {
     Blok g4;                  // valid on w3: reward for C, B pays C
     Blok x4;                  // on w3: A spends one unit more than it has
     Blok r4;                  // on w3: w2's payment again
+    Blok s4;                  // on w3: A pays C, replacing nothing
     Blok e3, e4;              // on w2, replacing w3: only A's reward is lost
     Blok f2, f3;              // on w1, replacing w2: B's payment to A is lost
     Blok G2, k1, k2, k3, k4;  // another genesis and four blocks on it
@@ -116,6 +117,7 @@ Bloki* wykopBloki() {
     const Blok x4 =
         wykopany4(4, {utworzNagrode(C(), R), utworzIPodpiszTransakcje(pa(), C(), 2 * R + wplata + 1, "")}, w3);
     const Blok r4 = wykopany4(4, {utworzNagrode(C(), R), bDoA}, w3);
+    const Blok s4 = wykopany4(4, {utworzNagrode(C(), R), utworzIPodpiszTransakcje(pa(), C(), wplata, "")}, w3);
     const Blok e3 = wykopany4(3, {utworzNagrode(C(), R)}, w2);
     const Blok e4 = wykopany4(4, {utworzNagrode(C(), R)}, e3);
     const Blok f2 = wykopany4(2, {utworzNagrode(C(), R)}, w1);
@@ -127,7 +129,7 @@ Bloki* wykopBloki() {
     const Blok k2 = wykopany4(2, {utworzNagrode(C(), R)}, k1);
     const Blok k3 = wykopany4(3, {utworzNagrode(C(), R)}, k2);
     const Blok k4 = wykopany4(4, {utworzNagrode(C(), R)}, k3);
-    return new Bloki{G, w1, w2, w3, g4, x4, r4, e3, e4, f2, f3, G2, k1, k2, k3, k4};
+    return new Bloki{G, w1, w2, w3, g4, x4, r4, s4, e3, e4, f2, f3, G2, k1, k2, k3, k4};
 }
 
 class WezelLancucha : public ::testing::Test {
@@ -248,6 +250,8 @@ TEST_F(WezelLancucha, AdoptionGivesTheResultsOfTheFileBasedRule) {
     W3x4.push_back(b->x4);
     std::vector<Blok> W3r4 = b->W3();
     W3r4.push_back(b->r4);
+    std::vector<Blok> W3s4 = b->W3();
+    W3s4.push_back(b->s4);
     const std::int64_t saldoW3 = 2 * R + wplata;
 
     const std::vector<Blok> nic;
@@ -288,6 +292,9 @@ TEST_F(WezelLancucha, AdoptionGivesTheResultsOfTheFileBasedRule) {
          "Porzucono wlasne nagrody z 1 zastapionych blokow (saldo " + std::to_string(saldoW3) + " -> " +
              std::to_string(R + wplata) + ").\n" + przyjety5,
          b->E(), nic, 3},
+        // Only own rewards of replaced blocks may go: not an own payment added after them.
+        {"dopisuje wlasny wydatek, za najdluzszym", b->W3(), tekst(W3s4), A(), true, WynikPrzyjecia::ZmniejszaSaldo, 5,
+         4, saldoW3, saldoW3 - wplata, zmniejsza(saldoW3, saldoW3 - wplata), b->W3(), W3s4, 4},
         {"rozwidlenie zabiera przelew, za najdluzszym", b->W2(), tekst(b->F()), A(), true,
          WynikPrzyjecia::ZmniejszaSaldo, 4, 3, R + wplata, R, zmniejsza(R + wplata, R), b->W2(), b->F(), 2},
         {"rozwidlenie bez wlasnego adresu", b->W3(), tekst(b->E()), "", false, WynikPrzyjecia::Przyjety, 5, 4, 0, 0,
