@@ -9,6 +9,7 @@
 
 #include "app/startup.h"
 #include "app/window_guard.h"
+#include "network/activity_log.h"
 #include "network/node_folder.h"
 #include "network/discovery.h"
 #include "network/node_engine.h"
@@ -114,6 +115,7 @@ MainWindow::MainWindow(const QString& nazwa, const QString& jezyk, QWidget* pare
     zbudujFormyList();
     zbudujRozwidlenie();
     zbudujPrzegladPortfela();
+    zbudujAktywnosc();
     zbudujPasekStanu();
     wczytajZapamietanyNasluch();
 
@@ -126,6 +128,7 @@ MainWindow::MainWindow(const QString& nazwa, const QString& jezyk, QWidget* pare
     timerPliku = new QTimer(this);
     connect(timerPliku, &QTimer::timeout, this, &MainWindow::naSprawdzZmianyPliku);
     pokazZapisaneRozwidlenie();
+    przywrocUkladOkna();
 }
 
 MainWindow::~MainWindow() {

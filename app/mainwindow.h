@@ -15,8 +15,11 @@
 #include "wallet/wallet.h"
 
 class QCheckBox;
+class QCloseEvent;
 class QLabel;
 class QLineEdit;
+class QListWidget;
+class QSystemTrayIcon;
 class QPushButton;
 class QTimer;
 class QToolButton;
@@ -28,6 +31,9 @@ struct StraznikOkna;
 struct StanWidokow;
 struct ZmianyLancucha;
 struct WpisWezla;
+class DziennikAktywnosci;
+struct WpisAktywnosci;
+struct Blok;
 
 class MainWindow : public QMainWindow {
     Q_OBJECT
@@ -54,11 +60,15 @@ signals:
     void wezelWykryty(QString ip, int port);
     void rozgloszonoWTle(int sukcesy, int wszystkie, int kontekst);
     void bootstrapZakonczony();
-    void rozwidlenieWykryte(int oIleDluzszy, qint64 brakujaceSaldo);
+    // The kept fork's figures changed (istnieje false: none is kept any more).
+    void stanRozwidleniaZmieniony(bool istnieje, int oIleDluzszy, qint64 brakujaceSaldo);
     void kopanieZatrzymane(bool bladZapisu, QString powod);
     void rundaRozgloszeniaZakonczona(int sukcesy, int wszystkie, int wstrzymane);
     void taktKopania(int wysokosc, quint64 proby, qint64 mikrosekundy);
     void pobieranie(int mam, int wszystkie);
+    // A peer's chain (or a piece of it) was taken in.
+    void lancuchOdWezla();
+    void blokWykopany(int wysokosc);
 
 private slots:
     void naNasluchGotowy(bool sukces, int port);
@@ -82,23 +92,35 @@ private slots:
     void naBootstrapZakonczony();
     void naUsunWezel();
     void naUsunSeed();
-    void naRozwidlenieWykryte(int oIleDluzszy, qint64 brakujaceSaldo);
+    void naStanRozwidlenia(bool istnieje, int oIleDluzszy, qint64 brakujaceSaldo);
     void naPrzelaczNaRozwidlenie();
+    void naPodazajIPrzelacz();
     void naPodazajZaNajdluzszym(bool wlaczone);
     void naRundaRozgloszeniaZakonczona(int sukcesy, int wszystkie, int wstrzymane);
     void naTaktKopania(int wysokosc, quint64 proby, qint64 mikrosekundy);
     void naPobieranie(int mam, int wszystkie);
     void naKoniecPobierania();
+    void naLancuchOdWezla();
+    void naBlokWykopany();
+
+protected:
+    void closeEvent(QCloseEvent* zdarzenie) override;
 
 private:
+    // The place, size and tab the window had when last closed in this
+    // folder; the first time, a size that shows the whole overview.
+    void przywrocUkladOkna();
+    void zapiszUkladOkna() const;
+
     // Views (refresh of the overview, chain, received, node and seed lists).
     // The chain and received lists get only the rows of blocks they lack.
     // lancuch is the window's copy of the node's chain, brought up to date
     // through the chain owner (LancuchWezla::zmianyOd) only.
     void odswiezWidoki();
     // After the node's chain changed through the engine: takes in what it
-    // gained (only the added blocks when it grew) and shows it.
-    void pokazZmianyLancucha();
+    // gained (only the added blocks when it grew) and shows it. `przelaczenie`:
+    // the user's own fork switch made the change (so the activity list says).
+    void pokazZmianyLancucha(bool przelaczenie = false);
     void odswiezWezly();
     void odswiezSeedy();
     // Adds the node or seed typed into the two fields through the engine;
@@ -137,6 +159,8 @@ private:
     // Fork notice on the overview and the follow-longest choice on the network tab.
     void zbudujRozwidlenie();
     void pokazZapisaneRozwidlenie();
+    // The switch itself, once the user chose it; false when nothing changed.
+    void przelaczNaZachowane();
     // Status bar: listening, the last push round, height, a download, mining, fork.
     void zbudujPasekStanu();
     void odswiezPasekNasluchu();
@@ -161,7 +185,7 @@ private:
     bool nasluchAktywny = false;
     std::string identyfikatorWezla;
     bool kopanieWPetliAktywne = false;
-    int wysokoscNaStarcieKopania = 0;
+    int wykopaneWPetli = 0;  // blocks the mining loop mined since its start
     QTimer* timerPliku = nullptr;
     qint64 ostatniaZmianaPliku = 0;
 
@@ -178,12 +202,15 @@ private:
     QLabel* labelStatusSeeda = nullptr;
     QLabel* labelRozwidlenie = nullptr;
     QPushButton* buttonPrzelaczNaRozwidlenie = nullptr;
+    QPushButton* buttonPodazajZaNajdluzszym = nullptr;
+    bool zapamietaneRozwidlenie = false;  // the activity list has this fork
     QCheckBox* checkPodazajZaNajdluzszym = nullptr;
 
     QToolButton* buttonPasekNasluchu = nullptr;
     QLabel* labelPasekWezly = nullptr;
     QLabel* labelPasekWysokosc = nullptr;
     QLabel* labelPasekPobieranie = nullptr;
+    QLabel* labelPasekOdebrany = nullptr;
     // Hides the download when its progress stops coming.
     QTimer* timerPobierania = nullptr;
     QLocale lokal;
@@ -197,6 +224,24 @@ private:
     quint64 probyWPetli = 0;
     qint64 czasBlokowWPetliUs = 0;
     std::chrono::steady_clock::time_point startPetli;
+
+    // Activity list on the overview (activity.cpp): what changed the balance
+    // and the chain, kept in the folder, newest shown first.
+    void zbudujAktywnosc();
+    void dodajAktywnosc(const std::vector<WpisAktywnosci>& wpisy);
+    void pokazAktywnosc();
+    QString tekstAktywnosci(const WpisAktywnosci& wpis) const;
+    // Coins received in blocks appended to lancuch.
+    void odnotujDopisane(const std::vector<Blok>& nowe);
+    // Before lancuch is replaced by `nowe`, which shares its first `zachowane` blocks.
+    void odnotujZastapienie(const std::vector<Blok>& nowe, std::size_t zachowane, std::int64_t saldoPrzed,
+                            std::int64_t saldoPo);
+    // A fork found: blocks longer than the own chain, own balance it lacks.
+    void zapiszRozwidlenieWAktywnosci(int oIleDluzszy, std::int64_t brakujaceSaldo);
+    std::unique_ptr<DziennikAktywnosci> aktywnosc;
+    QListWidget* listaAktywnosci = nullptr;
+    QSystemTrayIcon* ikonaPowiadomien = nullptr;
+    bool przelaczenieLancucha = false;
 
     // Last, so it is stopped before anything its callbacks could reach.
     std::unique_ptr<SilnikWezla> silnik;

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "network/activity_log.h"
 #include "network/node_engine.h"
 #include "ui_mainwindow.h"
 #include "app/own_texts.h"
@@ -37,7 +38,7 @@ void MainWindow::naKopBlok() {
 
 void MainWindow::naKopWPetli() {
     if (!kopanieWPetliAktywne) {
-        wysokoscNaStarcieKopania = lancuch.wysokosc();
+        wykopaneWPetli = 0;
         // The loop's blocks are pushed with the port in the field at the start.
         silnik->ustawWlasnyPort(odczytajPort());
         silnik->uruchomKopanie();
@@ -85,6 +86,11 @@ void MainWindow::naKopWPetli() {
 
 // The loop ended by itself: the same way back to idle as a stop, then why.
 void MainWindow::naKopanieZatrzymane(bool bladZapisu, const QString& powod) {
+    if (bladZapisu) {
+        WpisAktywnosci wpis;
+        wpis.rodzaj = RodzajAktywnosci::KopanieBezZapisu;
+        dodajAktywnosc({wpis});
+    }
     // A stop already under way (its button disabled) finishes by itself.
     if (!kopanieWPetliAktywne || !ui->buttonKopWPetli->isEnabled()) return;
     naKopWPetli();

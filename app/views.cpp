@@ -381,8 +381,15 @@ void MainWindow::pokazPrzeglad(std::int64_t saldo) {
     ui->labelWysokoscLancucha->setText(tr("Wysokosc lancucha: %Ln blokow (lokalnie)", nullptr, lancuch.wysokosc()));
     if (kopanieWPetliAktywne)
         ui->labelStatusKopania->setText(tr("Aktywne kopanie w petli. Wykopano: %Ln blokow w tej sesji.", nullptr,
-                                           lancuch.wysokosc() - wysokoscNaStarcieKopania));
+                                           wykopaneWPetli));
     odswiezPasekStanu();
+}
+
+void MainWindow::naBlokWykopany() {
+    // A block queued before the loop was stopped belongs to no session.
+    if (!kopanieWPetliAktywne) return;
+    ++wykopaneWPetli;
+    pokazPrzeglad(stanWidokow().saldo);
 }
 
 // Takes in what the chain owner gained since the views' version: the added
@@ -392,15 +399,22 @@ void MainWindow::przyjmijZmianyLancucha(ZmianyLancucha& zmiany) {
     StanWidokow& stan = stanWidokow();
     if (!zmiany.odczytane) return;
     const std::string wlasny = portfel.kluczPublicznyHex();
+    // The first load shows what was there before the window: no activity.
+    const bool pierwsze = stan.wersja == WersjaLancucha();
     stan.wersja = zmiany.wersja;
     if (zmiany.dopisane) {
-        if (!zmiany.bloki.empty()) dopiszBloki(lancuch, stan, zmiany.bloki, wlasny);
+        if (!zmiany.bloki.empty()) {
+            if (!pierwsze) odnotujDopisane(zmiany.bloki);
+            dopiszBloki(lancuch, stan, zmiany.bloki, wlasny);
+        }
         return;
     }
     const int zachowane = static_cast<int>(wspolnePoczatki(lancuch.pobierzBloki(), zmiany.bloki));
+    const std::int64_t saldo = obliczSaldoOd(zmiany.bloki, 0, wlasny);
+    if (!pierwsze) odnotujZastapienie(zmiany.bloki, zachowane, stan.saldo, saldo);
     lancuch.zastapBloki(std::move(zmiany.bloki));
     stan.bloki = lancuch.wysokosc();
-    stan.saldo = lancuch.obliczSaldo(wlasny);
+    stan.saldo = saldo;
     if (stan.wLancuchu > zachowane) stan.wLancuchu = -1;
     if (stan.wOdebranych > zachowane) stan.wOdebranych = -1;
 }
@@ -471,8 +485,10 @@ void pokazOdswiezono(QMainWindow* okno, QPushButton* przycisk) {
 
 }  // namespace
 
-void MainWindow::pokazZmianyLancucha() {
+void MainWindow::pokazZmianyLancucha(bool przelaczenie) {
+    przelaczenieLancucha = przelaczenie;
     wczytajLancuchDoWidokow();
+    przelaczenieLancucha = false;
     pokazPrzeglad(stanWidokow().saldo);
     pokazListy(true, true);
 }
@@ -583,11 +599,16 @@ void MainWindow::pokazOdswiezenieZTla(OdswiezenieZTla& wynik) {
     }
     const std::string wlasny = portfel.kluczPublicznyHex();
     bool gotowe = false;
+    const bool pierwsze = stan.wersja == WersjaLancucha();
     stan.wersja = wynik.zmiany.wersja;
     if (wynik.zmiany.dopisane) {
-        if (!wynik.zmiany.bloki.empty()) dopiszBloki(lancuch, stan, wynik.zmiany.bloki, wlasny);
+        if (!wynik.zmiany.bloki.empty()) {
+            if (!pierwsze) odnotujDopisane(wynik.zmiany.bloki);
+            dopiszBloki(lancuch, stan, wynik.zmiany.bloki, wlasny);
+        }
     } else {
         const int zachowane = static_cast<int>(wspolnePoczatki(lancuch.pobierzBloki(), wynik.lancuch.pobierzBloki()));
+        if (!pierwsze) odnotujZastapienie(wynik.lancuch.pobierzBloki(), zachowane, stan.saldo, wynik.saldo);
         lancuch = std::move(wynik.lancuch);
         stan.bloki = lancuch.wysokosc();
         stan.saldo = wynik.saldo;

@@ -243,5 +243,53 @@ Diese Wallet kann nicht aus Wörtern wiederhergestellt werden. Die einzige Kopie
         <source>Blok Genezy - Start sieci %1 (%2)</source>
         <translation>Genesis-Block - Start des Netzwerks %1 (%2)</translation>
     </message>
+    <message>
+        <source>Aktywnosc</source>
+        <translation>Aktivität</translation>
+    </message>
+    <message>
+        <source>Otrzymano %1 od %2 w bloku #%3.</source>
+        <translation>%1 von %2 in Block #%3 erhalten.</translation>
+    </message>
+    <message>
+        <source>Przyjeto inny lancuch: wysokosc %1 -&gt; %2, zmiana salda: %3.</source>
+        <translation>Andere Blockchain übernommen: Höhe %1 -&gt; %2, Guthabenänderung: %3.</translation>
+    </message>
+    <message>
+        <source>Przelaczono na dluzszy lancuch: wysokosc %1 -&gt; %2, zmiana salda: %3.</source>
+        <translation>Zur längeren Blockchain gewechselt: Höhe %1 -&gt; %2, Guthabenänderung: %3.</translation>
+    </message>
+    <message>
+        <source>Utracone wlasne nagrody: %1 (zastapione bloki z Twoja nagroda: %2).</source>
+        <translation>Verlorene eigene Belohnungen: %1 (ersetzte Blöcke mit Ihrer Belohnung: %2).</translation>
+    </message>
+    <message>
+        <source>Znaleziono dluzszy lancuch (dodatkowe bloki: %1), w ktorym brakuje %2 Twojego salda.</source>
+        <translation>Längere Blockchain gefunden (zusätzliche Blöcke: %1), der %2 Ihres Guthabens fehlen.</translation>
+    </message>
+    <message>
+        <source>Otrzymano monety</source>
+        <translation>Münzen erhalten</translation>
+    </message>
+    <message>
+        <source>Podazaj za najdluzszym i przelacz</source>
+        <translation>Der längsten folgen und wechseln</translation>
+    </message>
+    <message>
+        <source>Podazanie za najdluzszym lancuchem: wezel sam przechodzi na dluzszy poprawny lancuch; wlasne nagrody z zastapionych blokow moga przepasc, otrzymane platnosci pozostaja chronione.</source>
+        <translation>Der längsten Kette folgen: Der Knoten wechselt selbst zu einer längeren gültigen Kette; eigene Belohnungen ersetzter Blöcke können verloren gehen, erhaltene Zahlungen bleiben geschützt.</translation>
+    </message>
+    <message>
+        <source>Nie ma juz dluzszego lancucha, na ktory mozna przelaczyc - zostajesz przy swoim.</source>
+        <translation>Es gibt keine längere Kette mehr, zu der gewechselt werden kann - Sie behalten Ihre eigene.</translation>
+    </message>
+    <message>
+        <source>Kiedy ostatnio przyjeto lancuch od innego wezla.</source>
+        <translation>Wann zuletzt eine Kette von einem anderen Knoten übernommen wurde.</translation>
+    </message>
+    <message>
+        <source>Lancuch od wezla: %1</source>
+        <translation>Kette von einem Knoten: %1</translation>
+    </message>
 </context>
 </TS>

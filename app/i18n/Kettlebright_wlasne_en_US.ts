@@ -243,5 +243,53 @@ This wallet cannot be restored from words. The only copy of the key is the file 
         <source>Blok Genezy - Start sieci %1 (%2)</source>
         <translation>Genesis block - launch of the %1 (%2) network</translation>
     </message>
+    <message>
+        <source>Aktywnosc</source>
+        <translation>Activity</translation>
+    </message>
+    <message>
+        <source>Otrzymano %1 od %2 w bloku #%3.</source>
+        <translation>Received %1 from %2 in block #%3.</translation>
+    </message>
+    <message>
+        <source>Przyjeto inny lancuch: wysokosc %1 -&gt; %2, zmiana salda: %3.</source>
+        <translation>Adopted another chain: height %1 -&gt; %2, balance change: %3.</translation>
+    </message>
+    <message>
+        <source>Przelaczono na dluzszy lancuch: wysokosc %1 -&gt; %2, zmiana salda: %3.</source>
+        <translation>Switched to the longer chain: height %1 -&gt; %2, balance change: %3.</translation>
+    </message>
+    <message>
+        <source>Utracone wlasne nagrody: %1 (zastapione bloki z Twoja nagroda: %2).</source>
+        <translation>Own rewards lost: %1 (replaced blocks with your reward: %2).</translation>
+    </message>
+    <message>
+        <source>Znaleziono dluzszy lancuch (dodatkowe bloki: %1), w ktorym brakuje %2 Twojego salda.</source>
+        <translation>Found a longer chain (extra blocks: %1) that lacks %2 of your balance.</translation>
+    </message>
+    <message>
+        <source>Otrzymano monety</source>
+        <translation>Coins received</translation>
+    </message>
+    <message>
+        <source>Podazaj za najdluzszym i przelacz</source>
+        <translation>Follow the longest and switch</translation>
+    </message>
+    <message>
+        <source>Podazanie za najdluzszym lancuchem: wezel sam przechodzi na dluzszy poprawny lancuch; wlasne nagrody z zastapionych blokow moga przepasc, otrzymane platnosci pozostaja chronione.</source>
+        <translation>Following the longest chain: the node moves to a longer valid chain by itself; own rewards of replaced blocks may be lost, received payments stay protected.</translation>
+    </message>
+    <message>
+        <source>Nie ma juz dluzszego lancucha, na ktory mozna przelaczyc - zostajesz przy swoim.</source>
+        <translation>There is no longer a longer chain to switch to - you keep your own.</translation>
+    </message>
+    <message>
+        <source>Kiedy ostatnio przyjeto lancuch od innego wezla.</source>
+        <translation>When a chain from another node was last taken in.</translation>
+    </message>
+    <message>
+        <source>Lancuch od wezla: %1</source>
+        <translation>Chain from a node: %1</translation>
+    </message>
 </context>
 </TS>

@@ -243,5 +243,53 @@ Este monedero no se puede restaurar a partir de palabras. La única copia de la 
         <source>Blok Genezy - Start sieci %1 (%2)</source>
         <translation>Bloque génesis - inicio de la red %1 (%2)</translation>
     </message>
+    <message>
+        <source>Aktywnosc</source>
+        <translation>Actividad</translation>
+    </message>
+    <message>
+        <source>Otrzymano %1 od %2 w bloku #%3.</source>
+        <translation>Recibido %1 de %2 en el bloque #%3.</translation>
+    </message>
+    <message>
+        <source>Przyjeto inny lancuch: wysokosc %1 -&gt; %2, zmiana salda: %3.</source>
+        <translation>Se adoptó otra cadena: altura %1 -&gt; %2, cambio de saldo: %3.</translation>
+    </message>
+    <message>
+        <source>Przelaczono na dluzszy lancuch: wysokosc %1 -&gt; %2, zmiana salda: %3.</source>
+        <translation>Cambiado a la cadena más larga: altura %1 -&gt; %2, cambio de saldo: %3.</translation>
+    </message>
+    <message>
+        <source>Utracone wlasne nagrody: %1 (zastapione bloki z Twoja nagroda: %2).</source>
+        <translation>Recompensas propias perdidas: %1 (bloques reemplazados con tu recompensa: %2).</translation>
+    </message>
+    <message>
+        <source>Znaleziono dluzszy lancuch (dodatkowe bloki: %1), w ktorym brakuje %2 Twojego salda.</source>
+        <translation>Se encontró una cadena más larga (bloques adicionales: %1) a la que le faltan %2 de tu saldo.</translation>
+    </message>
+    <message>
+        <source>Otrzymano monety</source>
+        <translation>Monedas recibidas</translation>
+    </message>
+    <message>
+        <source>Podazaj za najdluzszym i przelacz</source>
+        <translation>Seguir la más larga y cambiar</translation>
+    </message>
+    <message>
+        <source>Podazanie za najdluzszym lancuchem: wezel sam przechodzi na dluzszy poprawny lancuch; wlasne nagrody z zastapionych blokow moga przepasc, otrzymane platnosci pozostaja chronione.</source>
+        <translation>Seguir la cadena más larga: el nodo pasa por sí mismo a una cadena válida más larga; las recompensas propias de los bloques reemplazados pueden perderse, los pagos recibidos siguen protegidos.</translation>
+    </message>
+    <message>
+        <source>Nie ma juz dluzszego lancucha, na ktory mozna przelaczyc - zostajesz przy swoim.</source>
+        <translation>Ya no hay una cadena más larga a la que cambiar: te quedas con la tuya.</translation>
+    </message>
+    <message>
+        <source>Kiedy ostatnio przyjeto lancuch od innego wezla.</source>
+        <translation>Cuándo se aceptó por última vez una cadena de otro nodo.</translation>
+    </message>
+    <message>
+        <source>Lancuch od wezla: %1</source>
+        <translation>Cadena de un nodo: %1</translation>
+    </message>
 </context>
 </TS>

@@ -243,5 +243,53 @@ Ce portefeuille ne peut pas être restauré à partir de mots. La seule copie de
         <source>Blok Genezy - Start sieci %1 (%2)</source>
         <translation>Bloc de genèse - lancement du réseau %1 (%2)</translation>
     </message>
+    <message>
+        <source>Aktywnosc</source>
+        <translation>Activité</translation>
+    </message>
+    <message>
+        <source>Otrzymano %1 od %2 w bloku #%3.</source>
+        <translation>Reçu %1 de %2 dans le bloc #%3.</translation>
+    </message>
+    <message>
+        <source>Przyjeto inny lancuch: wysokosc %1 -&gt; %2, zmiana salda: %3.</source>
+        <translation>Autre chaîne adoptée : hauteur %1 -&gt; %2, variation du solde : %3.</translation>
+    </message>
+    <message>
+        <source>Przelaczono na dluzszy lancuch: wysokosc %1 -&gt; %2, zmiana salda: %3.</source>
+        <translation>Passage à la chaîne plus longue : hauteur %1 -&gt; %2, variation du solde : %3.</translation>
+    </message>
+    <message>
+        <source>Utracone wlasne nagrody: %1 (zastapione bloki z Twoja nagroda: %2).</source>
+        <translation>Récompenses propres perdues : %1 (blocs remplacés contenant votre récompense : %2).</translation>
+    </message>
+    <message>
+        <source>Znaleziono dluzszy lancuch (dodatkowe bloki: %1), w ktorym brakuje %2 Twojego salda.</source>
+        <translation>Chaîne plus longue trouvée (blocs supplémentaires : %1), à laquelle il manque %2 de votre solde.</translation>
+    </message>
+    <message>
+        <source>Otrzymano monety</source>
+        <translation>Pièces reçues</translation>
+    </message>
+    <message>
+        <source>Podazaj za najdluzszym i przelacz</source>
+        <translation>Suivre la plus longue et basculer</translation>
+    </message>
+    <message>
+        <source>Podazanie za najdluzszym lancuchem: wezel sam przechodzi na dluzszy poprawny lancuch; wlasne nagrody z zastapionych blokow moga przepasc, otrzymane platnosci pozostaja chronione.</source>
+        <translation>Suivre la chaîne la plus longue : le nœud passe de lui-même à une chaîne valide plus longue ; les récompenses propres des blocs remplacés peuvent être perdues, les paiements reçus restent protégés.</translation>
+    </message>
+    <message>
+        <source>Nie ma juz dluzszego lancucha, na ktory mozna przelaczyc - zostajesz przy swoim.</source>
+        <translation>Il n&apos;y a plus de chaîne plus longue vers laquelle basculer - vous gardez la vôtre.</translation>
+    </message>
+    <message>
+        <source>Kiedy ostatnio przyjeto lancuch od innego wezla.</source>
+        <translation>Quand une chaîne d&apos;un autre nœud a été acceptée pour la dernière fois.</translation>
+    </message>
+    <message>
+        <source>Lancuch od wezla: %1</source>
+        <translation>Chaîne d&apos;un nœud : %1</translation>
+    </message>
 </context>
 </TS>

@@ -245,5 +245,53 @@ Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w t
         <source>Blok Genezy - Start sieci %1 (%2)</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Aktywnosc</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otrzymano %1 od %2 w bloku #%3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Przyjeto inny lancuch: wysokosc %1 -&gt; %2, zmiana salda: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Przelaczono na dluzszy lancuch: wysokosc %1 -&gt; %2, zmiana salda: %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Utracone wlasne nagrody: %1 (zastapione bloki z Twoja nagroda: %2).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Znaleziono dluzszy lancuch (dodatkowe bloki: %1), w ktorym brakuje %2 Twojego salda.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otrzymano monety</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Podazaj za najdluzszym i przelacz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Podazanie za najdluzszym lancuchem: wezel sam przechodzi na dluzszy poprawny lancuch; wlasne nagrody z zastapionych blokow moga przepasc, otrzymane platnosci pozostaja chronione.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie ma juz dluzszego lancucha, na ktory mozna przelaczyc - zostajesz przy swoim.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kiedy ostatnio przyjeto lancuch od innego wezla.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lancuch od wezla: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -247,5 +247,53 @@ Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w t
         <source>Blok Genezy - Start sieci %1 (%2)</source>
         <translation>Генезис-блок - запуск мережі %1 (%2)</translation>
     </message>
+    <message>
+        <source>Aktywnosc</source>
+        <translation>Активність</translation>
+    </message>
+    <message>
+        <source>Otrzymano %1 od %2 w bloku #%3.</source>
+        <translation>Отримано %1 від %2 у блоці #%3.</translation>
+    </message>
+    <message>
+        <source>Przyjeto inny lancuch: wysokosc %1 -&gt; %2, zmiana salda: %3.</source>
+        <translation>Прийнято інший ланцюг: висота %1 -&gt; %2, зміна балансу: %3.</translation>
+    </message>
+    <message>
+        <source>Przelaczono na dluzszy lancuch: wysokosc %1 -&gt; %2, zmiana salda: %3.</source>
+        <translation>Перемкнено на довший ланцюг: висота %1 -&gt; %2, зміна балансу: %3.</translation>
+    </message>
+    <message>
+        <source>Utracone wlasne nagrody: %1 (zastapione bloki z Twoja nagroda: %2).</source>
+        <translation>Втрачені власні винагороди: %1 (замінені блоки з вашою винагородою: %2).</translation>
+    </message>
+    <message>
+        <source>Znaleziono dluzszy lancuch (dodatkowe bloki: %1), w ktorym brakuje %2 Twojego salda.</source>
+        <translation>Знайдено довший ланцюг (додаткові блоки: %1), у якому бракує %2 вашого балансу.</translation>
+    </message>
+    <message>
+        <source>Otrzymano monety</source>
+        <translation>Отримано монети</translation>
+    </message>
+    <message>
+        <source>Podazaj za najdluzszym i przelacz</source>
+        <translation>Стежити за найдовшим і перемкнути</translation>
+    </message>
+    <message>
+        <source>Podazanie za najdluzszym lancuchem: wezel sam przechodzi na dluzszy poprawny lancuch; wlasne nagrody z zastapionych blokow moga przepasc, otrzymane platnosci pozostaja chronione.</source>
+        <translation>Стежити за найдовшим ланцюгом: вузол сам переходить на довший дійсний ланцюг; власні винагороди із замінених блоків можуть пропасти, отримані платежі залишаються захищеними.</translation>
+    </message>
+    <message>
+        <source>Nie ma juz dluzszego lancucha, na ktory mozna przelaczyc - zostajesz przy swoim.</source>
+        <translation>Довшого ланцюга для перемикання більше немає - ви залишаєтеся на своєму.</translation>
+    </message>
+    <message>
+        <source>Kiedy ostatnio przyjeto lancuch od innego wezla.</source>
+        <translation>Коли востаннє прийнято ланцюг від іншого вузла.</translation>
+    </message>
+    <message>
+        <source>Lancuch od wezla: %1</source>
+        <translation>Ланцюг від вузла: %1</translation>
+    </message>
 </context>
 </TS>
