@@ -47,7 +47,12 @@ void MainWindow::zbudujAktywnosc() {
     auto* uklad = new QVBoxLayout(grupa);
     listaAktywnosci = new QListWidget(grupa);
     listaAktywnosci->setObjectName(QStringLiteral("listaAktywnosci"));
-    listaAktywnosci->setUniformItemSizes(true);
+    // Long sentences wrap instead of scrolling sideways.
+    listaAktywnosci->setWordWrap(true);
+    listaAktywnosci->setTextElideMode(Qt::ElideNone);
+    listaAktywnosci->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    listaAktywnosci->setResizeMode(QListView::Adjust);
+    listaAktywnosci->setAlternatingRowColors(true);
     uklad->addWidget(listaAktywnosci);
     // Above the page's closing spacer, taking the room left.
     ui->layoutPrzeglad->insertWidget(ui->layoutPrzeglad->count() - 1, grupa, 1);

@@ -157,6 +157,8 @@ private slots:
                 "Otrzymano 3 KTB od Ala w bloku #3."};
             QCOMPARE(zdania(&okno), oczekiwane);
             QCOMPARE(element<QLabel>(&okno, "labelSaldo")->text(), QString("Saldo: 3 KTB"));
+            okno.resize(800, 1000);
+            zapiszZrzut(&okno, "przeglad_aktywnosc");
 
             QVERIFY(zapiszBloki(dluzszy));
             obudzObserwacje(okno);
