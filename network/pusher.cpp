@@ -27,6 +27,20 @@ std::string kluczWezla(const std::string& ip, int port) {
 
 enum class Forma { Nieznana, Stara, Nowa };
 
+// True when the list text names a node other than ip:port. A node of the old
+// exchange leaves itself out of its list, so only such a name makes it answer.
+bool nazywaInnyWezel(std::string_view lista, const std::string& ip, int port) {
+    const std::string siebie = ip + " " + std::to_string(port) + " ";
+    while (!lista.empty()) {
+        const std::size_t koniec = lista.find('\n');
+        const std::string_view linia = lista.substr(0, koniec);
+        if (!linia.empty() && linia.substr(0, siebie.size()) != siebie) return true;
+        if (koniec == std::string_view::npos) break;
+        lista.remove_prefix(koniec + 1);
+    }
+    return false;
+}
+
 // At most this much is sent to one node in a minute, beyond one whole chain:
 // a peer cannot make a node send its chain over and over.
 constexpr std::chrono::seconds oknoLimitu{60};
@@ -705,9 +719,14 @@ Rozglaszacz::Wysylka Rozglaszacz::wyslijDoWezla(const std::shared_ptr<const Lanc
         wysylka.roznica.znacznik = {};
         gniazdo.zamknij();
         if (wysylka.dostarczono) wysylka.bajty = tekstLancucha.size();
-        // A node of the difference answers every request: without an answer
-        // nothing was taken, and it is tried again after its pause.
-        if (wiedza.forma == Forma::Nowa && !wysylka.roznica.odpowiedzNiepusta) wysylka.dostarczono = false;
+        // Taken means answered: a node of the difference answers every
+        // request, and any node answers one that names a node (it sends back
+        // its list, which then holds that node). Only a node of the old
+        // exchange whose list stays empty rightly says nothing. Without an
+        // answer the node is tried again after its pause.
+        const bool nazwany = !wlasnaLinia.empty() || nazywaInnyWezel(*tekstListy, ip, port);
+        if (!wysylka.roznica.odpowiedzNiepusta && (nazwany || wiedza.forma == Forma::Nowa))
+            wysylka.dostarczono = false;
     }
     if (stan->przerwanie.czyPrzerwane()) {
         wysylka.dostarczono = false;

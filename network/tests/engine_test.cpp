@@ -23,8 +23,8 @@ namespace {
 using namespace std::chrono_literals;
 
 // A loopback peer that reads each request whole and then holds the connection
-// without answering until released; once released it closes each connection
-// as soon as the request is read.
+// without answering until released; once released it answers (naming no
+// node) and closes, and answers each later request as soon as it is read.
 class TrzymajacyWezel {
 public:
     TrzymajacyWezel() {
@@ -39,6 +39,7 @@ public:
                 std::lock_guard<std::mutex> blokada(mutex);
                 odebrane_.push_back(std::move(wiadomosc));
                 if (zwolniony) {
+                    wyslijWiadomosc(polaczenie, odpowiedzBezWpisow);
                     close(polaczenie);
                 } else {
                     trzymane.push_back(polaczenie);
@@ -58,7 +59,11 @@ public:
     void zwolnij() {
         std::lock_guard<std::mutex> blokada(mutex);
         zwolniony = true;
-        for (int polaczenie : trzymane) close(polaczenie);
+        // Held, then answered: a busy node that took the chain after all.
+        for (int polaczenie : trzymane) {
+            wyslijWiadomosc(polaczenie, odpowiedzBezWpisow);
+            close(polaczenie);
+        }
         trzymane.clear();
     }
     int port() const { return port_; }
@@ -488,7 +493,7 @@ TEST_F(Silnik, PchniecieUzytkownikaDocieraDoWezlaKtoryWrocil) {
         ASSERT_TRUE(wyslijIOdbierz("127.0.0.1", port, zbudujZadanieWymiany(lancuchNaTekst(l.dluzszy), ""), odpowiedz));
         ASSERT_TRUE(czekajAz([&] { return ileRund() == 2; }, 5s));
 
-        wezel = std::make_unique<SztucznyWezel>("", wracajacy);
+        wezel = std::make_unique<SztucznyWezel>(odpowiedzBezWpisow, wracajacy);
         ASSERT_TRUE(wezel->czyNasluchuje());
         silnik->rozglos(2, -1);
         ASSERT_TRUE(czekajAz([&] { return ileRund() == 3; }, 5s));

@@ -52,12 +52,16 @@ std::string wyjscieZ(F&& f) {
     return ::testing::internal::GetCapturedStdout();
 }
 
+// An answer that names no node: a node that took a request says at least this.
+inline const std::string odpowiedzBezWpisow = "\n";
+
 // A loopback peer that takes framed requests and answers each with a fixed
-// reply (none when empty), recording what it received. On an ephemeral port
-// unless `port` is given (a node that comes back where it was).
+// reply (none when empty: a peer that reads and closes), recording what it
+// received. On an ephemeral port unless `port` is given (a node that comes
+// back where it was).
 class SztucznyWezel {
 public:
-    explicit SztucznyWezel(std::string odpowiedz = "", int port = 0);
+    explicit SztucznyWezel(std::string odpowiedz = odpowiedzBezWpisow, int port = 0);
     ~SztucznyWezel();
     SztucznyWezel(const SztucznyWezel&) = delete;
     SztucznyWezel& operator=(const SztucznyWezel&) = delete;

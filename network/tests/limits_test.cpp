@@ -250,6 +250,26 @@ TEST_F(Rundy, WezelRoznicyBezOdpowiedziNieDostalLancucha) {
     EXPECT_TRUE(czekajAz([&] { return wezel.odebrane().size() >= przed + 2; }, 5s)) << "tried again after its pause";
 }
 
+// Taken means answered: a node that reads a request naming another node and
+// closes without its list did not take the chain (a node under attack drops
+// what it cannot serve); it is counted as failed and tried again after its
+// pause. (A request naming only the receiver may rightly go unanswered.)
+TEST_F(Rundy, PchniecieBezOdpowiedziNieJestDostarczone) {
+    SztucznyWezel wezel("");
+    SztucznyWezel inny;
+    const int port = wezel.port();
+    zapiszPlik(sciezkaWezlow, wpis(port) + wpis(inny.port()));
+    Rozglaszacz r(sciezkaWezlow, 1);
+    r.ustawPrzerwyPoPorazce(1ms, 1ms);
+    std::string wyjscie;
+    EXPECT_EQ(runda(r, l.wlasny, &wyjscie), Wynik(1, 2, 0));
+    EXPECT_NE(wyjscie.find("Nie udalo sie rozglosic do 127.0.0.1:" + std::to_string(port)), std::string::npos)
+        << wyjscie;
+    EXPECT_TRUE(czekajAz([&] { return wezel.odebrane().size() >= 2; }, 5s)) << "tried again after its pause";
+    wezel.ustawOdpowiedz(odpowiedzBezWpisow);
+    EXPECT_EQ(runda(r, l.dluzszy), Wynik(2, 2, 0));
+}
+
 // The list is read once per round and the replies are merged when it ends:
 // a reply does not reach the requests of the same round.
 TEST_F(Rundy, ListaWczytanaRazOdpowiedziScaloneNaKoniec) {
@@ -324,7 +344,7 @@ TEST_F(Rundy, RundaTerazProbujeWstrzymanyWezelOdRazu) {
         EXPECT_EQ(ileRazy(wyjscie, proba), k.proby) << wyjscie;
     }
 
-    SztucznyWezel wezel("", wracajacy);
+    SztucznyWezel wezel(odpowiedzBezWpisow, wracajacy);
     ASSERT_TRUE(wezel.czyNasluchuje());
     EXPECT_EQ(runda(r, l.wlasny), Wynik(0, 0, 1)) << "back, but still in its pause";
     EXPECT_TRUE(wezel.odebrane().empty());

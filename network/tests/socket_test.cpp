@@ -181,7 +181,7 @@ TEST(WyslijIOdbierz, OdpowiedzBrakOdpowiedziIBrakWezla) {
         EXPECT_EQ(wezel.odebrane(), std::vector<std::string>{"zadanie"});
     }
     {
-        SztucznyWezel milczacy;
+        SztucznyWezel milczacy("");
         std::string odpowiedz = "stara";
         EXPECT_TRUE(wyslijIOdbierz("127.0.0.1", milczacy.port(), "zadanie", odpowiedz));
         EXPECT_EQ(odpowiedz, "");
