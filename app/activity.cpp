@@ -8,6 +8,7 @@
 #include <QSystemTrayIcon>
 #include <QVBoxLayout>
 
+#include <unordered_map>
 #include <unordered_set>
 
 #include "app/mainwindow.h"
@@ -15,6 +16,7 @@
 #include "ledger/history.h"
 #include "network/activity_log.h"
 #include "network/node_folder.h"
+#include "network/node_list.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -74,7 +76,8 @@ void MainWindow::dodajAktywnosc(const std::vector<WpisAktywnosci>& wpisy) {
     if (isActiveWindow() || !QSystemTrayIcon::isSystemTrayAvailable()) return;
     QStringList otrzymane;
     for (const WpisAktywnosci& wpis : nowe)
-        if (wpis.rodzaj == RodzajAktywnosci::Otrzymano) otrzymane << tekstAktywnosci(wpis);
+        if (wpis.rodzaj == RodzajAktywnosci::Otrzymano)
+            otrzymane << tekstAktywnosci(wpis, nazwaZnanegoWezla(wpis.nadawca));
     if (otrzymane.isEmpty()) return;
     if (!ikonaPowiadomien) {
         QIcon ikona = windowIcon();
@@ -88,30 +91,37 @@ void MainWindow::dodajAktywnosc(const std::vector<WpisAktywnosci>& wpisy) {
 
 void MainWindow::pokazAktywnosc() {
     listaAktywnosci->clear();
+    // The node list is read once for all the lines.
+    std::unordered_map<std::string, QString> nazwy;
+    for (const WpisWezla& wezel : znaneWezly())
+        if (!wezel.adres.empty() && !wezel.nazwa.empty())
+            nazwy.emplace(wezel.adres, QString::fromStdString(wezel.nazwa));
     const auto& wpisy = aktywnosc->wpisy();
     for (auto it = wpisy.rbegin(); it != wpisy.rend(); ++it) {
         const QString czas = lokal.toString(QDateTime::fromSecsSinceEpoch(it->czas), QLocale::ShortFormat);
-        auto* wiersz = new QListWidgetItem(QString("%1  %2").arg(czas, tekstAktywnosci(*it)), listaAktywnosci);
+        const auto nazwa = nazwy.find(it->nadawca);
+        const QString tekst = tekstAktywnosci(*it, nazwa == nazwy.end() ? QString() : nazwa->second);
+        auto* wiersz = new QListWidgetItem(QString("%1  %2").arg(czas, tekst), listaAktywnosci);
         if (!it->nadawca.empty()) wiersz->setToolTip(QString::fromStdString(it->nadawca));
     }
 }
 
-QString MainWindow::tekstAktywnosci(const WpisAktywnosci& wpis) const {
+QString MainWindow::tekstAktywnosci(const WpisAktywnosci& wpis, const QString& nazwaNadawcy) const {
     const auto zmianaSalda = [](std::int64_t kwota) { return (kwota > 0 ? "+" : "") + tekstKwoty(kwota); };
     switch (wpis.rodzaj) {
         case RodzajAktywnosci::Otrzymano: {
-            QString od = nazwaZnanegoWezla(wpis.nadawca);
+            QString od = nazwaNadawcy;
             if (od.isEmpty()) od = wpis.nadawca.empty() ? "-" : skrocKlucz(QString::fromStdString(wpis.nadawca));
-            return Wlasne::tr("Otrzymano %1 od %2 w bloku #%3.").arg(tekstKwoty(wpis.kwota), od, QString::number(wpis.blok));
+            return Wlasne::tr("Otrzymano %1 od %2 w bloku #%3.")
+                .arg(tekstKwoty(wpis.kwota), od, QString::number(wpis.blok));
         }
         case RodzajAktywnosci::PrzyjetoLancuch:
         case RodzajAktywnosci::PrzelaczonoLancuch: {
             const QString wysokoscPrzed = lokal.toString(static_cast<qlonglong>(wpis.wysokoscPrzed));
             const QString wysokoscPo = lokal.toString(static_cast<qlonglong>(wpis.wysokoscPo));
-            QString tekst =
-                wpis.rodzaj == RodzajAktywnosci::PrzyjetoLancuch
-                    ? Wlasne::tr("Przyjeto inny lancuch: wysokosc %1 -> %2, zmiana salda: %3.")
-                    : Wlasne::tr("Przelaczono na dluzszy lancuch: wysokosc %1 -> %2, zmiana salda: %3.");
+            QString tekst = wpis.rodzaj == RodzajAktywnosci::PrzyjetoLancuch
+                                ? Wlasne::tr("Przyjeto inny lancuch: wysokosc %1 -> %2, zmiana salda: %3.")
+                                : Wlasne::tr("Przelaczono na dluzszy lancuch: wysokosc %1 -> %2, zmiana salda: %3.");
             tekst = tekst.arg(wysokoscPrzed, wysokoscPo, zmianaSalda(wpis.kwota));
             if (wpis.utraconeBloki > 0)
                 tekst += ' ' + Wlasne::tr("Utracone wlasne nagrody: %1 (zastapione bloki z Twoja nagroda: %2).")
@@ -123,8 +133,9 @@ QString MainWindow::tekstAktywnosci(const WpisAktywnosci& wpis) const {
             return Wlasne::tr("Znaleziono dluzszy lancuch (dodatkowe bloki: %1), w ktorym brakuje %2 Twojego salda.")
                 .arg(lokal.toString(static_cast<qlonglong>(wpis.dluzszyO)), tekstKwoty(wpis.kwota));
         case RodzajAktywnosci::KopanieBezZapisu:
-            return Wlasne::tr("Kopanie w petli zatrzymane: nie udalo sie zapisac bloku w pliku blockchain.dat (pelny "
-                              "dysk albo brak uprawnien?).");
+            return Wlasne::tr(
+                "Kopanie w petli zatrzymane: nie udalo sie zapisac bloku w pliku blockchain.dat (pelny "
+                "dysk albo brak uprawnien?).");
     }
     return QString();
 }
@@ -145,7 +156,8 @@ void MainWindow::odnotujZastapienie(const std::vector<Blok>& nowe, std::size_t z
     zmiana.rodzaj = przelaczenieLancucha ? RodzajAktywnosci::PrzelaczonoLancuch : RodzajAktywnosci::PrzyjetoLancuch;
     zmiana.wysokoscPrzed = static_cast<std::int64_t>(stare.size());
     zmiana.wysokoscPo = static_cast<std::int64_t>(nowe.size());
-    zmiana.kwota = static_cast<std::int64_t>(static_cast<std::uint64_t>(saldoPo) - static_cast<std::uint64_t>(saldoPrzed));
+    zmiana.kwota =
+        static_cast<std::int64_t>(static_cast<std::uint64_t>(saldoPo) - static_cast<std::uint64_t>(saldoPrzed));
     // Transfers to us in the replaced blocks were already listed as received.
     std::unordered_set<std::string> znane;
     for (std::size_t i = zachowane; i < stare.size(); ++i) {

@@ -230,7 +230,8 @@ private:
     void zbudujAktywnosc();
     void dodajAktywnosc(const std::vector<WpisAktywnosci>& wpisy);
     void pokazAktywnosc();
-    QString tekstAktywnosci(const WpisAktywnosci& wpis) const;
+    // `nazwaNadawcy`: the node list's name for a sender, empty for none.
+    QString tekstAktywnosci(const WpisAktywnosci& wpis, const QString& nazwaNadawcy) const;
     // Coins received in blocks appended to lancuch.
     void odnotujDopisane(const std::vector<Blok>& nowe);
     // Before lancuch is replaced by `nowe`, which shares its first `zachowane` blocks.

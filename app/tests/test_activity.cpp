@@ -96,10 +96,10 @@ private slots:
         MainWindow okno("");
         QCOMPARE(zdania(&okno), QStringList());
 
-        const std::vector<Blok> dluzszy =
-            dopisz(poczatkowe, {{utworzNagrode(wlasny, 50 * KTB), przelew(wlasny, bolek, KTB)},
-                                {utworzNagrode(bolek, 50 * KTB), przelew(ala, wlasny, 4 * KTB),
-                                 przelew(bolek, wlasny, 15 * KTB / 10)}});
+        const std::vector<Blok> dluzszy = dopisz(
+            poczatkowe,
+            {{utworzNagrode(wlasny, 50 * KTB), przelew(wlasny, bolek, KTB)},
+             {utworzNagrode(bolek, 50 * KTB), przelew(ala, wlasny, 4 * KTB), przelew(bolek, wlasny, 15 * KTB / 10)}});
         if (dopisane) {
             // As the tool appends: the same file, grown by the new records.
             const QByteArray przed = czytajPlik("blockchain.dat");
@@ -123,8 +123,10 @@ private slots:
         auto* lista = element<QListWidget>(&okno, "listaAktywnosci");
         QCOMPARE(lista->item(0)->toolTip(), QString::fromStdString(bolek));
         // Each line starts with its local time, as the window's language writes it.
-        QVERIFY(lista->item(0)->text().startsWith(QLocale(QLocale::Polish).toString(
-            QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch()).date(), QLocale::ShortFormat)));
+        QVERIFY(lista->item(0)->text().startsWith(
+            QLocale(QLocale::Polish)
+                .toString(QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch()).date(),
+                          QLocale::ShortFormat)));
 
         // Nothing new: no line.
         element<QPushButton>(&okno, "buttonOdswiez")->click();
@@ -145,10 +147,11 @@ private slots:
                                              {utworzNagrode(wlasny, 50 * KTB), przelew(wlasny, ala, 2 * KTB)}})));
         {
             MainWindow okno("");
-            const std::vector<Blok> dluzszy = dopisz(wspolne, {{utworzNagrode(ala, 50 * KTB)},
-                                                               {utworzNagrode(ala, 50 * KTB), przelew(ala, wlasny, 3 * KTB)},
-                                                               {utworzNagrode(ala, 50 * KTB)},
-                                                               {utworzNagrode(ala, 50 * KTB)}});
+            const std::vector<Blok> dluzszy =
+                dopisz(wspolne, {{utworzNagrode(ala, 50 * KTB)},
+                                 {utworzNagrode(ala, 50 * KTB), przelew(ala, wlasny, 3 * KTB)},
+                                 {utworzNagrode(ala, 50 * KTB)},
+                                 {utworzNagrode(ala, 50 * KTB)}});
             QVERIFY(zapiszBloki(dluzszy));
             element<QPushButton>(&okno, "buttonOdswiez")->click();
             const QStringList oczekiwane = {
@@ -171,10 +174,11 @@ private slots:
         QVERIFY(zainstalujTlumaczaWlasnego(tlumacz, "en_US"));
         MainWindow angielskie("", "en_US");
         QCoreApplication::removeTranslator(&tlumacz);
-        QCOMPARE(zdania(&angielskie),
-                 QStringList({"Adopted another chain: height 5 -> 6, balance change: -95 KTB. Own rewards lost: 100 KTB "
-                              "(replaced blocks with your reward: 2).",
-                              "Received 3 KTB from Ala in block #3."}));
+        QCOMPARE(
+            zdania(&angielskie),
+            QStringList({"Adopted another chain: height 5 -> 6, balance change: -95 KTB. Own rewards lost: 100 KTB "
+                         "(replaced blocks with your reward: 2).",
+                         "Received 3 KTB from Ala in block #3."}));
     }
 
     // A loop stopped by a failed save leaves a line; one stopped by an error
@@ -197,7 +201,8 @@ private slots:
         QVERIFY(zapiszBloki(dopisz(geneza, {{utworzNagrode(ala, 50 * KTB)}})));
         MainWindow okno("");
         // Far more than the loop mines before the test stops it.
-        QVERIFY(zapiszBloki(dopisz(geneza, std::vector<std::vector<Transakcja>>(1000, {utworzNagrode(ala, 50 * KTB)}))));
+        QVERIFY(
+            zapiszBloki(dopisz(geneza, std::vector<std::vector<Transakcja>>(1000, {utworzNagrode(ala, 50 * KTB)}))));
 
         auto* petla = element<QPushButton>(&okno, "buttonKopWPetli");
         petla->click();
