@@ -239,10 +239,10 @@ void SerwerSterowania::obsluz(int uchwyt) {
     bool polaczony = true;
     {
         std::unique_lock<std::mutex> blokada(mutexPracy);
-        while (!koniecPracy.wait_for(blokada, okresPracySterowania, [&] { return gotowe; })) {
+        while (!koniecPracy.wait_for(blokada, okresPracy, [&] { return gotowe; })) {
             blokada.unlock();
             if (polaczony && !stop.load())
-                polaczony = wyslijRamke(uchwyt, ramkaPracy, {}, Zegar::now() + okresPracySterowania, &stop);
+                polaczony = wyslijRamke(uchwyt, ramkaPracy, {}, Zegar::now() + okresPracy, &stop);
             blokada.lock();
         }
     }

@@ -29,7 +29,8 @@ public:
     // The answer to one request; at most maksDlugoscOdpowiedziSterowania bytes.
     using Obsluga = std::function<std::string(const std::string& zadanie)>;
 
-    SerwerSterowania() = default;
+    // `okresPracy`: how often a request still being worked on says so.
+    explicit SerwerSterowania(std::chrono::milliseconds okresPracy = okresPracySterowania) : okresPracy(okresPracy) {}
     ~SerwerSterowania();
     SerwerSterowania(const SerwerSterowania&) = delete;
     SerwerSterowania& operator=(const SerwerSterowania&) = delete;
@@ -54,6 +55,7 @@ private:
     void obsluz(int gniazdo);
     void sprzatnijZakonczone(bool wszystkie);
 
+    const std::chrono::milliseconds okresPracy;
     std::string sciezkaGniazda;
     unsigned long long urzadzenie = 0, wezel = 0;
     int nasluch = -1;

@@ -1,6 +1,7 @@
 #include "network/socket.h"
 
 #include <algorithm>
+#include <functional>
 #include <arpa/inet.h>
 #include <cerrno>
 #include <chrono>
@@ -57,15 +58,24 @@ bool wyslijWszystko(int gniazdo, const char* dane, std::size_t ile, Zegar::time_
     return true;
 }
 
+// `przedWzrostem` (optional) is asked before the buffer takes more memory,
+// with the new size; false ends the receive as a failure.
 bool odbierzDokladnieDo(int gniazdo, std::string& wyjscie, int n, Zegar::time_point termin,
-                        const Przerwanie* przerwanie) {
+                        const Przerwanie* przerwanie,
+                        const std::function<bool(std::size_t)>& przedWzrostem = {}) {
     wyjscie.clear();
     if (n <= 0) return true;
     const std::size_t potrzeba = static_cast<std::size_t>(n);
-    // A peer that only claims a large frame gets a small buffer; the whole
-    // size is allocated once, when the bytes really come.
+    // A peer that only claims a large frame gets a small buffer, which
+    // doubles as the bytes really come: memory follows what arrived, at
+    // most three times it while the buffer moves.
     constexpr std::size_t poczatkowo = 64 * 1024;
-    wyjscie.reserve(std::min(potrzeba, poczatkowo));
+    auto wzrost = [&](std::size_t rozmiar) {
+        if (przedWzrostem && !przedWzrostem(rozmiar)) return false;
+        wyjscie.reserve(rozmiar);
+        return true;
+    };
+    if (!wzrost(std::min(potrzeba, poczatkowo))) return false;
     char bufor[16384];
     while (wyjscie.size() < potrzeba) {
         if (!czekajNaGniazdo(gniazdo, POLLIN, termin, przerwanie)) return false;
@@ -73,7 +83,8 @@ bool odbierzDokladnieDo(int gniazdo, std::string& wyjscie, int n, Zegar::time_po
         ssize_t wynik = recv(gniazdo, bufor, ile, MSG_DONTWAIT);
         if (wynik < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
         if (wynik <= 0) return false;
-        if (wyjscie.size() + static_cast<std::size_t>(wynik) > wyjscie.capacity()) wyjscie.reserve(potrzeba);
+        const std::size_t po = wyjscie.size() + static_cast<std::size_t>(wynik);
+        if (po > wyjscie.capacity() && !wzrost(std::min(potrzeba, std::max(po, 2 * wyjscie.capacity())))) return false;
         wyjscie.append(bufor, static_cast<std::size_t>(wynik));
     }
     return true;
@@ -134,19 +145,28 @@ void BudzetPamieci::Rezerwacja::zwolnij() {
 BudzetPamieci::Rezerwacja BudzetPamieci::zarezerwuj(std::int64_t ile, std::chrono::milliseconds czekanie,
                                                     const Przerwanie* przerwanie) {
     Rezerwacja rezerwacja;
-    if (ile < 0 || ile > calosc) return rezerwacja;
+    powieksz(rezerwacja, ile, czekanie, przerwanie);
+    return rezerwacja;
+}
+
+bool BudzetPamieci::powieksz(Rezerwacja& rezerwacja, std::int64_t doIlu, std::chrono::milliseconds czekanie,
+                             const Przerwanie* przerwanie) {
+    if (rezerwacja.budzet && rezerwacja.budzet != this) return false;
+    if (doIlu < 0 || doIlu > calosc) return false;
+    const std::int64_t ile = doIlu - rezerwacja.ile;
+    if (rezerwacja.budzet && ile <= 0) return true;
     const auto termin = Zegar::now() + czekanie;
     std::unique_lock<std::mutex> blokada(mutex);
     while (uzyte + ile > calosc) {
-        if (przerwanie && przerwanie->czyPrzerwane()) return rezerwacja;
+        if (przerwanie && przerwanie->czyPrzerwane()) return false;
         const auto teraz = Zegar::now();
-        if (teraz >= termin) return rezerwacja;
+        if (teraz >= termin) return false;
         zwolniono.wait_until(blokada, std::min(termin, teraz + std::chrono::milliseconds(krokPrzerwaniaMs)));
     }
     uzyte += ile;
     rezerwacja.budzet = this;
-    rezerwacja.ile = ile;
-    return rezerwacja;
+    rezerwacja.ile = doIlu;
+    return true;
 }
 
 std::int64_t BudzetPamieci::zajete() const {
@@ -291,18 +311,24 @@ std::string odbierzWiadomosc(int gniazdo, const OpcjeOdbioru& opcje) {
     if (!parsujNaglowekDlugosci(naglowek, dlugosc)) return "";
     if (dlugosc <= 0 || dlugosc > maksymalnaDlugoscRamki || dlugosc > opcje.maksDlugosc) return "";
 
-    BudzetPamieci::Rezerwacja rezerwacja =
-        budzetRamek().zarezerwuj(dlugosc, std::chrono::seconds(limitCzekaniaNaPamiecSekundy), opcje.przerwanie);
-    if (!rezerwacja.czyPrzyznana()) {
-        if (!(opcje.przerwanie && opcje.przerwanie->czyPrzerwane())) {
-            wypiszNaKonsole("BLAD: brak pamieci na ramke " + std::to_string(dlugosc) + " bajtow od " +
-                            adresZdalny(gniazdo) + " (inne ramki zajmuja limit) - zamykam polaczenie.\n");
-        }
-        return "";
-    }
+    // The budget is charged by what the buffer holds, not by what the header
+    // claims: a peer that announces much and sends little holds little.
+    BudzetPamieci::Rezerwacja rezerwacja;
+    bool brakBudzetu = false;
+    auto przedWzrostem = [&](std::size_t rozmiar) {
+        brakBudzetu = !budzetRamek().powieksz(rezerwacja, static_cast<std::int64_t>(rozmiar),
+                                              std::chrono::seconds(limitCzekaniaNaPamiecSekundy), opcje.przerwanie);
+        return !brakBudzetu;
+    };
     std::string tresc;
     try {
-        if (!odbierzDokladnieDo(gniazdo, tresc, dlugosc, termin, opcje.przerwanie)) return "";
+        if (!odbierzDokladnieDo(gniazdo, tresc, dlugosc, termin, opcje.przerwanie, przedWzrostem)) {
+            if (brakBudzetu && !(opcje.przerwanie && opcje.przerwanie->czyPrzerwane())) {
+                wypiszNaKonsole("BLAD: brak pamieci na ramke " + std::to_string(dlugosc) + " bajtow od " +
+                                adresZdalny(gniazdo) + " (inne ramki zajmuja limit) - zamykam polaczenie.\n");
+            }
+            return "";
+        }
     } catch (const std::bad_alloc&) {
         wypiszNaKonsole("BLAD: brak pamieci na ramke " + std::to_string(dlugosc) + " bajtow od " +
                         adresZdalny(gniazdo) + " - zamykam polaczenie.\n");

@@ -73,6 +73,10 @@ public:
     // Not granted when `ile` does not fit within `czekanie`, or once
     // `przerwanie` is set.
     Rezerwacja zarezerwuj(std::int64_t ile, std::chrono::milliseconds czekanie, const Przerwanie* przerwanie = nullptr);
+    // Grows `rezerwacja` to `doIlu` on the same terms; false (the reservation
+    // as it was) when that does not fit in time.
+    bool powieksz(Rezerwacja& rezerwacja, std::int64_t doIlu, std::chrono::milliseconds czekanie,
+                  const Przerwanie* przerwanie = nullptr);
     std::int64_t zajete() const;
 
 private:

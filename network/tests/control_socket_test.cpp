@@ -55,15 +55,17 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(serwer.uruchom(sciezka, [this](const std::string& zadanie) {
             ++obsluzone;
-            if (zadanie == "wolno") std::this_thread::sleep_for(6 * okresPracySterowania);
+            if (zadanie == "wolno") std::this_thread::sleep_for(6 * okresPracy);
             return "odpowiedz na " + zadanie.substr(0, 8);
         }));
     }
 
+    // A short keep-alive period, so that "long" work takes a few milliseconds.
+    static constexpr std::chrono::milliseconds okresPracy{10};
     FolderTymczasowy folder;
     const std::string sciezka = folder.plik(".kettlebright.sock");
     std::atomic<int> obsluzone{0};
-    SerwerSterowania serwer;
+    SerwerSterowania serwer{okresPracy};
 };
 
 TEST_F(GniazdoSterowania, AnsweredOnlyWhileServedAndOnlyToItsOwner) {
@@ -79,7 +81,7 @@ TEST_F(GniazdoSterowania, AnsweredOnlyWhileServedAndOnlyToItsOwner) {
     // Work that outlasts the client's silence limit is still answered: the
     // server says it goes on.
     CzasySterowania krotko;
-    krotko.cisza = 3 * okresPracySterowania;
+    krotko.cisza = 3 * okresPracy;
     EXPECT_EQ(wywolajSterowanie(sciezka, "wolno", odpowiedz, krotko), WynikSterowania::Odpowiedz);
     EXPECT_EQ(odpowiedz, "odpowiedz na wolno");
 

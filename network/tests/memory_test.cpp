@@ -230,6 +230,40 @@ TEST(BudzetRamek, RezerwacjaCzekaNaZwolnienieAlboJestOdmowiona) {
     EXPECT_EQ(budzet.zajete(), 0);
 }
 
+// A header's claim is not charged: two peers that announce the largest frame
+// and send little hold what their buffers hold, and an honest frame beside
+// them is taken at once; the budget grows with the bytes that come.
+TEST(BudzetRamek, ZajmujeTyleIleNadeszloNieIleZapowiedziano) {
+    ParaTcp pierwszy, drugi;
+    const std::string zapowiedz = "0" + std::to_string(maksymalnaDlugoscRamki);
+    ASSERT_EQ(zapowiedz, "0268435456");
+    wyslijSurowo(pierwszy.nadawca, zapowiedz + std::string(50, 'x'));
+    wyslijSurowo(drugi.nadawca, zapowiedz + std::string(50, 'x'));
+    std::atomic<pid_t> a{0}, b{0};
+    auto odbiorA = std::async(std::launch::async, [&] {
+        a = idWatku();
+        return odbierzWiadomosc(pierwszy.odbiorca);
+    });
+    auto odbiorB = std::async(std::launch::async, [&] {
+        b = idWatku();
+        return odbierzWiadomosc(drugi.odbiorca);
+    });
+    ASSERT_TRUE(czekajAz([&] { return a.load() != 0 && b.load() != 0; }));
+    ASSERT_TRUE(czekajAzWatekCzeka(a) && czekajAzWatekCzeka(b));
+    EXPECT_LE(budzetRamek().zajete(), 2 * 64 * 1024);
+
+    ParaTcp uczciwy;
+    const std::string duza(3 << 20, 'y');
+    wyslijSurowo(uczciwy.nadawca, "0003145728" + duza);
+    EXPECT_EQ(odbierzWiadomosc(uczciwy.odbiorca), duza);
+
+    pierwszy.zamknijNadawce();
+    drugi.zamknijNadawce();
+    EXPECT_EQ(odbiorA.get(), "");
+    EXPECT_EQ(odbiorB.get(), "");
+    EXPECT_EQ(budzetRamek().zajete(), 0);
+}
+
 TEST(BudzetRamek, RamkaPonadWolnyBudzetZamknietaZLinia) {
     auto zajete = budzetRamek().zarezerwuj(budzetRamekBajty - 50, 0ms);
     ASSERT_TRUE(zajete.czyPrzyznana());
