@@ -77,10 +77,10 @@ void MainWindow::naStanRozwidlenia(bool istnieje, int oIleDluzszy, qint64 brakuj
     }
     if (!zapamietaneRozwidlenie) zapiszRozwidlenieWAktywnosci(oIleDluzszy, brakujaceSaldo);
     zapamietaneRozwidlenie = true;
-    labelRozwidlenie->setText(
-        Wlasne::tr("Rozwidlenie: siec zna poprawny lancuch dluzszy o %1 blokow, ale brakuje w nim %2 Twojego salda.")
-            .arg(oIleDluzszy)
-            .arg(tekstKwoty(brakujaceSaldo)));
+    labelRozwidlenie->setText(Wlasne::tr("Rozwidlenie: siec zna poprawny lancuch dluzszy o %Ln blokow, ale brakuje w "
+                                         "nim %1 Twojego salda.",
+                                         nullptr, oIleDluzszy)
+                                  .arg(tekstKwoty(brakujaceSaldo)));
     if (buttonPasekRozwidlenia) buttonPasekRozwidlenia->setToolTip(labelRozwidlenie->text());
     ramka->show();
 }
@@ -97,9 +97,9 @@ void MainWindow::naPrzelaczNaRozwidlenie() {
     }
     const auto odpowiedz = QMessageBox::question(
         this, Wlasne::tr("Przelacz lancuch"),
-        Wlasne::tr("Przelaczyc na lancuch dluzszy o %1 blokow? Stracisz %2 swojego salda (nagrody za bloki, ktorych "
-              "tamten lancuch nie ma).")
-            .arg(info.oIleDluzszy)
+        Wlasne::tr("Przelaczyc na lancuch dluzszy o %Ln blokow? Stracisz %1 swojego salda (nagrody za bloki, ktorych "
+                   "tamten lancuch nie ma).",
+                   nullptr, info.oIleDluzszy)
             .arg(tekstKwoty(info.brakujaceSaldo)),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (odpowiedz != QMessageBox::Yes) return;

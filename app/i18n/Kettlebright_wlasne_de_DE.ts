@@ -39,20 +39,12 @@
         <source>Przelacz na dluzszy lancuch</source>
         <translation>Zur längeren Blockchain wechseln</translation>
     </message>
-    <message>
-        <source>Przelaczyc na lancuch dluzszy o %1 blokow? Stracisz %2 swojego salda (nagrody za bloki, ktorych tamten lancuch nie ma).</source>
-        <translation>Zur Blockchain wechseln, die %1 Blöcke länger ist? Sie verlieren %2 Ihres Guthabens (Belohnungen für Blöcke, die diese Blockchain nicht enthält).</translation>
-    </message>
     <message numerus="yes">
         <source>Przelaczyc na lancuch dluzszy o %Ln blokow? Stracisz %1 swojego salda (nagrody za bloki, ktorych tamten lancuch nie ma).</source>
         <translation>
             <numerusform>Zur Blockchain wechseln, die %Ln Block länger ist? Sie verlieren %1 Ihres Guthabens (Belohnungen für Blöcke, die diese Blockchain nicht enthält).</numerusform>
             <numerusform>Zur Blockchain wechseln, die %Ln Blöcke länger ist? Sie verlieren %1 Ihres Guthabens (Belohnungen für Blöcke, die diese Blockchain nicht enthält).</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Rozwidlenie: siec zna poprawny lancuch dluzszy o %1 blokow, ale brakuje w nim %2 Twojego salda.</source>
-        <translation>Fork: Das Netzwerk kennt eine gültige Blockchain, die %1 Blöcke länger ist, der aber %2 Ihres Guthabens fehlen.</translation>
     </message>
     <message numerus="yes">
         <source>Rozwidlenie: siec zna poprawny lancuch dluzszy o %Ln blokow, ale brakuje w nim %1 Twojego salda.</source>

@@ -39,20 +39,12 @@
         <source>Przelacz na dluzszy lancuch</source>
         <translation>Switch to the longer chain</translation>
     </message>
-    <message>
-        <source>Przelaczyc na lancuch dluzszy o %1 blokow? Stracisz %2 swojego salda (nagrody za bloki, ktorych tamten lancuch nie ma).</source>
-        <translation>Switch to the chain that is %1 blocks longer? You will lose %2 of your balance (rewards for blocks that the other chain does not have).</translation>
-    </message>
     <message numerus="yes">
         <source>Przelaczyc na lancuch dluzszy o %Ln blokow? Stracisz %1 swojego salda (nagrody za bloki, ktorych tamten lancuch nie ma).</source>
         <translation>
             <numerusform>Switch to the chain that is %Ln block longer? You will lose %1 of your balance (rewards for blocks that the other chain does not have).</numerusform>
             <numerusform>Switch to the chain that is %Ln blocks longer? You will lose %1 of your balance (rewards for blocks that the other chain does not have).</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Rozwidlenie: siec zna poprawny lancuch dluzszy o %1 blokow, ale brakuje w nim %2 Twojego salda.</source>
-        <translation>Fork: the network knows a valid chain that is %1 blocks longer, but it is missing %2 of your balance.</translation>
     </message>
     <message numerus="yes">
         <source>Rozwidlenie: siec zna poprawny lancuch dluzszy o %Ln blokow, ale brakuje w nim %1 Twojego salda.</source>

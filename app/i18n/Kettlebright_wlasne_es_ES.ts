@@ -39,20 +39,12 @@
         <source>Przelacz na dluzszy lancuch</source>
         <translation>Cambiar a la cadena más larga</translation>
     </message>
-    <message>
-        <source>Przelaczyc na lancuch dluzszy o %1 blokow? Stracisz %2 swojego salda (nagrody za bloki, ktorych tamten lancuch nie ma).</source>
-        <translation>¿Cambiar a la cadena con %1 bloques más? Perderás %2 de tu saldo (recompensas de bloques que esa cadena no tiene).</translation>
-    </message>
     <message numerus="yes">
         <source>Przelaczyc na lancuch dluzszy o %Ln blokow? Stracisz %1 swojego salda (nagrody za bloki, ktorych tamten lancuch nie ma).</source>
         <translation>
             <numerusform>¿Cambiar a la cadena con %Ln bloque más? Perderás %1 de tu saldo (recompensas de bloques que esa cadena no tiene).</numerusform>
             <numerusform>¿Cambiar a la cadena con %Ln bloques más? Perderás %1 de tu saldo (recompensas de bloques que esa cadena no tiene).</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Rozwidlenie: siec zna poprawny lancuch dluzszy o %1 blokow, ale brakuje w nim %2 Twojego salda.</source>
-        <translation>Bifurcación: la red conoce una cadena válida con %1 bloques más, pero le faltan %2 de tu saldo.</translation>
     </message>
     <message numerus="yes">
         <source>Rozwidlenie: siec zna poprawny lancuch dluzszy o %Ln blokow, ale brakuje w nim %1 Twojego salda.</source>

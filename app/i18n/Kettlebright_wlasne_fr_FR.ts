@@ -39,20 +39,12 @@
         <source>Przelacz na dluzszy lancuch</source>
         <translation>Passer à la chaîne plus longue</translation>
     </message>
-    <message>
-        <source>Przelaczyc na lancuch dluzszy o %1 blokow? Stracisz %2 swojego salda (nagrody za bloki, ktorych tamten lancuch nie ma).</source>
-        <translation>Passer à la chaîne plus longue de %1 blocs ? Vous perdrez %2 de votre solde (récompenses de blocs que cette chaîne ne contient pas).</translation>
-    </message>
     <message numerus="yes">
         <source>Przelaczyc na lancuch dluzszy o %Ln blokow? Stracisz %1 swojego salda (nagrody za bloki, ktorych tamten lancuch nie ma).</source>
         <translation>
             <numerusform>Passer à la chaîne plus longue de %Ln bloc ? Vous perdrez %1 de votre solde (récompenses de blocs que cette chaîne ne contient pas).</numerusform>
             <numerusform>Passer à la chaîne plus longue de %Ln blocs ? Vous perdrez %1 de votre solde (récompenses de blocs que cette chaîne ne contient pas).</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Rozwidlenie: siec zna poprawny lancuch dluzszy o %1 blokow, ale brakuje w nim %2 Twojego salda.</source>
-        <translation>Fourche : le réseau connaît une chaîne valide plus longue de %1 blocs, mais il y manque %2 de votre solde.</translation>
     </message>
     <message numerus="yes">
         <source>Rozwidlenie: siec zna poprawny lancuch dluzszy o %Ln blokow, ale brakuje w nim %1 Twojego salda.</source>

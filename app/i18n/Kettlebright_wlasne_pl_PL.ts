@@ -39,10 +39,6 @@
         <source>Przelacz na dluzszy lancuch</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>Przelaczyc na lancuch dluzszy o %1 blokow? Stracisz %2 swojego salda (nagrody za bloki, ktorych tamten lancuch nie ma).</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message numerus="yes">
         <source>Przelaczyc na lancuch dluzszy o %Ln blokow? Stracisz %1 swojego salda (nagrody za bloki, ktorych tamten lancuch nie ma).</source>
         <translation>
@@ -50,10 +46,6 @@
             <numerusform>Przelaczyc na lancuch dluzszy o %Ln bloki? Stracisz %1 swojego salda (nagrody za bloki, ktorych tamten lancuch nie ma).</numerusform>
             <numerusform>Przelaczyc na lancuch dluzszy o %Ln blokow? Stracisz %1 swojego salda (nagrody za bloki, ktorych tamten lancuch nie ma).</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Rozwidlenie: siec zna poprawny lancuch dluzszy o %1 blokow, ale brakuje w nim %2 Twojego salda.</source>
-        <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
         <source>Rozwidlenie: siec zna poprawny lancuch dluzszy o %Ln blokow, ale brakuje w nim %1 Twojego salda.</source>

@@ -39,10 +39,6 @@
         <source>Przelacz na dluzszy lancuch</source>
         <translation>Перейти на довший ланцюг</translation>
     </message>
-    <message>
-        <source>Przelaczyc na lancuch dluzszy o %1 blokow? Stracisz %2 swojego salda (nagrody za bloki, ktorych tamten lancuch nie ma).</source>
-        <translation>Перейти на ланцюг, довший на %1 блоків? Ви втратите %2 свого балансу (винагороди за блоки, яких немає в тому ланцюгу).</translation>
-    </message>
     <message numerus="yes">
         <source>Przelaczyc na lancuch dluzszy o %Ln blokow? Stracisz %1 swojego salda (nagrody za bloki, ktorych tamten lancuch nie ma).</source>
         <translation>
@@ -50,10 +46,6 @@
             <numerusform>Перейти на ланцюг, довший на %Ln блоки? Ви втратите %1 свого балансу (винагороди за блоки, яких немає в тому ланцюгу).</numerusform>
             <numerusform>Перейти на ланцюг, довший на %Ln блоків? Ви втратите %1 свого балансу (винагороди за блоки, яких немає в тому ланцюгу).</numerusform>
         </translation>
-    </message>
-    <message>
-        <source>Rozwidlenie: siec zna poprawny lancuch dluzszy o %1 blokow, ale brakuje w nim %2 Twojego salda.</source>
-        <translation>Розгалуження: мережа знає дійсний ланцюг, довший на %1 блоків, але в ньому бракує %2 вашого балансу.</translation>
     </message>
     <message numerus="yes">
         <source>Rozwidlenie: siec zna poprawny lancuch dluzszy o %Ln blokow, ale brakuje w nim %1 Twojego salda.</source>
