@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(statusWyslij->text(),
                  QString("Wysylanie wylaczone dopoki trwa 'Kop w petli' (zakladka Przeglad) - zatrzymaj je najpierw."));
 
-        // The counter moves only through the window's own file watch.
+        // The counter counts the blocks the loop itself mined.
         QTRY_VERIFY_WITH_TIMEOUT(licznikKopania(&okno) >= 2, 60000);
 
         // Late outcomes of a block or a send do not unlock the loop's lock-out.
