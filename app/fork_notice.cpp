@@ -75,7 +75,13 @@ void MainWindow::naStanRozwidlenia(bool istnieje, int oIleDluzszy, qint64 brakuj
         ramka->hide();
         return;
     }
-    if (!zapamietaneRozwidlenie) zapiszRozwidlenieWAktywnosci(oIleDluzszy, brakujaceSaldo);
+    // While two miners race, forks come and go many times a minute: one line
+    // says it, not hundreds.
+    const auto teraz = std::chrono::steady_clock::now();
+    if (!zapamietaneRozwidlenie && (!rozwidlenieWAktywnosci || teraz - *rozwidlenieWAktywnosci > std::chrono::minutes(10))) {
+        zapiszRozwidlenieWAktywnosci(oIleDluzszy, brakujaceSaldo);
+        rozwidlenieWAktywnosci = teraz;
+    }
     zapamietaneRozwidlenie = true;
     labelRozwidlenie->setText(Wlasne::tr("Rozwidlenie: siec zna poprawny lancuch dluzszy o %Ln blokow, ale brakuje w "
                                          "nim %1 Twojego salda.",

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -204,6 +205,7 @@ private:
     QPushButton* buttonPrzelaczNaRozwidlenie = nullptr;
     QPushButton* buttonPodazajZaNajdluzszym = nullptr;
     bool zapamietaneRozwidlenie = false;  // the activity list has this fork
+    std::optional<std::chrono::steady_clock::time_point> rozwidlenieWAktywnosci;  // its last line about one
     QCheckBox* checkPodazajZaNajdluzszym = nullptr;
 
     QToolButton* buttonPasekNasluchu = nullptr;

@@ -90,11 +90,12 @@ void MainWindow::zbudujPasekStanu() {
     buttonPasekRozwidlenia->setText(Wlasne::tr("Rozwidlenie lancucha"));
     buttonPasekRozwidlenia->setStyleSheet(QStringLiteral("color: #c0392b;"));
     buttonPasekRozwidlenia->hide();
+    // The mining figures take what room is left, so they are the first to be shortened.
+    labelPasekKopanie->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     for (QWidget* element : std::initializer_list<QWidget*>{buttonPasekNasluchu, labelPasekWezly, labelPasekOdebrany,
-                                                            labelPasekWysokosc,
-                                                            labelPasekPobieranie, labelPasekKopanie,
-                                                            buttonPasekRozwidlenia})
-        pasek->addPermanentWidget(element);
+                                                            labelPasekWysokosc, labelPasekPobieranie,
+                                                            labelPasekKopanie, buttonPasekRozwidlenia})
+        pasek->addPermanentWidget(element, element == labelPasekKopanie ? 1 : 0);
 
     connect(buttonPasekNasluchu, &QToolButton::clicked, this, [this] { ui->tabWidget->setCurrentWidget(ui->tabSiec); });
     connect(buttonPasekRozwidlenia, &QToolButton::clicked, this,

@@ -44,20 +44,13 @@ bool StanRozwidlenia::zachowaj(const std::string& tekst, std::int32_t wysokoscKa
     std::lock_guard<std::mutex> blokada(mutex);
     if (tekst.size() > maksRozmiar) return false;
     odswiezZPliku();
-    const auto teraz = std::chrono::steady_clock::now();
-    if (poprawny) {
-        const bool lepszy =
-            saldoKandydata > saldo || (saldoKandydata == saldo && wysokoscKandydata > wysokosc);
-        if (!lepszy) return false;
-        if (zapisano && teraz - ostatniZapis < odstepZapisow) return false;
-    }
+    if (poprawny && !(saldoKandydata > saldo || (saldoKandydata == saldo && wysokoscKandydata > wysokosc)))
+        return false;
     if (!zapiszRozwidlenie(tekst, sciezka)) return false;
     wczytany = tozsamoscPliku();
     poprawny = true;
     wysokosc = wysokoscKandydata;
     saldo = saldoKandydata;
-    zapisano = true;
-    ostatniZapis = teraz;
     return true;
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
@@ -18,14 +17,12 @@ public:
 
     // Keeps `tekst`, a chain of `wysokosc` blocks in which the own address
     // holds `saldo`, as the fork when none is kept or it lacks less of the own
-    // balance than the kept one (the longer on a tie). A peer cannot make the
-    // node rewrite or re-read it at will: the kept one's figures stay in
-    // memory, it is replaced at most once every `odstepZapisow`, and a chain
-    // over `maksRozmiar` bytes is not kept. True when kept.
+    // balance than the kept one (the longer on a tie). The kept one's figures
+    // stay in memory, so a refusal never reads the file, and a chain over
+    // `maksRozmiar` bytes is not kept. True when kept.
     bool zachowaj(const std::string& tekst, std::int32_t wysokosc, std::int64_t saldo);
 
     static constexpr std::size_t maksRozmiar = 64u << 20;
-    static constexpr std::chrono::seconds odstepZapisow{15};
 
     // Recomputes against `wlasny`. True when the figures differ from the last
     // ones computed; `wynik` holds the new figures either way.
@@ -53,6 +50,4 @@ private:
     std::int32_t wysokosc = 0;
     std::int64_t saldo = 0;
     InformacjaORozwidleniu ostatnie;
-    std::chrono::steady_clock::time_point ostatniZapis{};
-    bool zapisano = false;
 };

@@ -197,7 +197,11 @@ std::string SilnikWezla::obsluzZadanie(std::string&& zadanie, const std::string&
     if (nowaForma && czytajNaglowekRoznicy(zadanie, naglowek, bloki) && bloki.size() > maksBajtowRoznicy) {
         wynik = wynikRoznicy::odrzucony;
     } else if (nowaForma && czytajNaglowekRoznicy(zadanie, naglowek, bloki)) {
-        PrzyjecieRoznicy roznica = lancuchWezla.przyjmijRoznice(ipNadawcy, naglowek.wspolne, naglowek.hashPodstawy,
+        // Several nodes may share an address (one machine, one router): a
+        // listening sender's branch is its own by its port too.
+        const std::string zrodlo =
+            stanNadawcy.port > 0 ? ipNadawcy + ":" + std::to_string(stanNadawcy.port) : ipNadawcy;
+        PrzyjecieRoznicy roznica = lancuchWezla.przyjmijRoznice(zrodlo, naglowek.wspolne, naglowek.hashPodstawy,
                                                                 bloki, naglowek.wysokosc, ustawienia.adres, opcje);
         przyjecie = roznica.przyjecie;
         wynik = slowoWyniku(przyjecie);

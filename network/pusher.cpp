@@ -113,7 +113,8 @@ struct Rozglaszacz::Stan {
         Forma forma = Forma::Nieznana;
         std::vector<PunktLancucha> punkty;
         int bezZnacznika = 0;  // replies in a row without a state line
-        int bezPostepu = 0;    // state-only answers in a row
+        int bezPostepu = 0;    // state-only answers in a row, for the chain of `generacjaProb`
+        std::uint64_t generacjaProb = 0;
         bool wymuszony = false;  // contact it even when it lacks nothing
         // Bytes sent in the minute that began at oknoOd.
         Zegar::time_point oknoOd{};
@@ -515,6 +516,12 @@ void Rozglaszacz::pracuj() {
                 if (wezel.zajety || wezel.potrzebna <= wezel.wyslana) continue;
                 wezel.zajety = true;
                 wezel.nastepnyStart = Zegar::now() + odstepPchniec;
+                // A newer chain may be taken where the last one was not: the
+                // bound on state-only answers holds per chain.
+                if (wezel.generacjaProb != stan->generacja) {
+                    wezel.generacjaProb = stan->generacja;
+                    wezel.bezPostepu = 0;
+                }
                 if (!odpowiadajacy) ++stan->zajetePozostale;
                 const std::uint64_t generacja = stan->generacja;
                 const std::shared_ptr<const LancuchDoWyslania> lancuch = stan->najnowszy;

@@ -202,9 +202,8 @@ TEST_F(Rozwidlenie, ZachowujeNajdluzsze) {
 }
 
 // A running node keeps the fork that lacks the least of the own balance (the
-// longer on a tie), rewrites it at most once in a while, and judges from
-// memory; a restart reads the file once.
-TEST_F(Rozwidlenie, WezelZachowujeNajmniejBrakujaceRzadko) {
+// longer on a tie) and judges from memory; a restart reads the file once.
+TEST_F(Rozwidlenie, WezelZachowujeNajmniejBrakujace) {
     const Blockchain polowa = dokopane(Blockchain(), {adresJa, adresObcy});           // 3 blocks, 50 own
     const Blockchain nic = dokopane(Blockchain(), {adresObcy, adresObcy, adresObcy});  // 4 blocks, 0 own
     const Blockchain wiecej = dokopane(Blockchain(), {adresJa, adresJa, adresObcy});  // 4 blocks, 100 own
@@ -214,7 +213,6 @@ TEST_F(Rozwidlenie, WezelZachowujeNajmniejBrakujaceRzadko) {
         EXPECT_TRUE(stan.zachowaj(lancuchNaTekst(polowa), 3, n));
         EXPECT_FALSE(stan.zachowaj(lancuchNaTekst(nic), 4, 0)) << "longer, but lacks more";
         EXPECT_FALSE(stan.zachowaj(lancuchNaTekst(polowa), 3, n)) << "the same again";
-        EXPECT_FALSE(stan.zachowaj(lancuchNaTekst(wiecej), 4, 2 * n)) << "better, but right after a write";
         EXPECT_EQ(czytajPlik(sciezkaRozwidlenia), lancuchNaTekst(polowa));
         EXPECT_FALSE(stan.zachowaj(std::string(StanRozwidlenia::maksRozmiar + 1, 'x'), 9, 9 * n));
     }

@@ -250,6 +250,22 @@ TEST_F(Rundy, WezelRoznicyBezOdpowiedziNieDostalLancucha) {
     EXPECT_TRUE(czekajAz([&] { return wezel.odebrane().size() >= przed + 2; }, 5s)) << "tried again after its pause";
 }
 
+// The bound on state-only answers holds per chain: a node that kept
+// answering only its state for one chain is asked, and followed up, again for
+// a newer one (it was left out for good, and two racing miners never agreed).
+TEST_F(Rundy, OdpowiedziSamegoStanuLiczoneDlaKazdegoLancucha) {
+    const std::string genezy = l.wlasny.pobierzBloki()[0].hash;
+    SztucznyWezel wezel("~kb1 h=1 t=" + genezy + " w=stan\n");
+    zapiszPlik(sciezkaWezlow, wpis(wezel.port()));
+    Rozglaszacz r(sciezkaWezlow, 1);
+    EXPECT_EQ(runda(r, l.wlasny), Wynik(1, 1, 0));
+    ASSERT_TRUE(czekajAz([&] { return wezel.odebrane().size() >= 3; }, 5s));
+    std::this_thread::sleep_for(50ms);
+    const std::size_t przed = wezel.odebrane().size();
+    EXPECT_EQ(runda(r, l.dluzszy), Wynik(1, 1, 0));
+    EXPECT_TRUE(czekajAz([&] { return wezel.odebrane().size() >= przed + 3; }, 5s)) << wezel.odebrane().size() - przed;
+}
+
 // Taken means answered: a node that reads a request naming another node and
 // closes without its list did not take the chain (a node under attack drops
 // what it cannot serve); it is counted as failed and tried again after its
