@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -126,6 +127,18 @@ private slots:
         QCOMPARE(okno.minimumSizeHint().width(), szerokosc);
         // Each block of the loop is pushed to the (no) known nodes.
         QTRY_COMPARE(tekst(okno, "labelPasekWezly"), QString("Wezly: 0/0"));
+        QCOMPARE(okno.minimumSizeHint().width(), szerokosc);
+        // Nor do the overview's figures after a long run: they wrap.
+        okno.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&okno));
+        QWidget* przeglad = element<QScrollArea>(&okno, "scrollPrzeglad")->widget();
+        const int szerokoscPrzegladu = przeglad->minimumSizeHint().width();
+        element<QLabel>(&okno, "labelStatusKopania")
+            ->setText("Aktywne kopanie w petli. Wykopano: 999 999 999 999 blokow w tej sesji, 99 999 999 999 prob.");
+        element<QLabel>(&okno, "labelWysokoscLancucha")->setText("Wysokosc lancucha: 999 999 999 blokow (lokalnie)");
+        element<QLabel>(&okno, "labelSaldo")->setText("Saldo: 92233720368.54775807 KTB");
+        QCoreApplication::processEvents();  // the layouts take in the new texts
+        QCOMPARE(przeglad->minimumSizeHint().width(), szerokoscPrzegladu);
         QCOMPARE(okno.minimumSizeHint().width(), szerokosc);
 
         petla->click();
