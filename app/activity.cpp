@@ -55,6 +55,10 @@ void MainWindow::zbudujAktywnosc() {
     listaAktywnosci->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     listaAktywnosci->setResizeMode(QListView::Adjust);
     listaAktywnosci->setAlternatingRowColors(true);
+    // It takes the room the page has left, down to three lines, so the page
+    // needs no scrolling for it.
+    listaAktywnosci->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    listaAktywnosci->setMinimumHeight(listaAktywnosci->fontMetrics().height() * 3 + 2 * listaAktywnosci->frameWidth());
     uklad->addWidget(listaAktywnosci);
     // Above the page's closing spacer, taking the room left.
     ui->layoutPrzeglad->insertWidget(ui->layoutPrzeglad->count() - 1, grupa, 1);

@@ -3,6 +3,7 @@
 #include "mainwindow.h"
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -32,6 +33,13 @@ void MainWindow::zbudujPrzegladPortfela() {
     kodQR->setObjectName(QStringLiteral("widgetKodQR"));
     kodQR->ustawTekst(adres);
     kodQR->setToolTip(Wlasne::tr("Kliknij kod, zeby skopiowac klucz."));
-    ui->layoutGroupPortfel->addWidget(kodQR, 0, Qt::AlignLeft);
+    // The code beside the key and balance, not under them: the whole
+    // overview fits a 1366x768 screen.
+    auto* kolumna = new QVBoxLayout;
+    while (QLayoutItem* element = ui->layoutGroupPortfel->takeAt(0)) kolumna->addItem(element);
+    auto* wiersz = new QHBoxLayout;
+    wiersz->addLayout(kolumna, 1);
+    wiersz->addWidget(kodQR, 0, Qt::AlignTop);
+    ui->layoutGroupPortfel->addLayout(wiersz);
     connect(kodQR, &KodQR::klikniety, this, &MainWindow::naKopiujKlucz);
 }

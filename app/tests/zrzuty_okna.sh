@@ -5,6 +5,7 @@
 # QT_SCALE_FACTOR=2. PNGs go to the output folder (default build/zrzuty), one
 # set per language, scaled ones named <code>_x2_*.
 #   app/tests/zrzuty_okna.sh [output folder] [language code...]
+# The build folder is $KB_BUILD (default build).
 # Needs Xvfb and openbox (apt-get install xvfb openbox); builds zrzut_okna.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -15,7 +16,8 @@ jezyki=("$@")
 for program in Xvfb openbox; do
   command -v "$program" >/dev/null || { echo "missing $program (apt-get install xvfb openbox)" >&2; exit 2; }
 done
-cmake --build build -j2 --target zrzut_okna >/dev/null
+budowa="${KB_BUILD:-build}"
+cmake --build "$budowa" -j2 --target zrzut_okna >/dev/null
 mkdir -p "$wyjscie"
 
 tmp="$(mktemp -d)"
@@ -55,11 +57,11 @@ ekran() {
 wynik=0
 ekran 1366x768x24
 for kod in "${jezyki[@]}"; do
-  QT_QPA_PLATFORM=xcb build/app/tests/zrzut_okna "$kod" "$wyjscie" || wynik=1
+  QT_QPA_PLATFORM=xcb "$budowa"/app/tests/zrzut_okna "$kod" "$wyjscie" || wynik=1
 done
 zakoncz
 ekran 1920x1080x24
 for kod in "${jezyki[@]}"; do
-  QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 build/app/tests/zrzut_okna "$kod" "$wyjscie" x2_ || wynik=1
+  QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2 "$budowa"/app/tests/zrzut_okna "$kod" "$wyjscie" x2_ || wynik=1
 done
 exit "$wynik"
