@@ -283,7 +283,8 @@ TEST_F(Rundy, PchniecieBezOdpowiedziNieJestDostarczone) {
         << wyjscie;
     EXPECT_TRUE(czekajAz([&] { return wezel.odebrane().size() >= 2; }, 5s)) << "tried again after its pause";
     wezel.ustawOdpowiedz(odpowiedzBezWpisow);
-    EXPECT_EQ(runda(r, l.dluzszy), Wynik(2, 2, 0));
+    // A retry still in flight may fail the first round after the change.
+    EXPECT_TRUE(czekajAz([&] { return runda(r, l.dluzszy) == Wynik(2, 2, 0); }, 5s));
 }
 
 // The list is read once per round and the replies are merged when it ends:
