@@ -175,7 +175,9 @@ TEST_F(Wypychanie, ZawieszonyWezelNieOpozniaInnych) {
                     return odebrane.size() == i && wysokoscWZadaniu(odebrane.back()) == lancuchy[i]->wysokosc();
                 },
                 3s));
-            EXPECT_EQ(zawieszony.odebrane().size(), 1u);
+            // Its one request may be read a moment after the other node's.
+            EXPECT_TRUE(czekajAz([&] { return zawieszony.odebrane().size() == 1u; }, 3s))
+                << zawieszony.odebrane().size();
         }
     });
 }
