@@ -55,7 +55,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(serwer.uruchom(sciezka, [this](const std::string& zadanie) {
             ++obsluzone;
-            if (zadanie == "wolno") std::this_thread::sleep_for(6 * okresPracy);
+            if (zadanie == "wolno") std::this_thread::sleep_for(5 * okresPracy);
             return "odpowiedz na " + zadanie.substr(0, 8);
         }));
     }
