@@ -72,6 +72,8 @@ signals:
     void blokWykopany(int wysokosc);
 
 private slots:
+    // Takes gotoweOdswiezenie and shows it.
+    void odbierzOdswiezenieZTla();
     void naNasluchGotowy(bool sukces, int port);
     void naWezelWykryty(QString ip, int port);
     void naKopBlok();
@@ -178,6 +180,9 @@ private:
     void odswiezLancuchWTle();
     struct OdswiezenieZTla;
     void pokazOdswiezenieZTla(OdswiezenieZTla& wynik);
+    // The file watch thread's result, handed over under the guard's mutex
+    // (a lock the thread checker sees, unlike Qt's event queue).
+    std::shared_ptr<OdswiezenieZTla> gotoweOdswiezenie;
 
     std::unique_ptr<Ui_MainWindow> ui;
     QString nazwaUzytkownika;

@@ -574,12 +574,21 @@ void MainWindow::odswiezLancuchWTle() {
             if (postoj) postoj();
         }
         emitujDoOkna(straznik, [&](MainWindow& okno) {
-            QMetaObject::invokeMethod(
-                &okno, [&okno, wynik] { okno.pokazOdswiezenieZTla(*wynik); }, Qt::QueuedConnection);
+            okno.gotoweOdswiezenie = wynik;
+            QMetaObject::invokeMethod(&okno, "odbierzOdswiezenieZTla", Qt::QueuedConnection);
         });
         // Cleared last: the window joins this thread before it goes away.
         *wToku = false;
     });
+}
+
+void MainWindow::odbierzOdswiezenieZTla() {
+    std::shared_ptr<OdswiezenieZTla> wynik;
+    {
+        std::lock_guard<std::mutex> blokada(straznik->mutex);
+        wynik = std::move(gotoweOdswiezenie);
+    }
+    if (wynik) pokazOdswiezenieZTla(*wynik);
 }
 
 // The same as naOdswiezLancuch, with the load (and for a changed chain the
