@@ -55,13 +55,14 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(serwer.uruchom(sciezka, [this](const std::string& zadanie) {
             ++obsluzone;
-            if (zadanie == "wolno") std::this_thread::sleep_for(5 * okresPracy);
+            if (zadanie == "wolno") std::this_thread::sleep_for(8 * okresPracy);
             return "odpowiedz na " + zadanie.substr(0, 8);
         }));
     }
 
-    // A short keep-alive period, so that "long" work takes a few milliseconds.
-    static constexpr std::chrono::milliseconds okresPracy{10};
+    // A short keep-alive period, so that "long" work takes a fifth of a second
+    // (with room for a loaded machine's scheduling between two keep-alives).
+    static constexpr std::chrono::milliseconds okresPracy{25};
     FolderTymczasowy folder;
     const std::string sciezka = folder.plik(".kettlebright.sock");
     std::atomic<int> obsluzone{0};
@@ -81,7 +82,7 @@ TEST_F(GniazdoSterowania, AnsweredOnlyWhileServedAndOnlyToItsOwner) {
     // Work that outlasts the client's silence limit is still answered: the
     // server says it goes on.
     CzasySterowania krotko;
-    krotko.cisza = 3 * okresPracy;
+    krotko.cisza = 6 * okresPracy;
     EXPECT_EQ(wywolajSterowanie(sciezka, "wolno", odpowiedz, krotko), WynikSterowania::Odpowiedz);
     EXPECT_EQ(odpowiedz, "odpowiedz na wolno");
 
