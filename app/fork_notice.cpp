@@ -122,9 +122,8 @@ void MainWindow::przelaczNaZachowane() {
     // The tool's `fork switch` does the same, pushing the chain it switched to.
     const SkutekSterowania skutek =
         silnik->wykonaj({PolecenieSterowania::PrzelaczRozwidlenie, {}, 0}, -1, odczytajPort()).skutek;
+    // wykonaj has computed the fork's figures anew: the notice follows them.
     pokazZmianyLancucha(skutek == SkutekSterowania::Wykonano);
-    const InformacjaORozwidleniu info = silnik->rozwidlenie();
-    naStanRozwidlenia(info.istnieje, info.oIleDluzszy, info.brakujaceSaldo);
     if (skutek == SkutekSterowania::Wykonano) return;
     QString komunikat;
     switch (skutek) {

@@ -125,17 +125,6 @@ WynikPrzelaczenia przelaczNaRozwidlenie(Blockchain& lancuch, const std::string& 
     return WynikPrzelaczenia::Przelaczono;
 }
 
-InformacjaORozwidleniu opiszRozwidlenie(const std::string& sciezkaRozwidlenia, const LancuchWezla& wlasny,
-                                        const std::string& adres) {
-    std::string tekst;
-    Blockchain rozwidlenie;
-    if (!wczytajTekstRozwidlenia(sciezkaRozwidlenia, tekst) || !wczytajLancuchZTekstu(rozwidlenie, tekst)) return {};
-    const InformacjaORozwidleniu informacja =
-        opiszRozwidlenie(rozwidlenie.wysokosc(), wlasny.wysokosc(), adres.empty() ? 0 : wlasny.saldo(adres),
-                         adres.empty() ? 0 : rozwidlenie.obliczSaldo(adres));
-    return informacja.istnieje ? informacja : InformacjaORozwidleniu{};
-}
-
 WynikPrzelaczenia przelaczNaRozwidlenie(LancuchWezla& lancuch, const std::string& sciezkaRozwidlenia) {
     std::string tekst;
     {

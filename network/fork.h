@@ -51,9 +51,6 @@ enum class WynikPrzelaczenia { Przelaczono, BrakRozwidlenia, NiePoprawne, NieDlu
 WynikPrzelaczenia przelaczNaRozwidlenie(Blockchain& lancuch, const std::string& sciezkaLancucha,
                                         const std::string& sciezkaRozwidlenia);
 
-// The same against the chain of a running node.
-InformacjaORozwidleniu opiszRozwidlenie(const std::string& sciezkaRozwidlenia, const LancuchWezla& wlasny,
-                                        const std::string& adres);
 
 // przelaczNaRozwidlenie on the chain of a running node: the stored fork is
 // checked from where it leaves that chain and adopted through it.

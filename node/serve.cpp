@@ -129,7 +129,7 @@ int polecenieServe(const Argumenty& argumenty) {
     // The engine loads the chain once; it keeps it from then on.
     SilnikWezla silnik(ustawienia, zdarzenia);
     if (!zglosOdczytLancucha(silnik.wynikOtwarcia())) return kodBledu;
-    const InformacjaORozwidleniu zapisane = opiszRozwidlenie(plikRozwidlenia, silnik.lancuch(), ustawienia.adres);
+    const InformacjaORozwidleniu zapisane = silnik.rozwidlenie();
     if (zapisane.istnieje) wypiszLinie(opisRozwidlenia(zapisane));
     silnik.ustawPodazanieZaNajdluzszym(opcje.podazajZaNajdluzszym);
     // The tool's mine, send and fork switch in this folder go through this node.
