@@ -126,7 +126,7 @@ OdczytLancucha LancuchWezla::wczytajCaly() {
     plik.reset();
 
     BlokadaZapisu zapis(mutexStanu);
-    ++przepisania;
+    odnotujPrzepisanie(0);
     if (wynik == OdczytLancucha::Wczytany) {
         nowePoczatki.push_back(koniec);
         stan = std::move(nowyStan);
@@ -230,17 +230,39 @@ Blockchain LancuchWezla::kopia() {
     return wynik;
 }
 
-ZmianyLancucha LancuchWezla::zmianyOd(const WersjaLancucha& znana) {
+void LancuchWezla::odnotujPrzepisanie(std::size_t zachowane) {
+    ++przepisania;
+    przepisaniaOstatnie.emplace_back(przepisania, zachowane);
+    if (przepisaniaOstatnie.size() > 64) przepisaniaOstatnie.pop_front();
+}
+
+// The first blocks of a reader's chain that every change since has kept; 0
+// when a change it missed is no longer remembered.
+std::size_t LancuchWezla::zachowaneOd(const WersjaLancucha& znana) const {
+    std::size_t zachowane = std::min(znana.bloki, bloki);
+    std::uint64_t nastepne = znana.przepisania + 1;
+    for (const auto& [numer, ile] : przepisaniaOstatnie) {
+        if (numer < nastepne) continue;
+        if (numer != nastepne) return 0;
+        zachowane = std::min(zachowane, ile);
+        ++nastepne;
+    }
+    return nastepne == przepisania + 1 ? zachowane : 0;
+}
+
+ZmianyLancucha LancuchWezla::zmianyOd(const WersjaLancucha& znana, std::size_t maksBlokow) {
     BlokadaLancucha blokada(sciezkaPliku);
     uzgodnijZPlikiem();
     ZmianyLancucha wynik;
     // Changes happen only under the chain lock, which is held here.
-    wynik.wersja = {bloki, przepisania};
     wynik.dopisane = znana.przepisania == przepisania && znana.bloki <= bloki;
+    wynik.od = wynik.dopisane ? znana.bloki : znana.przepisania < przepisania ? zachowaneOd(znana) : 0;
+    const std::size_t doBloku = bloki - wynik.od > maksBlokow ? wynik.od + maksBlokow : bloki;
+    wynik.wersja = {doBloku, przepisania};
     // A file that exists but could not be read as a chain is not shown as
     // the genesis block the node keeps meanwhile.
     const bool zPliku = !poczatki.empty() || ostatniOdczyt == OdczytLancucha::Brak;
-    wynik.odczytane = zPliku && czytajBloki(wynik.dopisane ? znana.bloki : 0, bloki, wynik.bloki);
+    wynik.odczytane = zPliku && czytajBloki(wynik.od, doBloku, wynik.bloki);
     return wynik;
 }
 
@@ -342,7 +364,7 @@ bool LancuchWezla::zapiszOgon(std::size_t wspolne, std::vector<Blok>& nowe) {
         }
     }
 
-    if (zapis.owns_lock()) ++przepisania;
+    if (zapis.owns_lock()) odnotujPrzepisanie(wspolne);
     if (!zapis.owns_lock()) zapis.lock();
     if (nowyStan) {
         stan = std::move(*nowyStan);

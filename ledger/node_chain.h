@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <shared_mutex>
@@ -57,9 +58,10 @@ struct WersjaLancucha {
 // The blocks a reader lacks since a WersjaLancucha.
 struct ZmianyLancucha {
     bool odczytane = true;  // false: the file could not be read; the reader keeps what it has
-    bool dopisane = false;  // `bloki` follow the blocks the reader saw; otherwise they are the whole chain
+    bool dopisane = false;  // `bloki` follow the blocks the reader saw, none of which changed
+    std::size_t od = 0;     // `bloki` follow the chain's first `od` blocks, which the reader holds unchanged
     std::vector<Blok> bloki;
-    WersjaLancucha wersja;  // what the reader has seen with them
+    WersjaLancucha wersja;  // what the reader has seen with them (up to block od + bloki.size())
 };
 
 enum class WynikWyslania { Wyslano, ZaMaloSrodkow, BladZapisu };
@@ -101,9 +103,11 @@ public:
     Blockchain kopia();
 
     // For readers that show the chain (the window's views): what it gained
-    // since `znana` (only the added blocks when nothing else changed), after
-    // taking in what other processes wrote.
-    ZmianyLancucha zmianyOd(const WersjaLancucha& znana);
+    // since `znana` (only the added blocks when nothing else changed, the
+    // blocks after those it still shares when a part was replaced), after
+    // taking in what other processes wrote. At most `maksBlokow` blocks: the
+    // returned version then asks for the next ones.
+    ZmianyLancucha zmianyOd(const WersjaLancucha& znana, std::size_t maksBlokow = SIZE_MAX);
 
     // The current chain for the pusher: its text is the file's at the time of
     // the push (the newest chain, which is what a push wants).
@@ -185,4 +189,8 @@ private:
     OdczytLancucha ostatniOdczyt = OdczytLancucha::Brak;  // of the last whole load
     std::unique_ptr<GaleziePoboczne> galezie;  // made on first use, under the chain lock
     std::uint64_t przepisania = 0;             // changes other than appends, so far (under the state lock)
+    // The last changes other than appends: their number and the blocks they kept.
+    std::deque<std::pair<std::uint64_t, std::size_t>> przepisaniaOstatnie;
+    void odnotujPrzepisanie(std::size_t zachowane);
+    std::size_t zachowaneOd(const WersjaLancucha& znana) const;
 };

@@ -715,5 +715,34 @@ TEST_F(WezelLancucha, ReadersGetTheBlocksTheyLack) {
     ASSERT_TRUE(zapiszLancuchDoPliku(lancuch(b->K()), plik));
     ZmianyLancucha inny = wezel.zmianyOd(dalej.wersja);
     EXPECT_FALSE(inny.dopisane);
+    EXPECT_EQ(inny.od, 0u);
     EXPECT_EQ(inny.bloki, b->K());
+}
+
+// A replacement made here keeps the blocks both chains share for the reader;
+// a long load comes in pieces of the size asked for.
+TEST_F(WezelLancucha, ReadersKeepTheSharedBlocksAndReadInPieces) {
+    LancuchWezla wezel(plik);
+    otworzZ(wezel, b->W3());
+    ZmianyLancucha pierwszy = wezel.zmianyOd({}, 3);
+    ASSERT_TRUE(pierwszy.odczytane);
+    EXPECT_EQ(pierwszy.od, 0u);
+    ASSERT_EQ(pierwszy.bloki.size(), 3u);
+    ZmianyLancucha reszta = wezel.zmianyOd(pierwszy.wersja, 3);
+    EXPECT_TRUE(reszta.dopisane);
+    EXPECT_EQ(reszta.od, 3u);
+    ASSERT_EQ(reszta.bloki.size(), 1u);
+    EXPECT_EQ(reszta.bloki[0], b->W3()[3]);
+
+    wyjscieZ([&] { ASSERT_EQ(wezel.przyjmij(tekst(b->E()), "").wynik, WynikPrzyjecia::Przyjety); });
+    ZmianyLancucha po = wezel.zmianyOd(reszta.wersja);
+    EXPECT_FALSE(po.dopisane);
+    EXPECT_EQ(po.od, 3u) << "G, w1 and w2 stay";
+    const std::vector<Blok> e = b->E();
+    EXPECT_EQ(po.bloki, std::vector<Blok>(e.begin() + 3, e.end()));
+    // A reader that had only the first two blocks before the cut keeps them.
+    ZmianyLancucha krotszy = wezel.zmianyOd({2, pierwszy.wersja.przepisania}, 1);
+    EXPECT_EQ(krotszy.od, 2u);
+    ASSERT_EQ(krotszy.bloki.size(), 1u);
+    EXPECT_EQ(krotszy.bloki[0], b->E()[2]);
 }
