@@ -8,11 +8,13 @@
 #include <QSystemTrayIcon>
 #include <QVBoxLayout>
 
+#include <set>
+#include <tuple>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "app/mainwindow.h"
 #include "app/own_texts.h"
+#include "app/view_state.h"
 #include "ledger/history.h"
 #include "network/activity_log.h"
 #include "network/node_folder.h"
@@ -24,23 +26,6 @@ std::int64_t teraz() {
     return QDateTime::currentSecsSinceEpoch();
 }
 
-// Transfers to `wlasny` from another key in blocks [od, end).
-template <typename Dzialanie>
-void dlaOdebranych(const std::vector<Blok>& bloki, std::size_t od, const std::string& wlasny, Dzialanie dzialanie) {
-    for (std::size_t i = od; i < bloki.size(); ++i)
-        for (const Transakcja& t : bloki[i].transakcje)
-            if (czyOdebrany(t, wlasny)) dzialanie(bloki[i], t);
-}
-
-WpisAktywnosci wpisOtrzymania(const Blok& blok, const Transakcja& t) {
-    WpisAktywnosci wpis;
-    wpis.czas = teraz();
-    wpis.rodzaj = RodzajAktywnosci::Otrzymano;
-    wpis.kwota = t.kwota;
-    wpis.blok = blok.indeks;
-    wpis.nadawca = t.nadawca;
-    return wpis;
-}
 }  // namespace
 
 void MainWindow::zbudujAktywnosc() {
@@ -144,45 +129,76 @@ QString MainWindow::tekstAktywnosci(const WpisAktywnosci& wpis, const QString& n
     return QString();
 }
 
-void MainWindow::odnotujDopisane(const std::vector<Blok>& nowe) {
-    std::vector<WpisAktywnosci> wpisy;
-    dlaOdebranych(nowe, 0, portfel.kluczPublicznyHex(),
-                  [&](const Blok& blok, const Transakcja& t) { wpisy.push_back(wpisOtrzymania(blok, t)); });
-    dodajAktywnosc(wpisy);
+void MainWindow::rozpocznijZmiane(ZmianaWidokow& zmiana) {
+    const StanWidokow& stan = stanWidokow();
+    zmiana.rozpoczeta = true;
+    // The first load shows what was there before the window: no activity.
+    zmiana.bezAktywnosci = stan.wersja == WersjaLancucha();
+    zmiana.wysokoscPrzed = stan.bloki();
+    zmiana.saldoPrzed = stan.saldo();
 }
 
-void MainWindow::odnotujZastapienie(const std::vector<Blok>& nowe, std::size_t zachowane, std::int64_t saldoPrzed,
-                                    std::int64_t saldoPo) {
-    const std::string wlasny = portfel.kluczPublicznyHex();
-    const std::vector<Blok>& stare = lancuch.pobierzBloki();
-    WpisAktywnosci zmiana;
-    zmiana.czas = teraz();
-    zmiana.rodzaj = przelaczenieLancucha ? RodzajAktywnosci::PrzelaczonoLancuch : RodzajAktywnosci::PrzyjetoLancuch;
-    zmiana.wysokoscPrzed = static_cast<std::int64_t>(stare.size());
-    zmiana.wysokoscPo = static_cast<std::int64_t>(nowe.size());
-    zmiana.kwota =
-        static_cast<std::int64_t>(static_cast<std::uint64_t>(saldoPo) - static_cast<std::uint64_t>(saldoPrzed));
-    // Transfers to us in the replaced blocks were already listed as received.
-    std::unordered_set<std::string> znane;
-    for (std::size_t i = zachowane; i < stare.size(); ++i) {
-        bool nagroda = false;
-        for (const Transakcja& t : stare[i].transakcje) {
-            if (rodzajWpisu(t, wlasny) == RodzajWpisu::MojaNagroda) {
-                nagroda = true;
-                zmiana.utraconeNagrody += t.kwota;
-            }
-            if (czyOdebrany(t, wlasny)) znane.insert(tekstDoPodpisu(t) + '|' + t.podpis);
-        }
-        if (nagroda) ++zmiana.utraconeBloki;
-    }
+void MainWindow::zapamietajZastapione(ZmianaWidokow& zmiana, std::size_t od) {
+    zmiana.zastapiono = true;
+    if (zmiana.bezAktywnosci) return;
+    const HistoriaWlasna& historia = stanWidokow().historia;
+    const std::vector<WpisHistorii>& wpisy = historia.wpisy();
+    std::size_t i = wpisy.size();
+    while (i > 0 && static_cast<std::size_t>(wpisy[i - 1].blok) >= od) --i;
+    // Older pieces of the same change replaced later blocks: kept in chain order.
+    zmiana.zastapione.insert(zmiana.zastapione.begin(), wpisy.begin() + static_cast<std::ptrdiff_t>(i), wpisy.end());
+}
+
+// Coins received in the blocks the change brought; after a replacement, the
+// balance change and the own rewards lost with the replaced blocks.
+void MainWindow::zakonczZmiane(const ZmianaWidokow& zmiana) {
+    if (!zmiana.rozpoczeta || zmiana.bezAktywnosci) return;
+    const StanWidokow& stan = stanWidokow();
+    const HistoriaWlasna& historia = stan.historia;
+    // Transfers to us in replaced blocks were already listed as received;
+    // a reward kept by the new chain (the same block again) is not lost.
+    std::multiset<std::pair<std::int32_t, std::int64_t>> znaneOdebrane;
+    std::set<std::tuple<std::int32_t, std::int64_t, std::int64_t>> noweNagrody;
+    for (const WpisHistorii& w : zmiana.zastapione)
+        if (w.rodzaj == RodzajHistorii::Otrzymano) znaneOdebrane.insert({w.strona, w.kwota});
     std::vector<WpisAktywnosci> wpisy;
-    dlaOdebranych(nowe, zachowane, wlasny, [&](const Blok& blok, const Transakcja& t) {
-        if (!znane.count(tekstDoPodpisu(t) + '|' + t.podpis)) wpisy.push_back(wpisOtrzymania(blok, t));
-    });
-    // All old blocks kept: the chain only grew (a file written anew, say).
-    const bool zastapione = zachowane < stare.size();
-    if (zastapione && (zmiana.wysokoscPrzed != zmiana.wysokoscPo || zmiana.kwota != 0 || zmiana.utraconeBloki > 0))
-        wpisy.push_back(zmiana);
+    for (std::size_t i = std::min(zmiana.pierwszyNowy, historia.wpisy().size()); i < historia.wpisy().size(); ++i) {
+        const WpisHistorii& w = historia.wpisy()[i];
+        if (w.rodzaj == RodzajHistorii::Wykopano) noweNagrody.insert({w.blok, w.czas, w.kwota});
+        if (w.rodzaj != RodzajHistorii::Otrzymano) continue;
+        const auto znany = znaneOdebrane.find({w.strona, w.kwota});
+        if (znany != znaneOdebrane.end()) {
+            znaneOdebrane.erase(znany);
+            continue;
+        }
+        WpisAktywnosci wpis;
+        wpis.czas = teraz();
+        wpis.rodzaj = RodzajAktywnosci::Otrzymano;
+        wpis.kwota = w.kwota;
+        wpis.blok = w.blok;
+        wpis.nadawca = historia.klucz(w);
+        wpisy.push_back(wpis);
+    }
+    if (zmiana.zastapiono) {
+        WpisAktywnosci zmianaLancucha;
+        zmianaLancucha.czas = teraz();
+        zmianaLancucha.rodzaj =
+            przelaczenieLancucha ? RodzajAktywnosci::PrzelaczonoLancuch : RodzajAktywnosci::PrzyjetoLancuch;
+        zmianaLancucha.wysokoscPrzed = static_cast<std::int64_t>(zmiana.wysokoscPrzed);
+        zmianaLancucha.wysokoscPo = static_cast<std::int64_t>(stan.bloki());
+        zmianaLancucha.kwota = static_cast<std::int64_t>(static_cast<std::uint64_t>(stan.saldo()) -
+                                                         static_cast<std::uint64_t>(zmiana.saldoPrzed));
+        std::int32_t ostatniBlok = -1;
+        for (const WpisHistorii& w : zmiana.zastapione) {
+            if (w.rodzaj != RodzajHistorii::Wykopano || noweNagrody.count({w.blok, w.czas, w.kwota})) continue;
+            zmianaLancucha.utraconeNagrody += w.kwota;
+            if (w.blok != ostatniBlok) ++zmianaLancucha.utraconeBloki;
+            ostatniBlok = w.blok;
+        }
+        if (zmianaLancucha.wysokoscPrzed != zmianaLancucha.wysokoscPo || zmianaLancucha.kwota != 0 ||
+            zmianaLancucha.utraconeBloki > 0)
+            wpisy.push_back(zmianaLancucha);
+    }
     dodajAktywnosc(wpisy);
 }
 

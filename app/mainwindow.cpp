@@ -7,7 +7,9 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include "app/chain_models.h"
 #include "app/startup.h"
+#include "app/view_state.h"
 #include "app/window_guard.h"
 #include "network/activity_log.h"
 #include "network/node_folder.h"
@@ -61,6 +63,8 @@ MainWindow::MainWindow(const QString& nazwa, const QString& jezyk, QWidget* pare
     // One line per entry: uniform heights keep long chain lists cheap to lay out.
     ui->listaBlokow->setUniformItemSizes(true);
     ui->listaOdebranych->setUniformItemSizes(true);
+    ui->listaBlokow->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ui->listaOdebranych->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ui->labelStatusNasluchu->setText(formatujStatus("#e74c3c", tr("Nieaktywny.")));
 
     nazwaUzytkownika = nazwa;
@@ -112,6 +116,7 @@ MainWindow::MainWindow(const QString& nazwa, const QString& jezyk, QWidget* pare
         utworzonoPortfelBezFrazy = portfel.zapisz(plikPortfela);
 
     utworzSilnik();
+    zbudujModeleWidokow();
     zbudujFormyList();
     zbudujRozwidlenie();
     zbudujPrzegladPortfela();

@@ -30,7 +30,10 @@ class SilnikWezla;
 struct UstawieniaWezla;
 struct StraznikOkna;
 struct StanWidokow;
+struct ZmianaWidokow;
 struct ZmianyLancucha;
+class ModelLancucha;
+class ModelOdebranych;
 struct WpisWezla;
 class DziennikAktywnosci;
 struct WpisAktywnosci;
@@ -116,9 +119,10 @@ private:
     void zapiszUkladOkna() const;
 
     // Views (refresh of the overview, chain, received, node and seed lists).
-    // The chain and received lists get only the rows of blocks they lack.
-    // lancuch is the window's copy of the node's chain, brought up to date
-    // through the chain owner (LancuchWezla::zmianyOd) only.
+    // The chain and received lists are models over what the views know of
+    // the node's chain (StanWidokow), brought up to date through the chain
+    // owner (LancuchWezla::zmianyOd) only; rows read their blocks from it.
+    void zbudujModeleWidokow();
     void odswiezWidoki();
     // After the node's chain changed through the engine: takes in what it
     // gained (only the added blocks when it grew) and shows it. `przelaczenie`:
@@ -139,10 +143,16 @@ private:
     static QString skrocKlucz(const QString& klucz);  // first 8 + "..." + last 8
     static QString tekstKwoty(std::int64_t kwota);    // "%1 %2": amount, ticker
     StanWidokow& stanWidokow();
-    void przyjmijZmianyLancucha(ZmianyLancucha& zmiany);
+    bool przyjmijZmianyLancucha(ZmianyLancucha& zmiany, ZmianaWidokow& zmiana);
     void wczytajLancuchDoWidokow();  // the refresh slots' load
-    void pokazPrzeglad(std::int64_t saldo);
+    void pokazPrzeglad();
     void pokazListy(bool wLancuchu, bool wOdebranych);
+    // Blocks a load takes from the chain owner at a time.
+    static constexpr std::size_t kawalekWczytywania = 20000;
+    // The views take in a long chain from the background after the window shows.
+    bool wczytywaniePoczatkowe = false;
+    // The status bar's line while they do; -1: hidden.
+    void pokazWczytywanie(int mam, int wszystkie);
 
     // The send tab's status line: red for errors, green for success, amber otherwise.
     enum class StatusWysylki { Blad, Sukces, Uwaga };
@@ -175,19 +185,22 @@ private:
     void wczytajZapamietanyNasluch();
     // Last-modified time of the chain file in ms since the epoch, 0 when missing.
     qint64 czasZmianyPlikuLancucha() const;
-    // The file watch loads and formats a changed chain on a thread of its own,
-    // so a long chain does not stall the window; the window only shows it.
+    // The file watch (and the start on a long chain) loads a changed chain on
+    // a thread of its own, in pieces, so a long chain does not stall the
+    // window; the window only takes them in.
     void odswiezLancuchWTle();
     struct OdswiezenieZTla;
     void pokazOdswiezenieZTla(OdswiezenieZTla& wynik);
-    // The file watch thread's result, handed over under the guard's mutex
-    // (a lock the thread checker sees, unlike Qt's event queue).
-    std::shared_ptr<OdswiezenieZTla> gotoweOdswiezenie;
+    // The load thread's pieces, handed over under the guard's mutex (a lock
+    // the thread checker sees, unlike Qt's event queue).
+    std::vector<std::shared_ptr<OdswiezenieZTla>> gotoweOdswiezenia;
+    std::unique_ptr<ZmianaWidokow> zmianaWTle;  // the change the pieces so far belong to
 
     std::unique_ptr<Ui_MainWindow> ui;
     QString nazwaUzytkownika;
-    Blockchain lancuch;
     Portfel portfel;
+    ModelLancucha* modelLancucha = nullptr;
+    ModelOdebranych* modelOdebranych = nullptr;
     bool nasluchAktywny = false;
     std::string identyfikatorWezla;
     bool kopanieWPetliAktywne = false;
@@ -217,6 +230,7 @@ private:
     QLabel* labelPasekWezly = nullptr;
     QLabel* labelPasekWysokosc = nullptr;
     QLabel* labelPasekPobieranie = nullptr;
+    QLabel* labelPasekWczytywanie = nullptr;
     QLabel* labelPasekOdebrany = nullptr;
     // Hides the download when its progress stops coming.
     QTimer* timerPobierania = nullptr;
@@ -239,11 +253,11 @@ private:
     void pokazAktywnosc();
     // `nazwaNadawcy`: the node list's name for a sender, empty for none.
     QString tekstAktywnosci(const WpisAktywnosci& wpis, const QString& nazwaNadawcy) const;
-    // Coins received in blocks appended to lancuch.
-    void odnotujDopisane(const std::vector<Blok>& nowe);
-    // Before lancuch is replaced by `nowe`, which shares its first `zachowane` blocks.
-    void odnotujZastapienie(const std::vector<Blok>& nowe, std::size_t zachowane, std::int64_t saldoPrzed,
-                            std::int64_t saldoPo);
+    // A change of the views as the activity list tells it: its start, the own
+    // entries of blocks it replaces (before they go), and its end.
+    void rozpocznijZmiane(ZmianaWidokow& zmiana);
+    void zapamietajZastapione(ZmianaWidokow& zmiana, std::size_t od);
+    void zakonczZmiane(const ZmianaWidokow& zmiana);
     // A fork found: blocks longer than the own chain, own balance it lacks.
     void zapiszRozwidlenieWAktywnosci(int oIleDluzszy, std::int64_t brakujaceSaldo);
     std::unique_ptr<DziennikAktywnosci> aktywnosc;

@@ -3,6 +3,7 @@
 // notice. Filled from the window's own state and the engine's reports;
 // nothing here reads a file.
 #include "mainwindow.h"
+#include "app/view_state.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -85,6 +86,9 @@ void MainWindow::zbudujPasekStanu() {
     labelPasekWysokosc = etykietaPaska(QStringLiteral("labelPasekWysokosc"), QString(), pasek);
     labelPasekPobieranie = etykietaPaska(QStringLiteral("labelPasekPobieranie"), QString(), pasek);
     labelPasekPobieranie->hide();
+    labelPasekWczytywanie = etykietaPaska(QStringLiteral("labelPasekWczytywanie"), QString(), pasek);
+    labelPasekWczytywanie->setToolTip(Wlasne::tr("Listy okna wczytuja lancuch tego wezla."));
+    labelPasekWczytywanie->hide();
     labelPasekKopanie = etykietaPaska(QStringLiteral("labelPasekKopanie"), QString(), pasek);
     buttonPasekRozwidlenia = przyciskPaska(QStringLiteral("buttonPasekRozwidlenia"), pasek);
     buttonPasekRozwidlenia->setText(Wlasne::tr("Rozwidlenie lancucha"));
@@ -94,7 +98,8 @@ void MainWindow::zbudujPasekStanu() {
     labelPasekKopanie->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     for (QWidget* element : std::initializer_list<QWidget*>{buttonPasekNasluchu, labelPasekWezly, labelPasekOdebrany,
                                                             labelPasekWysokosc, labelPasekPobieranie,
-                                                            labelPasekKopanie, buttonPasekRozwidlenia})
+                                                            labelPasekWczytywanie, labelPasekKopanie,
+                                                            buttonPasekRozwidlenia})
         pasek->addPermanentWidget(element, element == labelPasekKopanie ? 1 : 0);
 
     connect(buttonPasekNasluchu, &QToolButton::clicked, this, [this] { ui->tabWidget->setCurrentWidget(ui->tabSiec); });
@@ -145,8 +150,20 @@ void MainWindow::odswiezPasekNasluchu() {
     }
 }
 
+void MainWindow::pokazWczytywanie(int mam, int wszystkie) {
+    if (mam < 0) {
+        labelPasekWczytywanie->hide();
+        return;
+    }
+    labelPasekWczytywanie->setText(
+        Wlasne::tr("Wczytywanie lancucha: %1 / %Ln blokow", nullptr, wszystkie).arg(lokal.toString(mam)));
+    if (labelPasekWczytywanie->isHidden()) labelPasekWczytywanie->show();
+}
+
 void MainWindow::odswiezPasekStanu() {
-    labelPasekWysokosc->setText(Wlasne::tr("Wysokosc: %1").arg(lokal.toString(lancuch.wysokosc())));
+    const std::int64_t wysokosc = wczytywaniePoczatkowe ? silnik->lancuch().wysokosc()
+                                                        : static_cast<std::int64_t>(stanWidokow().bloki());
+    labelPasekWysokosc->setText(Wlasne::tr("Wysokosc: %1").arg(lokal.toString(wysokosc)));
     // While blocks come in, the mining ticks write the figures.
     if (!kopanieWPetliAktywne)
         labelPasekKopanie->setText(Wlasne::tr("Kopanie: wylaczone"));

@@ -85,6 +85,11 @@ OdczytLancucha LancuchWezla::wczytajCaly() {
     std::uint64_t koniec = 0;
     std::size_t ile = 0;
     std::unique_ptr<Blok> nowyOstatni;
+    // Readers keep the blocks the new file shares with the old chain: a block
+    // with the same hash at the same place ends the same blocks.
+    const std::size_t stareBloki = poczatki.empty() ? 0 : bloki;
+    const std::string staryHash = stareBloki > 0 ? ostatni.hash : std::string();
+    bool zgodnyPoczatek = false;
     if (!wczytany) {
         switch (plik->stan()) {
             case StanPliku::Brak:
@@ -108,6 +113,7 @@ OdczytLancucha LancuchWezla::wczytajCaly() {
         // A block with a transfer takes some 550 bytes of text.
         nowyStan.zarezerwuj(tekst.size() / 512);
         const bool przeczytany = przejdzBlokiTekstu(tekst, [&](const Blok& blok, std::uint64_t od, std::uint64_t doK) {
+            if (stareBloki > 0 && ile + 1 == stareBloki) zgodnyPoczatek = blok.hash == staryHash;
             nowyStan.dodaj(blok);
             nowePoczatki.push_back(od);
             koniec = doK;
@@ -126,7 +132,7 @@ OdczytLancucha LancuchWezla::wczytajCaly() {
     plik.reset();
 
     BlokadaZapisu zapis(mutexStanu);
-    odnotujPrzepisanie(0);
+    odnotujPrzepisanie(wynik == OdczytLancucha::Wczytany && zgodnyPoczatek ? stareBloki : 0);
     if (wynik == OdczytLancucha::Wczytany) {
         nowePoczatki.push_back(koniec);
         stan = std::move(nowyStan);
@@ -248,6 +254,20 @@ std::size_t LancuchWezla::zachowaneOd(const WersjaLancucha& znana) const {
         ++nastepne;
     }
     return nastepne == przepisania + 1 ? zachowane : 0;
+}
+
+bool LancuchWezla::czytaj(const WersjaLancucha& wersja, std::size_t od, std::size_t doBloku,
+                          std::vector<Blok>& wynik) const {
+    BlokadaOdczytu odczyt(mutexStanu);
+    const std::size_t niezmienione = wersja.przepisania == przepisania ? std::min(wersja.bloki, bloki)
+                                     : wersja.przepisania < przepisania ? zachowaneOd(wersja)
+                                                                        : 0;
+    if (od > doBloku || doBloku > niezmienione) return false;
+    if (!czytajBloki(od, doBloku, wynik)) return false;
+    // Another process may have written the file meanwhile: its records are not these.
+    for (std::size_t i = 0; i < wynik.size(); ++i)
+        if (wynik[i].indeks != static_cast<std::int32_t>(od + i)) return false;
+    return true;
 }
 
 ZmianyLancucha LancuchWezla::zmianyOd(const WersjaLancucha& znana, std::size_t maksBlokow) {

@@ -108,6 +108,9 @@ public:
     // taking in what other processes wrote. At most `maksBlokow` blocks: the
     // returned version then asks for the next ones.
     ZmianyLancucha zmianyOd(const WersjaLancucha& znana, std::size_t maksBlokow = SIZE_MAX);
+    // Blocks [od, doBloku) of the chain as a reader at `wersja` knows it;
+    // false when a change since replaced any of them or they cannot be read.
+    bool czytaj(const WersjaLancucha& wersja, std::size_t od, std::size_t doBloku, std::vector<Blok>& wynik) const;
 
     // The current chain for the pusher: its text is the file's at the time of
     // the push (the newest chain, which is what a push wants).

@@ -15,6 +15,7 @@
 #include <memory>
 #include <thread>
 
+#include "app/tests/list_rows.h"
 #include "app/mainwindow.h"
 #include "ledger/chain_file.h"
 #include "network/service.h"
@@ -90,7 +91,7 @@ private slots:
         QCOMPARE(element<QLabel>(&okno, "labelWysokoscLancucha")->text(),
                  QString("Wysokosc lancucha: 2 blokow (lokalnie)"));
         QCOMPARE(element<QLabel>(&okno, "labelSaldo")->text(), QString("Saldo: 50 KTB"));
-        QVERIFY(element<QListWidget>(&okno, "listaBlokow")->item(0)->text().startsWith("Blok #1: NAGRODA ZA KOPANIE"));
+        QVERIFY(listaOkna(&okno, "listaBlokow")->item(0)->text().startsWith("Blok #1: NAGRODA ZA KOPANIE"));
 
         QTRY_COMPARE(kop->text(), QString("Kop blok"));
         QVERIFY(kop->isEnabled());

@@ -11,12 +11,14 @@
 #include <QtTest>
 
 #include <atomic>
+#include <map>
 #include <chrono>
 #include <cstdint>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "app/tests/list_rows.h"
 #include "app/mainwindow.h"
 #include "app/view_refresh_hold.h"
 #include "ledger/chain_file.h"
@@ -47,10 +49,9 @@ struct Wiersz {
     bool operator==(const Wiersz& inny) const { return tekst == inny.tekst && dymek == inny.dymek && typ == inny.typ; }
 };
 
-QList<Wiersz> wiersze(QListWidget* lista) {
+QList<Wiersz> wiersze(const ListaWidoku& lista) {
     QList<Wiersz> wynik;
-    for (int i = 0; i < lista->count(); ++i)
-        wynik.append({lista->item(i)->text(), lista->item(i)->toolTip(), lista->item(i)->type()});
+    for (int i = 0; i < lista->count(); ++i) wynik.append({lista->item(i)->text(), lista->item(i)->toolTip(), 0});
     return wynik;
 }
 
@@ -60,15 +61,15 @@ QString opisz(const QList<Wiersz>& lista) {
     return linie.join('\n');
 }
 
-// Marks a row, so that a rebuilt list (new rows) is told from one added to.
-const int rolaZnacznika = Qt::UserRole + 7;
-void oznacz(QListWidget* lista) {
-    if (lista->count() > 0) lista->item(0)->setData(rolaZnacznika, true);
+// Marks a row, so that a rebuilt list (its rows removed or reset) is told
+// from one added to: the mark follows its row, or is gone.
+std::map<const QAbstractItemModel*, QPersistentModelIndex> znaczniki;
+void oznacz(const ListaWidoku& lista) {
+    znaczniki[lista.model()] = lista->count() > 0 ? QPersistentModelIndex(lista->item(0)->index()) : QPersistentModelIndex();
 }
-int rzadZnacznika(QListWidget* lista) {
-    for (int i = 0; i < lista->count(); ++i)
-        if (lista->item(i)->data(rolaZnacznika).toBool()) return i;
-    return -1;
+int rzadZnacznika(const ListaWidoku& lista) {
+    const QPersistentModelIndex& znacznik = znaczniki[lista.model()];
+    return znacznik.isValid() ? znacznik.row() : -1;
 }
 
 // Counts the queued calls the window receives.
@@ -93,8 +94,8 @@ class TestOdswiezania : public QObject {
         MainWindow swieze("");
         for (const char* nazwa : {"listaBlokow", "listaOdebranych"}) {
             if (!lancuchowa && QString(nazwa) == "listaBlokow") continue;
-            const QList<Wiersz> jest = wiersze(element<QListWidget>(&okno, nazwa));
-            const QList<Wiersz> oczekiwane = wiersze(element<QListWidget>(&swieze, nazwa));
+            const QList<Wiersz> jest = wiersze(listaOkna(&okno, nazwa));
+            const QList<Wiersz> oczekiwane = wiersze(listaOkna(&swieze, nazwa));
             if (!(jest == oczekiwane))
                 qWarning("%s:\n%s\n--- a oczekiwano:\n%s", nazwa, qPrintable(opisz(jest)),
                          qPrintable(opisz(oczekiwane)));
@@ -147,8 +148,8 @@ private slots:
         const QByteArray tekstPoczatkowy = czytajPlik("blockchain.dat");
 
         MainWindow okno("");
-        auto* bloki = element<QListWidget>(&okno, "listaBlokow");
-        auto* odebrane = element<QListWidget>(&okno, "listaOdebranych");
+        auto bloki = listaOkna(&okno, "listaBlokow");
+        auto odebrane = listaOkna(&okno, "listaOdebranych");
         oznacz(bloki);
         oznacz(odebrane);
         const QList<Wiersz> lancuchPrzed = wiersze(bloki);
@@ -210,8 +211,8 @@ private slots:
         QVERIFY(portfel.zapisz("moj_portfel.dat"));
         QVERIFY(zapiszBloki(dopisz(geneza, {{utworzNagrode(ala, 50 * KTB), przelew(ala, wlasny, 4 * KTB)}})));
         MainWindow okno("");
-        auto* bloki = element<QListWidget>(&okno, "listaBlokow");
-        auto* odebrane = element<QListWidget>(&okno, "listaOdebranych");
+        auto bloki = listaOkna(&okno, "listaBlokow");
+        auto odebrane = listaOkna(&okno, "listaOdebranych");
         oznacz(bloki);
         oznacz(odebrane);
 
@@ -231,14 +232,14 @@ private slots:
         QVERIFY(zapiszBloki(
             dopisz(geneza, {{utworzNagrode(bolek, 50 * KTB), przelew(ala, wlasny, 4 * KTB), przelew(ala, bolek, 1)}})));
         MainWindow okno("");
-        auto* bloki = element<QListWidget>(&okno, "listaBlokow");
+        auto bloki = listaOkna(&okno, "listaBlokow");
         const QString a = QString::fromStdString(ala), b = QString::fromStdString(bolek);
         const QString w = QString::fromStdString(wlasny);
         QCOMPARE(bloki->item(0)->toolTip(), "Do: " + b);
         QCOMPARE(bloki->item(1)->toolTip(), "Od: " + a + " (Ala)\nDo: " + w);
         QCOMPARE(bloki->item(2)->toolTip(), "Od: " + a + " (Ala)\nDo: " + b);
         QCOMPARE(bloki->item(3)->toolTip(), QString());  // the genesis note names nobody
-        QCOMPARE(element<QListWidget>(&okno, "listaOdebranych")->item(0)->toolTip(), "Od: " + a + " (Ala)\nDo: " + w);
+        QCOMPARE(listaOkna(&okno, "listaOdebranych")->item(0)->toolTip(), "Od: " + a + " (Ala)\nDo: " + w);
 
         // Only a first line that looks like markup would be taken as such.
         zapiszPlik("wezly.dat", QByteArray::fromStdString("127.0.0.1 7001 " + bolek + " <b>Bolek</b>\n"));
@@ -256,7 +257,7 @@ private slots:
         QVERIFY(zapiszBloki(dopisz(geneza, {{utworzNagrode(ala, 50 * KTB)}})));
         MainWindow okno("");
         auto* petla = element<QPushButton>(&okno, "buttonKopWPetli");
-        auto* bloki = element<QListWidget>(&okno, "listaBlokow");
+        auto bloki = listaOkna(&okno, "listaBlokow");
 
         std::atomic<bool> wstrzymany{false}, zwolniony{false};
         ustawPostojOdswiezaniaWTle([&] {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "app/tests/list_rows.h"
 #include "app/mainwindow.h"
 #include "ledger/chain_file.h"
 #include "test_actions_helpers.h"
@@ -79,7 +80,7 @@ private slots:
         FolderRoboczy folder;
         przygotujFolder();
         MainWindow okno("");
-        const int linie = element<QListWidget>(&okno, "listaBlokow")->count();
+        const int linie = listaOkna(&okno, "listaBlokow")->count();
         wpisz(okno, odbiorca, kwota);
 
         Odpowiadacz odpowiadacz(QMessageBox::No);
@@ -92,7 +93,7 @@ private slots:
         QCOMPARE(element<QLineEdit>(&okno, "editOdbiorca")->text(), odbiorca);
         QCOMPARE(element<QLineEdit>(&okno, "editKwota")->text(), kwota);
         QCOMPARE(czytajPlik(QStringLiteral("blockchain.dat")), lancuchStartowy);
-        QCOMPARE(element<QListWidget>(&okno, "listaBlokow")->count(), linie);
+        QCOMPARE(listaOkna(&okno, "listaBlokow")->count(), linie);
         QVERIFY(element<QPushButton>(&okno, "buttonWyslij")->isEnabled());
         // The message answers the fields as they were.
         QTest::keyClicks(element<QLineEdit>(&okno, "editKwota"), "1");
@@ -183,7 +184,7 @@ private slots:
         QCOMPARE(element<QLineEdit>(&okno, "editOdbiorca")->text(), QString());
         QCOMPARE(element<QLineEdit>(&okno, "editKwota")->text(), QString());
         QCOMPARE(element<QLabel>(&okno, "labelSaldo")->text(), saldo);
-        QVERIFY(element<QListWidget>(&okno, "listaBlokow")
+        QVERIFY(listaOkna(&okno, "listaBlokow")
                     ->item(1)
                     ->text()
                     .startsWith("Blok #2: WYSLANO do 0123456789ab...  -"));
@@ -227,7 +228,7 @@ private slots:
         QDir::setCurrent(odbiorca.sciezka(""));
         {
             MainWindow oknoOdbiorcy("");
-            auto* odebrane = element<QListWidget>(&oknoOdbiorcy, "listaOdebranych");
+            auto odebrane = listaOkna(&oknoOdbiorcy, "listaOdebranych");
             QCOMPARE(odebrane->count(), 1);
             QCOMPARE(odebrane->item(0)->text(),
                      QString("Blok #2: od %1  +7.25 KTB").arg(prefiks(wlasny.kluczPublicznyHex())));
@@ -243,7 +244,7 @@ private slots:
 
         wpisz(okno, QString::fromStdString(wlasny.kluczPublicznyHex()), "10");
         element<QPushButton>(&okno, "buttonWyslij")->click();
-        QCOMPARE(element<QListWidget>(&okno, "listaBlokow")->item(1)->text(),
+        QCOMPARE(listaOkna(&okno, "listaBlokow")->item(1)->text(),
                  QString("Blok #2: WYSLANO DO SIEBIE  10 KTB"));
         QCOMPARE(element<QLabel>(&okno, "labelSaldo")->text(), QString("Saldo: 100 KTB"));
         QTRY_COMPARE(element<QLabel>(&okno, "labelStatusWyslij")->text(), wyslanoBezWezlow);
@@ -262,7 +263,7 @@ private slots:
         QCOMPARE(odpowiadacz.ilePytan, 1);
         QCOMPARE(odpowiadacz.tekst, QString("Na pewno wyslac 1 KTB do 01234567...89abcdef?\n\n"
                                             "Transakcji w blockchainie NIE da sie cofnac."));
-        QCOMPARE(element<QListWidget>(&okno, "listaBlokow")->item(1)->text(),
+        QCOMPARE(listaOkna(&okno, "listaBlokow")->item(1)->text(),
                  QString("Blok #2: WYSLANO do 0123456789ab...  -1 KTB"));
 
         const Blockchain zapisany = lancuchZPliku("blockchain.dat");
@@ -295,7 +296,7 @@ private slots:
         const QString znacznik = QString::fromStdString(bloki[3].transakcje.back().opis);
         QVERIFY2(QRegularExpression("^#[0-9]+-[0-9]{6}$").match(znacznik).hasMatch(), qPrintable(znacznik));
 
-        auto* lista = element<QListWidget>(&okno, "listaBlokow");
+        auto lista = listaOkna(&okno, "listaBlokow");
         QCOMPARE(lista->item(1)->text(), QString("Blok #3: WYSLANO do 0123456789ab...  -1 KTB"));
         QCOMPARE(lista->item(3)->text(), QString("Blok #2: WYSLANO do 0123456789ab...  -1 KTB"));
     }

@@ -13,6 +13,7 @@
 
 #include <sodium.h>
 
+#include "app/tests/list_rows.h"
 #include "app/startup.h"
 #include "app/tests/test_support.h"
 #include "wallet/wallet.h"
@@ -447,7 +448,7 @@ private slots:
         QVERIFY(zainstalujTlumacza(czesci, "en_US"));
         QVERIFY(zainstalujTlumaczaWlasnego(wlasny, "en_US"));
         MainWindow okno("", "en_US");
-        auto* lista = okno.findChild<QListWidget*>("listaBlokow");
+        auto lista = listaOkna(&okno, "listaBlokow");
         QCOMPARE(lista->count(), 1);
         QCOMPARE(lista->item(0)->text(), QString("Block #0: Genesis block - launch of the Kettlebright (KTB) network"));
     }

@@ -11,6 +11,7 @@
 
 #include <sodium.h>
 
+#include "app/tests/list_rows.h"
 #include "app/tests/test_support.h"
 #include "wallet/wallet.h"
 
@@ -77,8 +78,8 @@ private slots:
             {"labelPasekWysokosc", "QLabel"},
             {"labelPasekKopanie", "QLabel"},
             {"labelPasekPobieranie", "QLabel"},
-            {"listaOdebranych", "QListWidget"},
-            {"listaBlokow", "QListWidget"},
+            {"listaOdebranych", "QListView"},
+            {"listaBlokow", "QListView"},
             {"listaWezlow", "QListWidget"},
             {"listaSeedow", "QListWidget"},
             {"scrollSiec", "QScrollArea"},
@@ -102,8 +103,8 @@ private slots:
         QCOMPARE(znajdz<QLabel>(&okno, "labelSaldo")->text(), QString("Saldo: 0 KTB"));
         QCOMPARE(znajdz<QLabel>(&okno, "labelWysokoscLancucha")->text(),
                  QString("Wysokosc lancucha: 1 blokow (lokalnie)"));
-        QCOMPARE(znajdz<QListWidget>(&okno, "listaBlokow")->count(), 1);
-        QVERIFY(znajdz<QListWidget>(&okno, "listaBlokow")->item(0)->text().startsWith("Blok #0: "));
+        QCOMPARE(listaOkna(&okno, "listaBlokow")->count(), 1);
+        QVERIFY(listaOkna(&okno, "listaBlokow")->item(0)->text().startsWith("Blok #0: "));
         auto* odbiorcy = znajdz<QComboBox>(&okno, "comboZnaniOdbiorcy");
         QCOMPARE(odbiorcy->count(), 1);
         QCOMPARE(odbiorcy->itemText(0), QString("-- wklej recznie ponizej --"));

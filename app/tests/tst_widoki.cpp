@@ -3,12 +3,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QPushButton>
 #include <QtTest>
 
 #include <sodium.h>
 
+#include "app/tests/list_rows.h"
 #include "app/tests/test_support.h"
 #include "ledger/blockchain.h"
 #include "ledger/chain_file.h"
@@ -17,7 +20,7 @@
 #include "wallet/wallet.h"
 
 namespace {
-QStringList teksty(const QListWidget* lista) {
+QStringList teksty(const ListaWidoku& lista) {
     QStringList wynik;
     for (int i = 0; i < lista->count(); ++i) wynik << lista->item(i)->text();
     return wynik;
@@ -70,7 +73,7 @@ private slots:
         const QString geneza = QString::fromStdString(zapisany.pobierzBloki()[0].transakcje[0].opis);
 
         MainWindow okno("");
-        QCOMPARE(teksty(okno.findChild<QListWidget*>("listaBlokow")),
+        QCOMPARE(teksty(listaOkna(&okno, "listaBlokow")),
                  QStringList({
                      "Blok #2: NAGRODA ZA KOPANIE  +50 KTB",
                      "Blok #2: WYSLANO DO SIEBIE  1 KTB",
@@ -85,7 +88,7 @@ private slots:
                  }));
         // Only transfers from others to the exact own address count as received.
         QCOMPARE(
-            teksty(okno.findChild<QListWidget*>("listaOdebranych")),
+            teksty(listaOkna(&okno, "listaOdebranych")),
             QStringList({"Blok #2: od " + prefiks(inny) + "  +3 KTB", "Blok #1: od " + prefiks(drugi) + "  +0.5 KTB"}));
         QCOMPARE(okno.findChild<QLabel*>("labelSaldo")->text(), QString("Saldo: 51 KTB"));
         QCOMPARE(okno.findChild<QLabel*>("labelWysokoscLancucha")->text(),
@@ -97,7 +100,7 @@ private slots:
         zapiszPortfel();
         zapiszLancuch({{utworzNagrode(wlasny, 50 * KTB), przelew(wlasny, wlasny, KTB)}});
         MainWindow okno("");
-        QCOMPARE(teksty(okno.findChild<QListWidget*>("listaOdebranych")),
+        QCOMPARE(teksty(listaOkna(&okno, "listaOdebranych")),
                  QStringList{"Jeszcze nikt Ci nic nie wyslal."});
     }
 
@@ -107,7 +110,7 @@ private slots:
         zapiszPortfel();
         zapiszLancuch({{utworzNagrode("%3%2", 50 * KTB)}});
         MainWindow okno("");
-        QCOMPARE(okno.findChild<QListWidget*>("listaBlokow")->item(0)->text(),
+        QCOMPARE(listaOkna(&okno, "listaBlokow")->item(0)->text(),
                  QString("Blok #1: nagroda dla %3%2...  +50 KTB"));
     }
 
@@ -179,8 +182,8 @@ private slots:
         FolderRoboczy folder;
         zapiszPortfel();
         MainWindow okno("");
-        auto* bloki = okno.findChild<QListWidget*>("listaBlokow");
-        auto* odebrane = okno.findChild<QListWidget*>("listaOdebranych");
+        auto bloki = listaOkna(&okno, "listaBlokow");
+        auto odebrane = listaOkna(&okno, "listaOdebranych");
         auto* saldo = okno.findChild<QLabel*>("labelSaldo");
 
         zapiszLancuch({{utworzNagrode(inny, 50 * KTB), przelew(inny, wlasny, 2 * KTB)}});
@@ -214,7 +217,7 @@ private slots:
         FolderRoboczy folder;
         zapiszPortfel();
         MainWindow okno("");
-        auto* bloki = okno.findChild<QListWidget*>("listaBlokow");
+        auto bloki = listaOkna(&okno, "listaBlokow");
         QMetaObject::invokeMethod(&okno, "naSprawdzZmianyPliku");
         QCOMPARE(okno.findChild<QPushButton*>("buttonOdswiezLancuch")->text(), QString("Odswiez"));
 
@@ -226,9 +229,17 @@ private slots:
         QCOMPARE(okno.findChild<QPushButton*>("buttonOdswiezLancuch")->text(), QString("Odswiezono!"));
         QCOMPARE(okno.findChild<QLabel*>("labelSaldo")->text(), QString("Saldo: 50 KTB"));
 
-        bloki->clear();
+        // A new chain under the old time: the watch does not see it.
+        const QDateTime czas = QFileInfo("blockchain.dat").lastModified();
+        zapiszLancuch({{utworzNagrode(wlasny, 50 * KTB)}, {utworzNagrode(wlasny, 50 * KTB)}});
+        {
+            QFile plik("blockchain.dat");
+            QVERIFY(plik.open(QIODevice::ReadWrite));
+            QVERIFY(plik.setFileTime(czas, QFileDevice::FileModificationTime));
+        }
         QMetaObject::invokeMethod(&okno, "naSprawdzZmianyPliku");
-        QCOMPARE(bloki->count(), 0);
+        QTest::qWait(200);
+        QCOMPARE(bloki->count(), 2);
     }
 };
 
