@@ -12,6 +12,7 @@
 #include "app/view_state.h"
 #include "app/window_guard.h"
 #include "network/activity_log.h"
+#include "wallet/address_book.h"
 #include "network/node_folder.h"
 #include "network/discovery.h"
 #include "network/node_engine.h"
@@ -116,6 +117,7 @@ MainWindow::MainWindow(const QString& nazwa, const QString& jezyk, QWidget* pare
         utworzonoPortfelBezFrazy = portfel.zapisz(plikPortfela);
 
     utworzSilnik();
+    zbudujKsiazkeAdresowa();
     zbudujModeleWidokow();
     zbudujFormyList();
     zbudujRozwidlenie();

@@ -36,6 +36,7 @@ class ModelLancucha;
 class ModelOdebranych;
 struct WpisWezla;
 class DziennikAktywnosci;
+class KsiazkaAdresowa;
 struct WpisAktywnosci;
 struct Blok;
 
@@ -55,6 +56,8 @@ public:
     // The node list, and the name it gives the owner of an address (empty when none).
     std::vector<WpisWezla> znaneWezly() const;
     QString nazwaZnanegoWezla(const std::string& adres) const;
+    // The name for an address: the address book's, else the node list's; empty when none.
+    QString nazwaAdresu(const std::string& adres) const;
 
     // True when this window made the wallet (no recovery phrase exists for it).
     bool czyUtworzonoPortfelBezFrazy() const { return utworzonoPortfelBezFrazy; }
@@ -264,6 +267,15 @@ private:
     QListWidget* listaAktywnosci = nullptr;
     QSystemTrayIcon* ikonaPowiadomien = nullptr;
     bool przelaczenieLancucha = false;
+
+    // Address book (address_book_tab.cpp): names for addresses kept in the
+    // folder, on a tab of their own and used wherever an address is shown.
+    void zbudujKsiazkeAdresowa();
+    void odswiezKsiazkeAdresowa();
+    // Asks for a name for `adres` (`podpowiedz`: the name offered) and keeps
+    // it in the book; true when it was kept.
+    bool zapiszAdresWKsiazce(const QString& adres, const QString& podpowiedz = QString());
+    std::unique_ptr<KsiazkaAdresowa> ksiazka;
 
     // Last, so it is stopped before anything its callbacks could reach.
     std::unique_ptr<SilnikWezla> silnik;

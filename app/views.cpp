@@ -26,6 +26,7 @@
 #include "ledger/node_chain.h"
 #include "network/node_engine.h"
 #include "network/node_list.h"
+#include "wallet/address_book.h"
 #include "ui_mainwindow.h"
 
 namespace {
@@ -58,6 +59,15 @@ QString MainWindow::nazwaZnanegoWezla(const std::string& adres) const {
     return nazwaWezla(silnik->wezly(), adres);
 }
 
+QString MainWindow::nazwaAdresu(const std::string& adres) const {
+    if (adres.empty()) return QString();
+    if (ksiazka) {
+        const std::string& nazwa = ksiazka->nazwa(adres);
+        if (!nazwa.empty()) return q(nazwa);
+    }
+    return nazwaZnanegoWezla(adres);
+}
+
 QString MainWindow::formatujStatus(const QString& kolor, const QString& tekst) {
     return QString("<span style='color:%1;'>&#9679;</span> %2").arg(kolor, tekst);
 }
@@ -77,7 +87,7 @@ StanWidokow& MainWindow::stanWidokow() {
 
 void MainWindow::zbudujModeleWidokow() {
     StanWidokow& stan = stanWidokow();
-    const NazwaAdresu nazwa = [this](const std::string& adres) { return nazwaZnanegoWezla(adres); };
+    const NazwaAdresu nazwa = [this](const std::string& adres) { return nazwaAdresu(adres); };
     modelLancucha = new ModelLancucha(portfel.kluczPublicznyHex(), nazwa, this);
     // Rows read the blocks the views know, not newer ones they have not taken in.
     modelLancucha->ustawCzytnik([this](std::size_t od, std::size_t doBloku, std::vector<Blok>& bloki) {
