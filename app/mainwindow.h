@@ -34,6 +34,9 @@ struct ZmianaWidokow;
 struct ZmianyLancucha;
 class ModelLancucha;
 class ModelOdebranych;
+class ModelHistorii;
+class FiltrHistorii;
+class QTableView;
 struct WpisWezla;
 class DziennikAktywnosci;
 class KsiazkaAdresowa;
@@ -268,6 +271,19 @@ private:
     QSystemTrayIcon* ikonaPowiadomien = nullptr;
     bool przelaczenieLancucha = false;
 
+    // History tab (history_tab.cpp): the own entries with dates, names,
+    // filter, search, folded mining runs, the whole entry and the export.
+    void zbudujHistorie();
+    void pokazWpisHistorii(int rzad);
+    ModelHistorii* modelHistorii = nullptr;
+    FiltrHistorii* filtrHistorii = nullptr;
+    QTableView* tabelaHistorii = nullptr;
+
+public:
+    // The history as the tab shows it (filtered, in its order) to a CSV file; false when it could not be written.
+    bool eksportujHistorie(const QString& sciezka);
+
+private:
     // Address book (address_book_tab.cpp): names for addresses kept in the
     // folder, on a tab of their own and used wherever an address is shown.
     void zbudujKsiazkeAdresowa();
@@ -276,6 +292,16 @@ private:
     // it in the book; true when it was kept.
     bool zapiszAdresWKsiazce(const QString& adres, const QString& podpowiedz = QString());
     std::unique_ptr<KsiazkaAdresowa> ksiazka;
+    void naZapiszAdres();
+    void naUsunAdres();
+    void pokazStatusKsiazki(const QString& tekst, bool blad);
+    class QTableWidget* tabelaKsiazki = nullptr;
+    QLineEdit* editKluczKsiazki = nullptr;
+    QLineEdit* editNazwaKsiazki = nullptr;
+    QLabel* labelStatusKsiazki = nullptr;
+    // On the send tab after a send to a key the book has no name for.
+    QPushButton* buttonZapiszOdbiorce = nullptr;
+    QString odbiorcaDoZapisania;
 
     // Last, so it is stopped before anything its callbacks could reach.
     std::unique_ptr<SilnikWezla> silnik;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/chain_models.h"
+#include "app/history_model.h"
 #include "app/mainwindow.h"
 #include "app/view_refresh_hold.h"
 #include "app/view_state.h"
@@ -96,6 +97,7 @@ void MainWindow::zbudujModeleWidokow() {
     modelOdebranych = new ModelOdebranych(stan.historia, nazwa, this);
     ui->listaBlokow->setModel(modelLancucha);
     ui->listaOdebranych->setModel(modelOdebranych);
+    zbudujHistorie();
 }
 
 void MainWindow::pokazPrzeglad() {
@@ -145,6 +147,7 @@ bool MainWindow::przyjmijZmianyLancucha(ZmianyLancucha& zmiany, ZmianaWidokow& z
     }
     stan.wersja = zmiany.wersja;
     modelOdebranych->poZmianieHistorii(zostalo);
+    modelHistorii->poZmianieHistorii(zostalo);
     return true;
 }
 
@@ -207,6 +210,14 @@ void MainWindow::odswiezWezly() {
             ui->comboZnaniOdbiorcy->addItem(QString("%1 (%2)").arg(etykieta, skrocKlucz(adres)), adres);
         }
     }
+    // Then the address book's, each key once.
+    if (ksiazka)
+        for (const WpisKsiazki& wpis : ksiazka->wpisy()) {
+            const QString adres = q(wpis.klucz);
+            if (ui->comboZnaniOdbiorcy->findData(adres, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0)
+                continue;
+            ui->comboZnaniOdbiorcy->addItem(QString("%1 (%2)").arg(q(wpis.nazwa), skrocKlucz(adres)), adres);
+        }
 
     const int indeks =
         ui->comboZnaniOdbiorcy->findData(wybrany, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);

@@ -37,7 +37,8 @@ private slots:
         MainWindow okno("");
         auto* zakladki = znajdz<QTabWidget>(&okno, "tabWidget");
         QVERIFY(zakladki);
-        const QStringList strony{"tabPrzeglad", "tabWyslij", "tabOdebrane", "tabLancuch", "tabSiec"};
+        const QStringList strony{"tabPrzeglad", "tabWyslij", "tabOdebrane", "tabHistoria",
+                                 "tabLancuch", "tabKsiazka", "tabSiec"};
         QCOMPARE(zakladki->count(), strony.size());
         for (int i = 0; i < strony.size(); ++i) QCOMPARE(zakladki->widget(i)->objectName(), strony[i]);
 
@@ -80,6 +81,11 @@ private slots:
             {"labelPasekPobieranie", "QLabel"},
             {"listaOdebranych", "QListView"},
             {"listaBlokow", "QListView"},
+            {"tabelaHistorii", "QTableView"},
+            {"comboFiltrHistorii", "QComboBox"},
+            {"editSzukajHistorii", "QLineEdit"},
+            {"checkZwinKopanie", "QCheckBox"},
+            {"buttonEksportHistorii", "QPushButton"},
             {"listaWezlow", "QListWidget"},
             {"listaSeedow", "QListWidget"},
             {"scrollSiec", "QScrollArea"},

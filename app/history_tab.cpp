@@ -1,0 +1,167 @@
+// The history tab: the own history with dates, kinds, the other side's name,
+// filter, search, folded mining runs, and the export to CSV.
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/history_model.h"
+#include "app/mainwindow.h"
+#include "app/own_texts.h"
+#include "app/view_state.h"
+#include "files/atomic_file.h"
+#include "ledger/history_csv.h"
+#include "ui_mainwindow.h"
+
+void MainWindow::zbudujHistorie() {
+    const NazwaAdresu nazwa = [this](const std::string& adres) { return nazwaAdresu(adres); };
+    modelHistorii = new ModelHistorii(stanWidokow().historia, nazwa, lokal, this);
+    filtrHistorii = new FiltrHistorii(this);
+    filtrHistorii->setSourceModel(modelHistorii);
+
+    auto* strona = new QWidget(ui->tabWidget);
+    strona->setObjectName(QStringLiteral("tabHistoria"));
+    auto* uklad = new QVBoxLayout(strona);
+    auto* gora = new QHBoxLayout;
+    auto* filtr = new QComboBox(strona);
+    filtr->setObjectName(QStringLiteral("comboFiltrHistorii"));
+    filtr->addItems({Wlasne::tr("Wszystko"), Wlasne::tr("Otrzymane"), Wlasne::tr("Wyslane"), Wlasne::tr("Wykopane")});
+    auto* szukaj = new QLineEdit(strona);
+    szukaj->setObjectName(QStringLiteral("editSzukajHistorii"));
+    szukaj->setPlaceholderText(Wlasne::tr("Szukaj: nazwa, klucz, kwota"));
+    szukaj->setClearButtonEnabled(true);
+    auto* zwin = new QCheckBox(Wlasne::tr("Zwin kopanie"), strona);
+    zwin->setObjectName(QStringLiteral("checkZwinKopanie"));
+    zwin->setToolTip(Wlasne::tr("Nagrody z kolejnych wykopanych blokow w jednym wierszu."));
+    auto* eksport = new QPushButton(Wlasne::tr("Eksportuj do CSV..."), strona);
+    eksport->setObjectName(QStringLiteral("buttonEksportHistorii"));
+    gora->addWidget(filtr);
+    gora->addWidget(szukaj, 1);
+    gora->addWidget(zwin);
+    gora->addWidget(eksport);
+    uklad->addLayout(gora);
+
+    tabelaHistorii = new QTableView(strona);
+    tabelaHistorii->setObjectName(QStringLiteral("tabelaHistorii"));
+    tabelaHistorii->setModel(filtrHistorii);
+    tabelaHistorii->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabelaHistorii->setSelectionMode(QAbstractItemView::SingleSelection);
+    tabelaHistorii->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabelaHistorii->setWordWrap(false);
+    tabelaHistorii->setAlternatingRowColors(true);
+    tabelaHistorii->verticalHeader()->hide();
+    // One height for every row: a long history stays cheap to lay out.
+    tabelaHistorii->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tabelaHistorii->verticalHeader()->setDefaultSectionSize(tabelaHistorii->fontMetrics().height() + 6);
+    tabelaHistorii->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    tabelaHistorii->horizontalHeader()->setSectionResizeMode(ModelHistorii::Strona, QHeaderView::Stretch);
+    const int znak = tabelaHistorii->fontMetrics().averageCharWidth();
+    tabelaHistorii->setColumnWidth(ModelHistorii::Data, 17 * znak);
+    tabelaHistorii->setColumnWidth(ModelHistorii::Rodzaj, 20 * znak);
+    tabelaHistorii->setColumnWidth(ModelHistorii::Kwota, 16 * znak);
+    tabelaHistorii->setColumnWidth(ModelHistorii::Blok, 16 * znak);
+    tabelaHistorii->setColumnWidth(ModelHistorii::SaldoPo, 16 * znak);
+    // Newest first until a column is chosen.
+    tabelaHistorii->horizontalHeader()->setSortIndicator(-1, Qt::DescendingOrder);
+    tabelaHistorii->setSortingEnabled(true);
+    tabelaHistorii->setContextMenuPolicy(Qt::CustomContextMenu);
+    uklad->addWidget(tabelaHistorii, 1);
+
+    const int poOdebranych = ui->tabWidget->indexOf(ui->tabOdebrane) + 1;
+    ui->tabWidget->insertTab(poOdebranych, strona, Wlasne::tr("Historia"));
+
+    connect(filtr, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int indeks) { filtrHistorii->ustawRodzaje(static_cast<FiltrHistorii::Rodzaje>(indeks)); });
+    // A long history is searched once typing pauses.
+    auto* opoznienie = new QTimer(strona);
+    opoznienie->setSingleShot(true);
+    opoznienie->setInterval(250);
+    connect(szukaj, &QLineEdit::textChanged, opoznienie, QOverload<>::of(&QTimer::start));
+    connect(opoznienie, &QTimer::timeout, this, [this, szukaj] { filtrHistorii->ustawSzukane(szukaj->text()); });
+    connect(zwin, &QCheckBox::toggled, this, [this](bool wlaczone) { modelHistorii->ustawZwijanie(wlaczone); });
+    connect(eksport, &QPushButton::clicked, this, [this] {
+        const QString sciezka = QFileDialog::getSaveFileName(this, Wlasne::tr("Eksport historii"),
+                                                             QStringLiteral("historia.csv"),
+                                                             Wlasne::tr("Pliki CSV (*.csv)"));
+        if (sciezka.isEmpty()) return;
+        if (!eksportujHistorie(sciezka))
+            QMessageBox::warning(this, Wlasne::tr("Eksport historii"),
+                                 Wlasne::tr("Nie udalo sie zapisac pliku %1.").arg(sciezka));
+    });
+    connect(tabelaHistorii, &QTableView::activated, this,
+            [this](const QModelIndex& indeks) { pokazWpisHistorii(indeks.row()); });
+    connect(tabelaHistorii, &QWidget::customContextMenuRequested, this, [this](const QPoint& miejsce) {
+        const QModelIndex indeks = tabelaHistorii->indexAt(miejsce);
+        if (!indeks.isValid()) return;
+        const int rzad = indeks.row();
+        const QString klucz = filtrHistorii->index(rzad, 0).data(ModelHistorii::RolaKlucza).toString();
+        QMenu menu(this);
+        QAction* kopiuj = menu.addAction(Wlasne::tr("Kopiuj klucz"));
+        kopiuj->setEnabled(!klucz.isEmpty());
+        QAction* pokaz = menu.addAction(Wlasne::tr("Pokaz caly wpis"));
+        QAction* zapisz = menu.addAction(Wlasne::tr("Zapisz adres w ksiazce adresowej..."));
+        zapisz->setEnabled(!klucz.isEmpty());
+        QAction* wybrana = menu.exec(tabelaHistorii->viewport()->mapToGlobal(miejsce));
+        if (wybrana == kopiuj) QGuiApplication::clipboard()->setText(klucz, QClipboard::Clipboard);
+        if (wybrana == pokaz) pokazWpisHistorii(rzad);
+        if (wybrana == zapisz) zapiszAdresWKsiazce(klucz, nazwaAdresu(klucz.toStdString()));
+    });
+}
+
+// The row's entries: each one in full, or a folded run summed up.
+void MainWindow::pokazWpisHistorii(int rzad) {
+    const QModelIndex zrodlo = filtrHistorii->mapToSource(filtrHistorii->index(rzad, 0));
+    if (!zrodlo.isValid()) return;
+    const HistoriaWlasna& historia = stanWidokow().historia;
+    const std::size_t pierwszy = modelHistorii->pierwszyWpis(zrodlo.row());
+    const std::size_t ile = modelHistorii->ileWpisow(zrodlo.row());
+    const WpisHistorii& ostatni = historia.wpisy()[pierwszy + ile - 1];
+    const auto kolumna = [&](int k) { return modelHistorii->index(zrodlo.row(), k).data().toString(); };
+    QStringList linie;
+    linie << Wlasne::tr("Data: %1").arg(lokal.toString(QDateTime::fromSecsSinceEpoch(ostatni.czas), QLocale::LongFormat))
+          << Wlasne::tr("Rodzaj: %1").arg(kolumna(ModelHistorii::Rodzaj));
+    const std::string& klucz = historia.klucz(ostatni);
+    if (!klucz.empty()) {
+        const QString nazwa = nazwaAdresu(klucz);
+        linie << Wlasne::tr("Druga strona: %1").arg(nazwa.isEmpty() ? Wlasne::tr("(bez nazwy)") : nazwa)
+              << Wlasne::tr("Klucz: %1").arg(QString::fromStdString(klucz));
+    }
+    linie << Wlasne::tr("Kwota: %1").arg(kolumna(ModelHistorii::Kwota))
+          << Wlasne::tr("Blok: %1").arg(kolumna(ModelHistorii::Blok))
+          << Wlasne::tr("Saldo po: %1").arg(kolumna(ModelHistorii::SaldoPo));
+    QMessageBox okno(QMessageBox::Information, Wlasne::tr("Wpis historii"), linie.join('\n'), QMessageBox::Close, this);
+    okno.setObjectName(QStringLiteral("oknoWpisuHistorii"));
+    // Names come from other nodes: plain text only.
+    okno.setTextFormat(Qt::PlainText);
+    okno.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    okno.exec();
+}
+
+bool MainWindow::eksportujHistorie(const QString& sciezka) {
+    const HistoriaWlasna& historia = stanWidokow().historia;
+    const std::string wlasny = portfel.kluczPublicznyHex();
+    std::vector<WierszCsvHistorii> wiersze;
+    for (int rzad = 0; rzad < filtrHistorii->rowCount(); ++rzad) {
+        const int zrodlo = filtrHistorii->mapToSource(filtrHistorii->index(rzad, 0)).row();
+        const std::size_t pierwszy = modelHistorii->pierwszyWpis(zrodlo);
+        // A folded run gives each of its entries, newest first as the rows.
+        for (std::size_t i = pierwszy + modelHistorii->ileWpisow(zrodlo); i-- > pierwszy;) {
+            const WpisHistorii& wpis = historia.wpisy()[i];
+            const std::string& klucz = wpis.rodzaj == RodzajHistorii::DoSiebie ? wlasny : historia.klucz(wpis);
+            wiersze.push_back({wpis.czas, ModelHistorii::tekstRodzaju(wpis.rodzaj).toStdString(), klucz,
+                               nazwaAdresu(klucz).toStdString(), wpis.kwota, wpis.blok, wpis.saldoPo});
+        }
+    }
+    return zapiszPlikAtomowo(sciezka.toStdString(), csvHistorii(wiersze));
+}
