@@ -25,7 +25,7 @@ bool czyZapisKwoty(const QString& tekst) {
     return zapis.match(tekst).hasMatch();
 }
 
-// Below the question: the known node's name, then the whole address.
+// Below the question: the address's name, then the whole address.
 QString opisOdbiorcy(const std::string& odbiorca, const QString& nazwa) {
     QString opis;
     if (!nazwa.isEmpty()) opis = Wlasne::tr("Odbiorca: %1").arg(nazwa) + "\n";
@@ -36,6 +36,7 @@ QString opisOdbiorcy(const std::string& odbiorca, const QString& nazwa) {
 }  // namespace
 
 void MainWindow::naWyslij() {
+    buttonZapiszOdbiorce->hide();
     // A pasted address often brings a space or a line end with it.
     const std::string wpisany = ui->editOdbiorca->text().trimmed().toStdString();
     if (!czyPoprawnyKlucz(wpisany)) {
@@ -75,7 +76,7 @@ void MainWindow::naWyslij() {
             .arg(QString::fromStdString(formatujKwote(kwota)), symbol, skrocKlucz(QString::fromStdString(odbiorca))),
         QMessageBox::Yes | QMessageBox::No, this);
     pytanie.setDefaultButton(QMessageBox::No);
-    pytanie.setInformativeText(opisOdbiorcy(odbiorca, nazwaZnanegoWezla(odbiorca)));
+    pytanie.setInformativeText(opisOdbiorcy(odbiorca, nazwaAdresu(odbiorca)));
     pytanie.exec();
     if (pytanie.standardButton(pytanie.clickedButton()) != QMessageBox::Yes) return;
 
@@ -105,6 +106,10 @@ void MainWindow::naWyslij() {
     ui->buttonWyslij->setEnabled(false);
     pokazStatusWysylki(tr("Transakcja zapisana lokalnie. Rozglaszanie do sieci..."), StatusWysylki::Sukces);
     pokazZmianyLancucha();
+    if (odbiorca != adres && nazwaAdresu(odbiorca).isEmpty()) {
+        odbiorcaDoZapisania = QString::fromStdString(odbiorca);
+        buttonZapiszOdbiorce->show();
+    }
 }
 
 void MainWindow::pokazStatusWysylki(const QString& tekst, StatusWysylki rodzaj) {
@@ -114,6 +119,7 @@ void MainWindow::pokazStatusWysylki(const QString& tekst, StatusWysylki rodzaj) 
 }
 
 void MainWindow::naZmianaPolaWysylki() {
+    buttonZapiszOdbiorce->hide();
     // What the status said was about the fields as they were; not the loop's notice.
     if (ui->buttonWyslij->isEnabled()) ui->labelStatusWyslij->clear();
 }
