@@ -11,15 +11,15 @@
 #include "ledger/proof_of_work.h"
 #include "wallet/wallet.h"
 
-namespace {
-
-Portfel portfel(unsigned char bajt) {
+Portfel portfelUczestnika(unsigned char bajt) {
     Portfel p;
     unsigned char ziarno[32];
     std::fill(std::begin(ziarno), std::end(ziarno), bajt);
     p.odtworzZZiarna(ziarno);
     return p;
 }
+
+namespace {
 
 // The first qualifying nonce from 0 on, searched by two threads in slices.
 void wykopNaDwochRdzeniach(Blok& blok, int trudnosc) {
@@ -68,7 +68,7 @@ struct Uczestnicy {
 
     Uczestnicy() {
         for (unsigned char b = 1; b <= 4; ++b) {
-            portfele.push_back(portfel(b));
+            portfele.push_back(portfelUczestnika(b));
             adresy.push_back(portfele.back().kluczPublicznyHex());
         }
     }

@@ -2,6 +2,11 @@
 #include <string>
 
 #include "ledger/blockchain.h"
+#include "wallet/wallet.h"
+
+// The key pair of the generator's participant `bajt` (1 to 4): a wallet whose
+// lists hold every kind of line in the generated chain.
+Portfel portfelUczestnika(unsigned char bajt = 1);
 
 // A valid chain: a genesis block with a fixed time stamp, then `liczbaBlokow`
 // blocks, each holding a reward and one signed transfer between four fixed

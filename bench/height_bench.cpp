@@ -17,9 +17,7 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <unistd.h>
-
+#include "chain_prefixes.h"
 #include "floors.h"
 #include "files/file_read.h"
 #include "ledger/chain_file.h"
@@ -38,40 +36,6 @@ double msOd(Zegar::time_point od) {
 double mediana(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
-}
-
-// A field of /proc/PID/FILE ("VmRSS:", "write_bytes:"), as a number.
-long long poleProc(pid_t pid, const char* plik, const char* pole) {
-    std::ifstream wejscie("/proc/" + std::to_string(pid) + "/" + plik);
-    std::string linia;
-    while (std::getline(wejscie, linia))
-        if (linia.rfind(pole, 0) == 0) return std::stoll(linia.substr(std::strlen(pole)));
-    return -1;
-}
-
-// Where each record of the text begins, and the text's end.
-std::vector<std::size_t> poczatkiRekordow(std::string_view tekst) {
-    std::vector<std::size_t> poczatki;
-    const std::string_view znacznik = "=== BLOK ===\n";
-    for (std::size_t p = 0; p < tekst.size();) {
-        if (tekst.compare(p, znacznik.size(), znacznik) == 0) poczatki.push_back(p);
-        const std::size_t lf = tekst.find('\n', p);
-        if (lf == std::string_view::npos) break;
-        p = lf + 1;
-    }
-    poczatki.push_back(tekst.size());
-    return poczatki;
-}
-
-// Written and synced: a node's file is on disk, and a later sync must not
-// pay for this write.
-void zapisz(const std::string& sciezka, std::string_view tresc) {
-    std::ofstream(sciezka, std::ios::binary | std::ios::trunc).write(tresc.data(), static_cast<long>(tresc.size()));
-    const int fd = ::open(sciezka.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 // The last "Kopanie bloku N" in a serve log.
@@ -101,7 +65,7 @@ Pomiar zmierz(std::string_view tekst, const std::vector<std::size_t>& poczatki, 
 
     FolderTymczasowy robocze;
     const std::string plik = robocze.plik("blockchain.dat");
-    zapisz(plik, prefiks);
+    zapiszZSynchronizacja(plik, prefiks);
     std::vector<double> podlogi, otwarcia, przyjecia, przyjeciaCale;
     for (int i = 0; i < 3; ++i) {
         auto t = Zegar::now();
@@ -116,7 +80,7 @@ Pomiar zmierz(std::string_view tekst, const std::vector<std::size_t>& poczatki, 
         const PrzyjecieLancucha wynik = lancuch.przyjmijDalsze(static_cast<std::size_t>(wysokosc), nastepny, "");
         przyjecia.push_back(msOd(t));
         if (wynik.wynik != WynikPrzyjecia::Przyjety) std::fprintf(stderr, "the next block was not adopted\n");
-        zapisz(plik, prefiks);
+        zapiszZSynchronizacja(plik, prefiks);
     }
     {
         // The same block inside the whole chain text, as a push carries it.
@@ -127,7 +91,7 @@ Pomiar zmierz(std::string_view tekst, const std::vector<std::size_t>& poczatki, 
         const auto t = Zegar::now();
         lancuch.przyjmij(calosc, "");
         przyjeciaCale.push_back(msOd(t));
-        zapisz(plik, prefiks);
+        zapiszZSynchronizacja(plik, prefiks);
     }
     m.podlogaMs = mediana(podlogi);
     m.otwarcieMs = mediana(otwarcia);
@@ -135,7 +99,7 @@ Pomiar zmierz(std::string_view tekst, const std::vector<std::size_t>& poczatki, 
     m.przyjecieCalegoMs = mediana(przyjeciaCale);
 
     FolderZWezlem wezel;
-    zapisz(wezel.plikLancucha(), prefiks);
+    zapiszZSynchronizacja(wezel.plikLancucha(), prefiks);
     uruchomWezel(wezel.folder.sciezka, {"init"});
     auto t = Zegar::now();
     if (!wezel.uruchom()) {

@@ -25,6 +25,7 @@
 
 #include "app/mainwindow.h"
 #include "bench_chain.h"
+#include "chain_generator.h"
 #include "files/data_files.h"
 #include "floors.h"
 #include "ledger/chain_file.h"
@@ -51,16 +52,6 @@ public:
         return wynik;
     }
 };
-
-// One of the generator's participants, so the lists hold every kind of line
-// (own rewards, sent, received, between others) in realistic proportions.
-Portfel portfelUczestnika() {
-    Portfel portfel;
-    unsigned char ziarno[32];
-    std::fill(std::begin(ziarno), std::end(ziarno), static_cast<unsigned char>(1));
-    portfel.odtworzZZiarna(ziarno);
-    return portfel;
-}
 
 // A temporary working folder with the test chain and the wallet; the window
 // works on relative names, so the process changes into it while it lives.
@@ -165,7 +156,7 @@ void przebudowaOkna(benchmark::State& state, const char* slot, const char* lista
         if (!QMetaObject::invokeMethod(&okno, slot, Qt::DirectConnection)) state.SkipWithError("no such slot");
         dokonczZdarzenia(state);
     }
-    if (auto* widok = okno.findChild<QListWidget*>(lista)) state.counters["linie"] = widok->count();
+    if (auto* widok = okno.findChild<QListView*>(lista)) state.counters["linie"] = widok->model()->rowCount();
 }
 
 void BM_OdswiezLancuchOkna(benchmark::State& state) {
@@ -188,7 +179,7 @@ void BM_OdswiezPoJednymBloku(benchmark::State& state) {
     MainWindow okno("");
     okno.show();
     QApplication::processEvents();
-    auto* lista = okno.findChild<QListWidget*>("listaBlokow");
+    auto* lista = okno.findChild<QListView*>("listaBlokow");
     for (auto _ : state) {
         state.PauseTiming();
         std::vector<Blok> bloki;
@@ -201,10 +192,10 @@ void BM_OdswiezPoJednymBloku(benchmark::State& state) {
         QMetaObject::invokeMethod(&okno, "naOdswiezLancuch", Qt::DirectConnection);
         dokonczZdarzenia(state);
     }
-    if (!lista ||
-        lista->item(0)->text() != QString("Blok #%1: NAGRODA ZA KOPANIE  +50 KTB").arg(lancuch.wysokosc() - 1))
+    if (!lista || lista->model()->index(0, 0).data().toString() !=
+                      QString("Blok #%1: NAGRODA ZA KOPANIE  +50 KTB").arg(lancuch.wysokosc() - 1))
         state.SkipWithError("the new block is not shown");
-    state.counters["linie"] = lista ? lista->count() : 0;
+    state.counters["linie"] = lista ? lista->model()->rowCount() : 0;
 }
 BENCHMARK(BM_OdswiezPoJednymBloku)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -220,7 +211,7 @@ void BM_OknoPodczasKopaniaWPetli(benchmark::State& state) {
     okno.show();
     QApplication::processEvents();
     auto* przycisk = okno.findChild<QPushButton*>("buttonKopWPetli");
-    auto* lista = okno.findChild<QListWidget*>("listaBlokow");
+    auto* lista = okno.findChild<QListView*>("listaBlokow");
     QTimer* timerPliku = nullptr;
     for (QTimer* t : okno.findChildren<QTimer*>(QString(), Qt::FindDirectChildrenOnly))
         if (QObject::disconnect(t, &QTimer::timeout, &okno, nullptr)) timerPliku = t;

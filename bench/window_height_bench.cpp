@@ -1,0 +1,163 @@
+// The window as its chain grows, on prefixes of the generator's chain at
+// 100,000 and 1,000,000 blocks (as many as the file holds): the time from
+// constructing the main window to its being shown, the time until its views
+// hold the whole chain, the chain tab's refresh after one new block against
+// the load floor, and the window process's memory against `serve` on the same
+// folder.
+//
+//     kettlebright_window_height_bench CHAIN_FILE [HEIGHT...]
+//
+// Runs offscreen unless QT_QPA_PLATFORM says otherwise.
+#include <sodium.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QListView>
+#include <QTableView>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/mainwindow.h"
+#include "bench_chain.h"
+#include "chain_generator.h"
+#include "chain_prefixes.h"
+#include "files/file_read.h"
+#include "floors.h"
+#include "ledger/node_chain.h"
+#include "test_support/node_process.h"
+
+namespace {
+
+double mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+struct Pomiar {
+    int wysokosc = 0;
+    double plikMb = 0, podlogaMs = 0;
+    double pokazaneMs = 0, kompletneMs = 0;
+    double odswiezenieMs = 0;
+    double rssOknaMb = 0, rssServeMb = 0;
+    int wierszeLancucha = 0, wierszeHistorii = 0;
+};
+
+Pomiar zmierz(std::string_view tekst, const std::vector<std::size_t>& poczatki, int wysokosc) {
+    Pomiar m;
+    m.wysokosc = wysokosc;
+    const std::string_view prefiks = tekst.substr(0, poczatki[static_cast<std::size_t>(wysokosc)]);
+    m.plikMb = prefiks.size() / 1e6;
+
+    FolderTymczasowy robocze;
+    const std::string plik = robocze.plik("blockchain.dat");
+    zapiszZSynchronizacja(plik, prefiks);
+    const Portfel uczestnik = portfelUczestnika();
+    uczestnik.zapisz(robocze.plik("moj_portfel.dat"));
+    std::vector<double> podlogi;
+    for (int i = 0; i < 3; ++i) {
+        QElapsedTimer t;
+        t.start();
+        wczytajIPodzielNaLinie(plik);
+        podlogi.push_back(t.nsecsElapsed() / 1e6);
+    }
+    m.podlogaMs = mediana(podlogi);
+
+    const QString poprzedni = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(robocze.sciezka));
+    {
+        QElapsedTimer zegar;
+        zegar.start();
+        auto okno = std::make_unique<MainWindow>("");
+        okno->show();
+        while (!okno->isVisible()) QApplication::processEvents();
+        QApplication::processEvents();
+        m.pokazaneMs = zegar.nsecsElapsed() / 1e6;
+        auto* wczytywanie = okno->findChild<QLabel*>("labelPasekWczytywanie");
+        auto* lista = okno->findChild<QListView*>("listaBlokow");
+        // Complete once the load line is gone and the list holds the last block.
+        const QString ostatni = QString("Blok #%1:").arg(wysokosc - 1);
+        while (!(wczytywanie && wczytywanie->isHidden() && lista &&
+                 lista->model()->index(0, 0).data().toString().startsWith(ostatni)))
+            QApplication::processEvents(QEventLoop::AllEvents, 5);
+        m.kompletneMs = zegar.nsecsElapsed() / 1e6;
+        m.wierszeLancucha = lista->model()->rowCount();
+        m.wierszeHistorii = okno->findChild<QTableView*>("tabelaHistorii")->model()->rowCount();
+        m.rssOknaMb = poleProc(static_cast<int>(getpid()), "status", "VmRSS:") / 1024.0;
+
+        // One block more from another writer of the file, then the chain tab's refresh.
+        std::vector<double> odswiezenia;
+        {
+            CichaKonsola cicho;
+            LancuchWezla drugi(plik);
+            drugi.otworz();
+            for (int i = 0; i < 3; ++i) {
+                drugi.wykop(uczestnik.kluczPublicznyHex());
+                QElapsedTimer t;
+                t.start();
+                QMetaObject::invokeMethod(okno.get(), "naOdswiezLancuch", Qt::DirectConnection);
+                odswiezenia.push_back(t.nsecsElapsed() / 1e6);
+                QApplication::processEvents();
+            }
+        }
+        m.odswiezenieMs = mediana(odswiezenia);
+        if (!lista->model()->index(0, 0).data().toString().startsWith(QString("Blok #%1:").arg(wysokosc + 2)))
+            std::fprintf(stderr, "the new blocks are not shown\n");
+    }
+    QDir::setCurrent(poprzedni);
+
+    FolderZWezlem wezel;
+    zapiszZSynchronizacja(wezel.plikLancucha(), prefiks);
+    if (!wezel.uruchom()) {
+        std::fprintf(stderr, "serve did not start:\n%s", wezel.log().c_str());
+        return m;
+    }
+    m.rssServeMb = poleProc(wezel.proces->identyfikator(), "status", "VmRSS:") / 1024.0;
+    wezel.zatrzymaj();
+    return m;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || std::string(argv[1]) == "--help") {
+        std::fprintf(stderr, "usage: kettlebright_window_height_bench CHAIN_FILE [HEIGHT...]\n");
+        return 2;
+    }
+    if (sodium_init() < 0) return 1;
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    int qtArgc = 1;
+    QApplication aplikacja(qtArgc, argv);
+    ZawartoscPliku plik;
+    if (!plik.wczytaj(argv[1])) {
+        std::fprintf(stderr, "cannot read %s\n", argv[1]);
+        return 1;
+    }
+    const std::vector<std::size_t> poczatki = poczatkiRekordow(plik.widok());
+    const int rekordow = static_cast<int>(poczatki.size()) - 1;
+    std::vector<int> wysokosci;
+    for (int i = 2; i < argc; ++i) wysokosci.push_back(std::atoi(argv[i]));
+    if (wysokosci.empty()) wysokosci = {100000, 1000000};
+
+    std::vector<Pomiar> pomiary;
+    for (const int wysokosc : wysokosci) {
+        if (wysokosc > rekordow || wysokosc < 2) continue;
+        std::fprintf(stderr, "height %d...\n", wysokosc);
+        pomiary.push_back(zmierz(plik.widok(), poczatki, wysokosc));
+    }
+    std::printf("| height | file MB | window shown ms | views complete ms | chain rows / history rows | refresh after "
+                "one block ms (load floor ms) | window RSS MB | serve RSS MB | window / serve |\n"
+                "|---|---|---|---|---|---|---|---|---|\n");
+    for (const Pomiar& m : pomiary)
+        std::printf("| %d | %.1f | %.0f | %.0f | %d / %d | %.2f (%.0f) | %.0f | %.0f | %.2fx |\n", m.wysokosc, m.plikMb,
+                    m.pokazaneMs, m.kompletneMs, m.wierszeLancucha, m.wierszeHistorii, m.odswiezenieMs, m.podlogaMs,
+                    m.rssOknaMb, m.rssServeMb, m.rssServeMb > 0 ? m.rssOknaMb / m.rssServeMb : 0);
+    return 0;
+}
