@@ -66,12 +66,16 @@ void MainWindow::zbudujHistorie() {
     tabelaHistorii->verticalHeader()->setDefaultSectionSize(tabelaHistorii->fontMetrics().height() + 6);
     tabelaHistorii->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     tabelaHistorii->horizontalHeader()->setSectionResizeMode(ModelHistorii::Strona, QHeaderView::Stretch);
-    const int znak = tabelaHistorii->fontMetrics().averageCharWidth();
-    tabelaHistorii->setColumnWidth(ModelHistorii::Data, 17 * znak);
-    tabelaHistorii->setColumnWidth(ModelHistorii::Rodzaj, 20 * znak);
-    tabelaHistorii->setColumnWidth(ModelHistorii::Kwota, 16 * znak);
-    tabelaHistorii->setColumnWidth(ModelHistorii::Blok, 16 * znak);
-    tabelaHistorii->setColumnWidth(ModelHistorii::SaldoPo, 16 * znak);
+    // Columns as wide as their longest usual texts, the other side takes the rest.
+    const QFontMetrics miara = tabelaHistorii->fontMetrics();
+    const auto szerokosc = [&](const QString& wzor) { return miara.horizontalAdvance(wzor) + 16; };
+    const QString kwota = modelHistorii->tekstKwotyZeZnakiem(-9999999999999999);
+    tabelaHistorii->setColumnWidth(ModelHistorii::Data,
+                                   szerokosc(lokal.toString(QDateTime(QDate(2026, 12, 28), QTime(23, 58)), QLocale::ShortFormat)));
+    tabelaHistorii->setColumnWidth(ModelHistorii::Rodzaj, szerokosc(Wlasne::tr("Wykopano %Ln blokow", nullptr, 888)));
+    tabelaHistorii->setColumnWidth(ModelHistorii::Kwota, szerokosc(kwota));
+    tabelaHistorii->setColumnWidth(ModelHistorii::Blok, szerokosc(lokal.toString(8888888) + " - " + lokal.toString(8888888)) / 2 + 8);
+    tabelaHistorii->setColumnWidth(ModelHistorii::SaldoPo, szerokosc(kwota));
     // Newest first until a column is chosen.
     tabelaHistorii->horizontalHeader()->setSortIndicator(-1, Qt::DescendingOrder);
     tabelaHistorii->setSortingEnabled(true);

@@ -6,6 +6,10 @@
 // folder.
 //
 //     kettlebright_window_height_bench CHAIN_FILE [HEIGHT...]
+//     kettlebright_window_height_bench --prepare FOLDER CHAIN_FILE HEIGHT
+//
+// The second form only writes the prefix and the participant's wallet into
+// FOLDER, for a look at the window by hand.
 //
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise.
 #include <sodium.h>
@@ -127,11 +131,23 @@ Pomiar zmierz(std::string_view tekst, const std::vector<std::size_t>& poczatki, 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2 || std::string(argv[1]) == "--help") {
-        std::fprintf(stderr, "usage: kettlebright_window_height_bench CHAIN_FILE [HEIGHT...]\n");
+    if (argc < 2 || std::string(argv[1]) == "--help" || (std::string(argv[1]) == "--prepare" && argc != 5)) {
+        std::fprintf(stderr,
+                     "usage: kettlebright_window_height_bench CHAIN_FILE [HEIGHT...]\n"
+                     "       kettlebright_window_height_bench --prepare FOLDER CHAIN_FILE HEIGHT\n");
         return 2;
     }
     if (sodium_init() < 0) return 1;
+    if (std::string(argv[1]) == "--prepare") {
+        ZawartoscPliku plik;
+        const int wysokosc = std::atoi(argv[4]);
+        if (!plik.wczytaj(argv[3])) return 1;
+        const std::vector<std::size_t> poczatki = poczatkiRekordow(plik.widok());
+        if (wysokosc < 1 || static_cast<std::size_t>(wysokosc) >= poczatki.size()) return 2;
+        const std::string folder = argv[2];
+        zapiszZSynchronizacja(folder + "/blockchain.dat", plik.widok().substr(0, poczatki[static_cast<std::size_t>(wysokosc)]));
+        return portfelUczestnika().zapisz(folder + "/moj_portfel.dat") ? 0 : 1;
+    }
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     int qtArgc = 1;
     QApplication aplikacja(qtArgc, argv);
