@@ -171,6 +171,9 @@ void MainWindow::odswiezWidoki() {
     zakonczZmiane(zmiana);
     if (!calosc) {
         wczytywaniePoczatkowe = true;
+        // Still the first load: what the chain held before the window is no activity.
+        zmianaWTle = std::make_unique<ZmianaWidokow>();
+        zmianaWTle->rozpoczeta = zmianaWTle->bezAktywnosci = true;
         odswiezLancuchWTle();
     }
     pokazPrzeglad();

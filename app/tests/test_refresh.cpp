@@ -205,6 +205,32 @@ private slots:
         if (noweOdebrane >= 0) QCOMPARE(rzadZnacznika(odebrane), noweOdebrane);
     }
 
+    // A chain longer than one piece: the window shows at once and the views
+    // fill from the background with a progress line; the first load is no
+    // activity, and the result is the same as a window's that loaded all.
+    void dlugiLancuchWczytujeSieWTle() {
+        FolderRoboczy folder;
+        QVERIFY(portfel.zapisz("moj_portfel.dat"));
+        std::vector<std::vector<Transakcja>> bloki(45000, {utworzNagrode(bolek, 50 * KTB)});
+        for (std::size_t i = 0; i < bloki.size(); i += 1000) bloki[i].push_back(przelew(ala, wlasny, KTB));
+        bloki.back() = {utworzNagrode(wlasny, 50 * KTB)};
+        QVERIFY(zapiszBloki(dopisz(geneza, bloki)));
+
+        MainWindow okno("");
+        auto* wczytywanie = element<QLabel>(&okno, "labelPasekWczytywanie");
+        auto lista = listaOkna(&okno, "listaBlokow");
+        QVERIFY(lista->count() < 45000 + 45 + 1);
+        QCOMPARE(element<QLabel>(&okno, "labelSaldo")->text(), QString("Saldo: 95 KTB"));
+        QTRY_VERIFY_WITH_TIMEOUT(lista->count() == 45000 + 45 + 1 && wczytywanie->isHidden(), 60000);
+        QCOMPARE(lista->item(0)->text(), QString("Blok #45000: NAGRODA ZA KOPANIE  +50 KTB"));
+        QCOMPARE(listaOkna(&okno, "listaOdebranych")->count(), 45);
+        QCOMPARE(element<QLabel>(&okno, "labelSaldo")->text(), QString("Saldo: 95 KTB"));
+        QCOMPARE(element<QListWidget>(&okno, "listaAktywnosci")->count(), 0);
+        // A refresh meanwhile waits for the load; afterwards it takes only what is new.
+        element<QPushButton>(&okno, "buttonOdswiezLancuch")->click();
+        QCOMPARE(lista->count(), 45000 + 45 + 1);
+    }
+
     // The window's own block: its rows are added to the lists as they are.
     void kopBlokDodajeWiersze() {
         FolderRoboczy folder;
