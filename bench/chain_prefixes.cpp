@@ -3,8 +3,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
+
+#include "files/file_read.h"
 
 std::vector<std::size_t> poczatkiRekordow(std::string_view tekst) {
     std::vector<std::size_t> poczatki;
@@ -34,4 +37,13 @@ long long poleProc(int pid, const char* plik, const char* pole) {
     while (std::getline(wejscie, linia))
         if (linia.rfind(pole, 0) == 0) return std::stoll(linia.substr(std::strlen(pole)));
     return -1;
+}
+
+bool wczytajRekordy(const char* sciezka, ZawartoscPliku& plik, std::vector<std::size_t>& poczatki) {
+    if (!plik.wczytaj(sciezka)) {
+        std::fprintf(stderr, "cannot read %s\n", sciezka);
+        return false;
+    }
+    poczatki = poczatkiRekordow(plik.widok());
+    return true;
 }

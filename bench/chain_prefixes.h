@@ -8,6 +8,12 @@
 // Where each record of the chain text begins, and the text's end.
 std::vector<std::size_t> poczatkiRekordow(std::string_view tekst);
 
+class ZawartoscPliku;
+
+// Reads a chain file and where its records begin; false, with a line on
+// standard error, when it cannot be read.
+bool wczytajRekordy(const char* sciezka, ZawartoscPliku& plik, std::vector<std::size_t>& poczatki);
+
 // Written and synced: a node's file is on disk, and a later sync must not
 // pay for this write.
 void zapiszZSynchronizacja(const std::string& sciezka, std::string_view tresc);

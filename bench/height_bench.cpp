@@ -137,11 +137,8 @@ int main(int argc, char** argv) {
     if (sodium_init() < 0) return 1;
     const int sekundy = argc > 2 ? std::atoi(argv[2]) : 20;
     ZawartoscPliku plik;
-    if (!plik.wczytaj(argv[1])) {
-        std::fprintf(stderr, "cannot read %s\n", argv[1]);
-        return 1;
-    }
-    const std::vector<std::size_t> poczatki = poczatkiRekordow(plik.widok());
+    std::vector<std::size_t> poczatki;
+    if (!wczytajRekordy(argv[1], plik, poczatki)) return 1;
     const int rekordow = static_cast<int>(poczatki.size()) - 1;
 
     std::vector<Pomiar> pomiary;

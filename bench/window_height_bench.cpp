@@ -140,9 +140,9 @@ int main(int argc, char** argv) {
     if (sodium_init() < 0) return 1;
     if (std::string(argv[1]) == "--prepare") {
         ZawartoscPliku plik;
+        std::vector<std::size_t> poczatki;
         const int wysokosc = std::atoi(argv[4]);
-        if (!plik.wczytaj(argv[3])) return 1;
-        const std::vector<std::size_t> poczatki = poczatkiRekordow(plik.widok());
+        if (!wczytajRekordy(argv[3], plik, poczatki)) return 1;
         if (wysokosc < 1 || static_cast<std::size_t>(wysokosc) >= poczatki.size()) return 2;
         const std::string folder = argv[2];
         zapiszZSynchronizacja(folder + "/blockchain.dat", plik.widok().substr(0, poczatki[static_cast<std::size_t>(wysokosc)]));
@@ -152,11 +152,8 @@ int main(int argc, char** argv) {
     int qtArgc = 1;
     QApplication aplikacja(qtArgc, argv);
     ZawartoscPliku plik;
-    if (!plik.wczytaj(argv[1])) {
-        std::fprintf(stderr, "cannot read %s\n", argv[1]);
-        return 1;
-    }
-    const std::vector<std::size_t> poczatki = poczatkiRekordow(plik.widok());
+    std::vector<std::size_t> poczatki;
+    if (!wczytajRekordy(argv[1], plik, poczatki)) return 1;
     const int rekordow = static_cast<int>(poczatki.size()) - 1;
     std::vector<int> wysokosci;
     for (int i = 2; i < argc; ++i) wysokosci.push_back(std::atoi(argv[i]));
