@@ -14,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -94,9 +95,16 @@ void MainWindow::zbudujKsiazkeAdresowa() {
     tabelaKsiazki->setTabKeyNavigation(false);
     tabelaKsiazki->setWordWrap(false);
     tabelaKsiazki->verticalHeader()->hide();
-    // The whole key, always; the name takes what is left.
-    tabelaKsiazki->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    tabelaKsiazki->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    // The whole key, always; the name takes what is left but stays readable:
+    // a narrow window scrolls the table sideways instead.
+    QHeaderView* naglowek = tabelaKsiazki->horizontalHeader();
+    naglowek->setSectionResizeMode(0, QHeaderView::Stretch);
+    naglowek->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    naglowek->setMinimumSectionSize(tabelaKsiazki->fontMetrics().averageCharWidth() * 16);
+    // A few rows even in the smallest window.
+    tabelaKsiazki->setMinimumHeight(
+        naglowek->sizeHint().height() + 3 * tabelaKsiazki->verticalHeader()->defaultSectionSize() +
+        tabelaKsiazki->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * tabelaKsiazki->frameWidth());
     uklad->addWidget(tabelaKsiazki, 1);
 
     auto* formularz = new QFormLayout;
@@ -194,8 +202,8 @@ void MainWindow::naZapiszAdres() {
             return;
         }
         case WynikUstawienia::ZlyKlucz:
-            pokazStatusKsiazki(
-                Wlasne::tr("Niepoprawny klucz publiczny - wpisz 64 znaki szesnastkowe (0-9, a-f)."), true);
+            pokazStatusKsiazki(Wlasne::tr("Niepoprawny klucz publiczny - wpisz 64 znaki szesnastkowe (0-9, a-f)."),
+                               true);
             return;
         case WynikUstawienia::ZlaNazwa:
             pokazStatusKsiazki(komunikatZlejNazwy(), true);
@@ -251,7 +259,8 @@ bool MainWindow::zapiszAdresWKsiazce(const QString& adres, const QString& podpow
             odswiezKsiazkeAdresowa();
             return true;
         case WynikUstawienia::ZlyKlucz:
-            QMessageBox::warning(this, Wlasne::tr("Ksiazka adresowa"), tr("Niepoprawny format klucza publicznego odbiorcy."));
+            QMessageBox::warning(this, Wlasne::tr("Ksiazka adresowa"),
+                                 tr("Niepoprawny format klucza publicznego odbiorcy."));
             return false;
         case WynikUstawienia::ZlaNazwa:
             QMessageBox::warning(this, Wlasne::tr("Ksiazka adresowa"), komunikatZlejNazwy());

@@ -122,7 +122,8 @@ private slots:
         QTest::addColumn<QString>("komunikat");
         const QString zlyKlucz = "Niepoprawny klucz publiczny - wpisz 64 znaki szesnastkowe (0-9, a-f).";
         const QString zlaNazwa = "Nazwa musi miec od 1 do 64 znakow, bez znakow sterujacych.";
-        QTest::newRow("pusty klucz") << "" << "Ala" << zlyKlucz;
+        QTest::newRow("pusty klucz") << ""
+                                     << "Ala" << zlyKlucz;
         QTest::newRow("63 znaki") << kluczA.left(63) << "Ala" << zlyKlucz;
         QTest::newRow("nie szesnastkowy") << QString(64, 'g') << "Ala" << zlyKlucz;
         QTest::newRow("spacja w srodku") << kluczA.left(32) + " " + kluczA.mid(32) << "Ala" << zlyKlucz;
@@ -242,6 +243,10 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QCOMPARE(QApplication::focusWidget(), nastepny);
         }
+        // The picture with a rename's message.
+        f.tabela->selectRow(0);
+        f.zapisz->click();
+        zapiszZrzut(&okno, "ksiazka_adresowa");
     }
 
     // After a send to a key without a name the recipient can be kept; the
@@ -279,6 +284,9 @@ private slots:
 
         wyslijDo(kluczB, nullptr);
         QVERIFY(!zapiszOdbiorce->isHidden());
+        okno.show();
+        element<QTabWidget>(&okno, "tabWidget")->setCurrentWidget(element(&okno, "tabWyslij"));
+        zapiszZrzut(&okno, "wyslij_zapisz_odbiorce");
         odpowiedzNazwa("Bob");
         zapiszOdbiorce->click();
         QVERIFY(zapiszOdbiorce->isHidden());
