@@ -16,7 +16,13 @@ constexpr int ramkaOkna = 40;
 }  // namespace
 
 void MainWindow::przywrocUkladOkna() {
-    const QStringList pola = wczytajMalyPlik(plikUkladuOkna).split(' ', Qt::SkipEmptyParts);
+    QStringList pola = wczytajMalyPlik(plikUkladuOkna).split(' ', Qt::SkipEmptyParts);
+    // The tab by its name; a number is the place among the five tabs the window had before.
+    QString zakladka = pola.size() == 6 ? pola.takeLast() : QString();
+    static const QStringList dawneZakladki{"tabPrzeglad", "tabWyslij", "tabOdebrane", "tabLancuch", "tabSiec"};
+    bool numer = false;
+    const int dawny = zakladka.toInt(&numer);
+    if (numer) zakladka = dawny >= 0 && dawny < dawneZakladki.size() ? dawneZakladki[dawny] : QString();
     QVector<int> liczby;
     for (const QString& pole : pola) {
         bool ok = false;
@@ -24,7 +30,7 @@ void MainWindow::przywrocUkladOkna() {
         if (!ok) liczby.clear();
         if (!ok) break;
     }
-    if (liczby.size() == 6 && liczby[2] > 0 && liczby[3] > 0) {
+    if (liczby.size() == 5 && liczby[2] > 0 && liczby[3] > 0) {
         const QRect zapisany(liczby[0], liczby[1], liczby[2], liczby[3]);
         // Only where a screen still shows it: screens come and go.
         for (QScreen* ekran : QGuiApplication::screens()) {
@@ -33,7 +39,9 @@ void MainWindow::przywrocUkladOkna() {
             resize(zapisany.size().boundedTo(dostepny.size()));
             move(zapisany.topLeft());
             if (liczby[4] == 1) setWindowState(windowState() | Qt::WindowMaximized);
-            if (liczby[5] >= 0 && liczby[5] < ui->tabWidget->count()) ui->tabWidget->setCurrentIndex(liczby[5]);
+            for (int i = 0; i < ui->tabWidget->count(); ++i)
+                if (!zakladka.isEmpty() && ui->tabWidget->widget(i)->objectName() == zakladka)
+                    ui->tabWidget->setCurrentIndex(i);
             return;
         }
     }
@@ -53,7 +61,7 @@ void MainWindow::zapiszUkladOkna() const {
                                        .arg(zwykly.width())
                                        .arg(zwykly.height())
                                        .arg(isMaximized() ? 1 : 0)
-                                       .arg(ui->tabWidget->currentIndex()));
+                                       .arg(ui->tabWidget->currentWidget()->objectName()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* zdarzenie) {

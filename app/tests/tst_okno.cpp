@@ -121,6 +121,31 @@ private slots:
         QVERIFY(!timer->isActive());
     }
 
+    // The tab kept by its name; a number from before is a place among the
+    // five tabs the window had then.
+    void zapamietanaZakladka_data() {
+        QTest::addColumn<QByteArray>("zapisany");
+        QTest::addColumn<QString>("otwarta");
+        QTest::newRow("nazwa") << QByteArray("20 20 900 600 0 tabHistoria") << "tabHistoria";
+        QTest::newRow("dawny numer") << QByteArray("20 20 900 600 0 4") << "tabSiec";
+        QTest::newRow("nieznana") << QByteArray("20 20 900 600 0 tabNiema") << "tabPrzeglad";
+        QTest::newRow("dawny poza zakresem") << QByteArray("20 20 900 600 0 9") << "tabPrzeglad";
+    }
+
+    void zapamietanaZakladka() {
+        QFETCH(QByteArray, zapisany);
+        QFETCH(QString, otwarta);
+        FolderRoboczy folder;
+        zapiszPlik("okno.txt", zapisany);
+        {
+            MainWindow okno("");
+            QCOMPARE(znajdz<QTabWidget>(&okno, "tabWidget")->currentWidget()->objectName(), otwarta);
+            znajdz<QTabWidget>(&okno, "tabWidget")->setCurrentWidget(znajdz<QWidget>(&okno, "tabKsiazka"));
+            okno.close();
+        }
+        QVERIFY(czytajPlik("okno.txt").endsWith(" tabKsiazka"));
+    }
+
     void tytul_data() {
         QTest::addColumn<QString>("nazwa");
         QTest::addColumn<QString>("tytul");
