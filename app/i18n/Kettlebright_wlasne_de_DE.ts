@@ -283,5 +283,243 @@ Diese Wallet kann nicht aus Wörtern wiederhergestellt werden. Die einzige Kopie
         <source>Lancuch od wezla: %1</source>
         <translation>Kette von einem Knoten: %1</translation>
     </message>
+    <message>
+        <source>Otrzymano</source>
+        <translation>Empfangen</translation>
+    </message>
+    <message>
+        <source>Wyslano</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message>
+        <source>Wykopano</source>
+        <translation>Gemint</translation>
+    </message>
+    <message>
+        <source>Do siebie</source>
+        <translation>An sich selbst</translation>
+    </message>
+    <message>
+        <source>(Twoj adres)</source>
+        <translation>(deine Adresse)</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Rodzaj</source>
+        <translation>Art</translation>
+    </message>
+    <message>
+        <source>Druga strona</source>
+        <translation>Gegenseite</translation>
+    </message>
+    <message>
+        <source>Kwota</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>Blok</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>Saldo po</source>
+        <translation>Saldo danach</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wykopano %Ln blokow</source>
+        <translation>
+            <numerusform>%Ln Block gemint</numerusform>
+            <numerusform>%Ln Blöcke gemint</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wszystko</source>
+        <translation>Alles</translation>
+    </message>
+    <message>
+        <source>Otrzymane</source>
+        <translation>Empfangene</translation>
+    </message>
+    <message>
+        <source>Wyslane</source>
+        <translation>Gesendete</translation>
+    </message>
+    <message>
+        <source>Wykopane</source>
+        <translation>Gemint</translation>
+    </message>
+    <message>
+        <source>Szukaj: nazwa, klucz, kwota</source>
+        <translation>Suchen: Name, Schlüssel, Betrag</translation>
+    </message>
+    <message>
+        <source>Zwin kopanie</source>
+        <translation>Mining zusammenfassen</translation>
+    </message>
+    <message>
+        <source>Nagrody z kolejnych wykopanych blokow w jednym wierszu.</source>
+        <translation>Belohnungen aufeinanderfolgender geminter Blöcke in einer Zeile.</translation>
+    </message>
+    <message>
+        <source>Eksportuj do CSV...</source>
+        <translation>Als CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Historia</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <source>Eksport historii</source>
+        <translation>Verlauf exportieren</translation>
+    </message>
+    <message>
+        <source>Pliki CSV (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac pliku %1.</source>
+        <translation>Die Datei %1 konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Kopiuj klucz</source>
+        <translation>Schlüssel kopieren</translation>
+    </message>
+    <message>
+        <source>Pokaz caly wpis</source>
+        <translation>Ganzen Eintrag zeigen</translation>
+    </message>
+    <message>
+        <source>Zapisz adres w ksiazce adresowej...</source>
+        <translation>Adresse im Adressbuch speichern...</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Datum: %1</translation>
+    </message>
+    <message>
+        <source>Rodzaj: %1</source>
+        <translation>Art: %1</translation>
+    </message>
+    <message>
+        <source>Druga strona: %1</source>
+        <translation>Gegenseite: %1</translation>
+    </message>
+    <message>
+        <source>(bez nazwy)</source>
+        <translation>(ohne Namen)</translation>
+    </message>
+    <message>
+        <source>Klucz: %1</source>
+        <translation>Schlüssel: %1</translation>
+    </message>
+    <message>
+        <source>Kwota: %1</source>
+        <translation>Betrag: %1</translation>
+    </message>
+    <message>
+        <source>Blok: %1</source>
+        <translation>Block: %1</translation>
+    </message>
+    <message>
+        <source>Saldo po: %1</source>
+        <translation>Saldo danach: %1</translation>
+    </message>
+    <message>
+        <source>Wpis historii</source>
+        <translation>Verlaufseintrag</translation>
+    </message>
+    <message>
+        <source>Listy okna wczytuja lancuch tego wezla.</source>
+        <translation>Die Listen des Fensters laden die Kette dieses Knotens.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wczytywanie lancucha: %1 / %Ln blokow</source>
+        <translation>
+            <numerusform>Kette wird geladen: %1 / %Ln Block</numerusform>
+            <numerusform>Kette wird geladen: %1 / %Ln Blöcke</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Adresy</source>
+        <translation>Adressen</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Klucz publiczny</source>
+        <translation>Öffentlicher Schlüssel</translation>
+    </message>
+    <message>
+        <source>Klucz publiczny (64 znaki hex)</source>
+        <translation>Öffentlicher Schlüssel (64 Hex-Zeichen)</translation>
+    </message>
+    <message>
+        <source>Klucz publiczny:</source>
+        <translation>Öffentlicher Schlüssel:</translation>
+    </message>
+    <message>
+        <source>Nazwa:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Usun wybrany</source>
+        <translation>Ausgewählten entfernen</translation>
+    </message>
+    <message>
+        <source>Dodano &quot;%1&quot; do ksiazki adresowej.</source>
+        <translation>&quot;%1&quot; zum Adressbuch hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Zmieniono nazwe adresu %1 na &quot;%2&quot;.</source>
+        <translation>Die Adresse %1 heißt jetzt &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Niepoprawny klucz publiczny - wpisz 64 znaki szesnastkowe (0-9, a-f).</source>
+        <translation>Ungültiger öffentlicher Schlüssel - gib 64 Hexadezimalzeichen ein (0-9, a-f).</translation>
+    </message>
+    <message>
+        <source>Nie wybrano wpisu - zaznacz adres w tabeli.</source>
+        <translation>Kein Eintrag ausgewählt - wähle eine Adresse in der Tabelle.</translation>
+    </message>
+    <message>
+        <source>Usunac &quot;%1&quot; (%2) z ksiazki adresowej?</source>
+        <translation>&quot;%1&quot; (%2) aus dem Adressbuch entfernen?</translation>
+    </message>
+    <message>
+        <source>Usunieto &quot;%1&quot; z ksiazki adresowej.</source>
+        <translation>&quot;%1&quot; aus dem Adressbuch entfernt.</translation>
+    </message>
+    <message>
+        <source>Tego adresu nie ma juz w ksiazce adresowej.</source>
+        <translation>Diese Adresse ist nicht mehr im Adressbuch.</translation>
+    </message>
+    <message>
+        <source>Zapisz odbiorce w ksiazce adresowej</source>
+        <translation>Empfänger im Adressbuch speichern</translation>
+    </message>
+    <message>
+        <source>Ksiazka adresowa</source>
+        <translation>Adressbuch</translation>
+    </message>
+    <message>
+        <source>Nazwa dla adresu %1:</source>
+        <translation>Name für die Adresse %1:</translation>
+    </message>
+    <message>
+        <source>Nazwa musi miec od 1 do 64 znakow, bez znakow sterujacych.</source>
+        <translation>Ein Name muss 1 bis 64 Zeichen haben, ohne Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac pliku adresy.txt (pelny dysk albo brak uprawnien?).</source>
+        <translation>Die Datei adresy.txt konnte nicht gespeichert werden (Datenträger voll oder keine Berechtigung?).</translation>
+    </message>
 </context>
 </TS>

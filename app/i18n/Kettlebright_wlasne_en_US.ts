@@ -283,5 +283,243 @@ This wallet cannot be restored from words. The only copy of the key is the file 
         <source>Lancuch od wezla: %1</source>
         <translation>Chain from a node: %1</translation>
     </message>
+    <message>
+        <source>Otrzymano</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Wyslano</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>Wykopano</source>
+        <translation>Mined</translation>
+    </message>
+    <message>
+        <source>Do siebie</source>
+        <translation>To self</translation>
+    </message>
+    <message>
+        <source>(Twoj adres)</source>
+        <translation>(your address)</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Rodzaj</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Druga strona</source>
+        <translation>Other side</translation>
+    </message>
+    <message>
+        <source>Kwota</source>
+        <translation>Amount</translation>
+    </message>
+    <message>
+        <source>Blok</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>Saldo po</source>
+        <translation>Balance after</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wykopano %Ln blokow</source>
+        <translation>
+            <numerusform>Mined %Ln block</numerusform>
+            <numerusform>Mined %Ln blocks</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wszystko</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Otrzymane</source>
+        <translation>Received</translation>
+    </message>
+    <message>
+        <source>Wyslane</source>
+        <translation>Sent</translation>
+    </message>
+    <message>
+        <source>Wykopane</source>
+        <translation>Mined</translation>
+    </message>
+    <message>
+        <source>Szukaj: nazwa, klucz, kwota</source>
+        <translation>Search: name, key, amount</translation>
+    </message>
+    <message>
+        <source>Zwin kopanie</source>
+        <translation>Fold mining</translation>
+    </message>
+    <message>
+        <source>Nagrody z kolejnych wykopanych blokow w jednym wierszu.</source>
+        <translation>Rewards of consecutive mined blocks in one row.</translation>
+    </message>
+    <message>
+        <source>Eksportuj do CSV...</source>
+        <translation>Export to CSV...</translation>
+    </message>
+    <message>
+        <source>Historia</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Eksport historii</source>
+        <translation>Export the history</translation>
+    </message>
+    <message>
+        <source>Pliki CSV (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac pliku %1.</source>
+        <translation>Could not save the file %1.</translation>
+    </message>
+    <message>
+        <source>Kopiuj klucz</source>
+        <translation>Copy key</translation>
+    </message>
+    <message>
+        <source>Pokaz caly wpis</source>
+        <translation>Show the whole entry</translation>
+    </message>
+    <message>
+        <source>Zapisz adres w ksiazce adresowej...</source>
+        <translation>Save the address in the address book...</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Date: %1</translation>
+    </message>
+    <message>
+        <source>Rodzaj: %1</source>
+        <translation>Kind: %1</translation>
+    </message>
+    <message>
+        <source>Druga strona: %1</source>
+        <translation>Other side: %1</translation>
+    </message>
+    <message>
+        <source>(bez nazwy)</source>
+        <translation>(no name)</translation>
+    </message>
+    <message>
+        <source>Klucz: %1</source>
+        <translation>Key: %1</translation>
+    </message>
+    <message>
+        <source>Kwota: %1</source>
+        <translation>Amount: %1</translation>
+    </message>
+    <message>
+        <source>Blok: %1</source>
+        <translation>Block: %1</translation>
+    </message>
+    <message>
+        <source>Saldo po: %1</source>
+        <translation>Balance after: %1</translation>
+    </message>
+    <message>
+        <source>Wpis historii</source>
+        <translation>History entry</translation>
+    </message>
+    <message>
+        <source>Listy okna wczytuja lancuch tego wezla.</source>
+        <translation>The window&apos;s lists are loading this node&apos;s chain.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wczytywanie lancucha: %1 / %Ln blokow</source>
+        <translation>
+            <numerusform>Loading the chain: %1 / %Ln block</numerusform>
+            <numerusform>Loading the chain: %1 / %Ln blocks</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Adresy</source>
+        <translation>Addresses</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Klucz publiczny</source>
+        <translation>Public key</translation>
+    </message>
+    <message>
+        <source>Klucz publiczny (64 znaki hex)</source>
+        <translation>Public key (64 hex characters)</translation>
+    </message>
+    <message>
+        <source>Klucz publiczny:</source>
+        <translation>Public key:</translation>
+    </message>
+    <message>
+        <source>Nazwa:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Usun wybrany</source>
+        <translation>Remove selected</translation>
+    </message>
+    <message>
+        <source>Dodano &quot;%1&quot; do ksiazki adresowej.</source>
+        <translation>Added &quot;%1&quot; to the address book.</translation>
+    </message>
+    <message>
+        <source>Zmieniono nazwe adresu %1 na &quot;%2&quot;.</source>
+        <translation>Renamed the address %1 to &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Niepoprawny klucz publiczny - wpisz 64 znaki szesnastkowe (0-9, a-f).</source>
+        <translation>Invalid public key - enter 64 hexadecimal characters (0-9, a-f).</translation>
+    </message>
+    <message>
+        <source>Nie wybrano wpisu - zaznacz adres w tabeli.</source>
+        <translation>No entry selected - select an address in the table.</translation>
+    </message>
+    <message>
+        <source>Usunac &quot;%1&quot; (%2) z ksiazki adresowej?</source>
+        <translation>Remove &quot;%1&quot; (%2) from the address book?</translation>
+    </message>
+    <message>
+        <source>Usunieto &quot;%1&quot; z ksiazki adresowej.</source>
+        <translation>Removed &quot;%1&quot; from the address book.</translation>
+    </message>
+    <message>
+        <source>Tego adresu nie ma juz w ksiazce adresowej.</source>
+        <translation>This address is no longer in the address book.</translation>
+    </message>
+    <message>
+        <source>Zapisz odbiorce w ksiazce adresowej</source>
+        <translation>Save the recipient in the address book</translation>
+    </message>
+    <message>
+        <source>Ksiazka adresowa</source>
+        <translation>Address book</translation>
+    </message>
+    <message>
+        <source>Nazwa dla adresu %1:</source>
+        <translation>Name for the address %1:</translation>
+    </message>
+    <message>
+        <source>Nazwa musi miec od 1 do 64 znakow, bez znakow sterujacych.</source>
+        <translation>A name must have 1 to 64 characters, without control characters.</translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac pliku adresy.txt (pelny dysk albo brak uprawnien?).</source>
+        <translation>Could not save the file adresy.txt (disk full or no permission?).</translation>
+    </message>
 </context>
 </TS>

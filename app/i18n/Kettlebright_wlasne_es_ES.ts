@@ -283,5 +283,243 @@ Este monedero no se puede restaurar a partir de palabras. La única copia de la 
         <source>Lancuch od wezla: %1</source>
         <translation>Cadena de un nodo: %1</translation>
     </message>
+    <message>
+        <source>Otrzymano</source>
+        <translation>Recibido</translation>
+    </message>
+    <message>
+        <source>Wyslano</source>
+        <translation>Enviado</translation>
+    </message>
+    <message>
+        <source>Wykopano</source>
+        <translation>Minado</translation>
+    </message>
+    <message>
+        <source>Do siebie</source>
+        <translation>A uno mismo</translation>
+    </message>
+    <message>
+        <source>(Twoj adres)</source>
+        <translation>(tu dirección)</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Rodzaj</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Druga strona</source>
+        <translation>Otra parte</translation>
+    </message>
+    <message>
+        <source>Kwota</source>
+        <translation>Importe</translation>
+    </message>
+    <message>
+        <source>Blok</source>
+        <translation>Bloque</translation>
+    </message>
+    <message>
+        <source>Saldo po</source>
+        <translation>Saldo después</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wykopano %Ln blokow</source>
+        <translation>
+            <numerusform>%Ln bloque minado</numerusform>
+            <numerusform>%Ln bloques minados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wszystko</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>Otrzymane</source>
+        <translation>Recibidos</translation>
+    </message>
+    <message>
+        <source>Wyslane</source>
+        <translation>Enviados</translation>
+    </message>
+    <message>
+        <source>Wykopane</source>
+        <translation>Minados</translation>
+    </message>
+    <message>
+        <source>Szukaj: nazwa, klucz, kwota</source>
+        <translation>Buscar: nombre, clave, importe</translation>
+    </message>
+    <message>
+        <source>Zwin kopanie</source>
+        <translation>Agrupar minería</translation>
+    </message>
+    <message>
+        <source>Nagrody z kolejnych wykopanych blokow w jednym wierszu.</source>
+        <translation>Recompensas de bloques minados consecutivos en una fila.</translation>
+    </message>
+    <message>
+        <source>Eksportuj do CSV...</source>
+        <translation>Exportar a CSV...</translation>
+    </message>
+    <message>
+        <source>Historia</source>
+        <translation>Historial</translation>
+    </message>
+    <message>
+        <source>Eksport historii</source>
+        <translation>Exportar el historial</translation>
+    </message>
+    <message>
+        <source>Pliki CSV (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac pliku %1.</source>
+        <translation>No se pudo guardar el archivo %1.</translation>
+    </message>
+    <message>
+        <source>Kopiuj klucz</source>
+        <translation>Copiar clave</translation>
+    </message>
+    <message>
+        <source>Pokaz caly wpis</source>
+        <translation>Mostrar la entrada completa</translation>
+    </message>
+    <message>
+        <source>Zapisz adres w ksiazce adresowej...</source>
+        <translation>Guardar la dirección en la libreta...</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Fecha: %1</translation>
+    </message>
+    <message>
+        <source>Rodzaj: %1</source>
+        <translation>Tipo: %1</translation>
+    </message>
+    <message>
+        <source>Druga strona: %1</source>
+        <translation>Otra parte: %1</translation>
+    </message>
+    <message>
+        <source>(bez nazwy)</source>
+        <translation>(sin nombre)</translation>
+    </message>
+    <message>
+        <source>Klucz: %1</source>
+        <translation>Clave: %1</translation>
+    </message>
+    <message>
+        <source>Kwota: %1</source>
+        <translation>Importe: %1</translation>
+    </message>
+    <message>
+        <source>Blok: %1</source>
+        <translation>Bloque: %1</translation>
+    </message>
+    <message>
+        <source>Saldo po: %1</source>
+        <translation>Saldo después: %1</translation>
+    </message>
+    <message>
+        <source>Wpis historii</source>
+        <translation>Entrada del historial</translation>
+    </message>
+    <message>
+        <source>Listy okna wczytuja lancuch tego wezla.</source>
+        <translation>Las listas de la ventana cargan la cadena de este nodo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wczytywanie lancucha: %1 / %Ln blokow</source>
+        <translation>
+            <numerusform>Cargando la cadena: %1 / %Ln bloque</numerusform>
+            <numerusform>Cargando la cadena: %1 / %Ln bloques</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Adresy</source>
+        <translation>Direcciones</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Klucz publiczny</source>
+        <translation>Clave pública</translation>
+    </message>
+    <message>
+        <source>Klucz publiczny (64 znaki hex)</source>
+        <translation>Clave pública (64 caracteres hex)</translation>
+    </message>
+    <message>
+        <source>Klucz publiczny:</source>
+        <translation>Clave pública:</translation>
+    </message>
+    <message>
+        <source>Nazwa:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Usun wybrany</source>
+        <translation>Eliminar seleccionado</translation>
+    </message>
+    <message>
+        <source>Dodano &quot;%1&quot; do ksiazki adresowej.</source>
+        <translation>Se añadió &quot;%1&quot; a la libreta de direcciones.</translation>
+    </message>
+    <message>
+        <source>Zmieniono nazwe adresu %1 na &quot;%2&quot;.</source>
+        <translation>La dirección %1 ahora se llama &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Niepoprawny klucz publiczny - wpisz 64 znaki szesnastkowe (0-9, a-f).</source>
+        <translation>Clave pública no válida: introduce 64 caracteres hexadecimales (0-9, a-f).</translation>
+    </message>
+    <message>
+        <source>Nie wybrano wpisu - zaznacz adres w tabeli.</source>
+        <translation>No hay ninguna entrada seleccionada: selecciona una dirección en la tabla.</translation>
+    </message>
+    <message>
+        <source>Usunac &quot;%1&quot; (%2) z ksiazki adresowej?</source>
+        <translation>¿Eliminar &quot;%1&quot; (%2) de la libreta de direcciones?</translation>
+    </message>
+    <message>
+        <source>Usunieto &quot;%1&quot; z ksiazki adresowej.</source>
+        <translation>Se eliminó &quot;%1&quot; de la libreta de direcciones.</translation>
+    </message>
+    <message>
+        <source>Tego adresu nie ma juz w ksiazce adresowej.</source>
+        <translation>Esta dirección ya no está en la libreta de direcciones.</translation>
+    </message>
+    <message>
+        <source>Zapisz odbiorce w ksiazce adresowej</source>
+        <translation>Guardar el destinatario en la libreta de direcciones</translation>
+    </message>
+    <message>
+        <source>Ksiazka adresowa</source>
+        <translation>Libreta de direcciones</translation>
+    </message>
+    <message>
+        <source>Nazwa dla adresu %1:</source>
+        <translation>Nombre para la dirección %1:</translation>
+    </message>
+    <message>
+        <source>Nazwa musi miec od 1 do 64 znakow, bez znakow sterujacych.</source>
+        <translation>Un nombre debe tener de 1 a 64 caracteres, sin caracteres de control.</translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac pliku adresy.txt (pelny dysk albo brak uprawnien?).</source>
+        <translation>No se pudo guardar el archivo adresy.txt (¿disco lleno o sin permisos?).</translation>
+    </message>
 </context>
 </TS>

@@ -283,5 +283,243 @@ Ce portefeuille ne peut pas être restauré à partir de mots. La seule copie de
         <source>Lancuch od wezla: %1</source>
         <translation>Chaîne d&apos;un nœud : %1</translation>
     </message>
+    <message>
+        <source>Otrzymano</source>
+        <translation>Reçu</translation>
+    </message>
+    <message>
+        <source>Wyslano</source>
+        <translation>Envoyé</translation>
+    </message>
+    <message>
+        <source>Wykopano</source>
+        <translation>Miné</translation>
+    </message>
+    <message>
+        <source>Do siebie</source>
+        <translation>À soi-même</translation>
+    </message>
+    <message>
+        <source>(Twoj adres)</source>
+        <translation>(votre adresse)</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Rodzaj</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Druga strona</source>
+        <translation>Autre partie</translation>
+    </message>
+    <message>
+        <source>Kwota</source>
+        <translation>Montant</translation>
+    </message>
+    <message>
+        <source>Blok</source>
+        <translation>Bloc</translation>
+    </message>
+    <message>
+        <source>Saldo po</source>
+        <translation>Solde après</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wykopano %Ln blokow</source>
+        <translation>
+            <numerusform>%Ln bloc miné</numerusform>
+            <numerusform>%Ln blocs minés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wszystko</source>
+        <translation>Tout</translation>
+    </message>
+    <message>
+        <source>Otrzymane</source>
+        <translation>Reçus</translation>
+    </message>
+    <message>
+        <source>Wyslane</source>
+        <translation>Envoyés</translation>
+    </message>
+    <message>
+        <source>Wykopane</source>
+        <translation>Minés</translation>
+    </message>
+    <message>
+        <source>Szukaj: nazwa, klucz, kwota</source>
+        <translation>Rechercher : nom, clé, montant</translation>
+    </message>
+    <message>
+        <source>Zwin kopanie</source>
+        <translation>Regrouper le minage</translation>
+    </message>
+    <message>
+        <source>Nagrody z kolejnych wykopanych blokow w jednym wierszu.</source>
+        <translation>Récompenses de blocs minés consécutifs sur une ligne.</translation>
+    </message>
+    <message>
+        <source>Eksportuj do CSV...</source>
+        <translation>Exporter en CSV...</translation>
+    </message>
+    <message>
+        <source>Historia</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <source>Eksport historii</source>
+        <translation>Exporter l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Pliki CSV (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac pliku %1.</source>
+        <translation>Impossible d&apos;enregistrer le fichier %1.</translation>
+    </message>
+    <message>
+        <source>Kopiuj klucz</source>
+        <translation>Copier la clé</translation>
+    </message>
+    <message>
+        <source>Pokaz caly wpis</source>
+        <translation>Afficher l&apos;entrée entière</translation>
+    </message>
+    <message>
+        <source>Zapisz adres w ksiazce adresowej...</source>
+        <translation>Enregistrer l&apos;adresse dans le carnet...</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Date : %1</translation>
+    </message>
+    <message>
+        <source>Rodzaj: %1</source>
+        <translation>Type : %1</translation>
+    </message>
+    <message>
+        <source>Druga strona: %1</source>
+        <translation>Autre partie : %1</translation>
+    </message>
+    <message>
+        <source>(bez nazwy)</source>
+        <translation>(sans nom)</translation>
+    </message>
+    <message>
+        <source>Klucz: %1</source>
+        <translation>Clé : %1</translation>
+    </message>
+    <message>
+        <source>Kwota: %1</source>
+        <translation>Montant : %1</translation>
+    </message>
+    <message>
+        <source>Blok: %1</source>
+        <translation>Bloc : %1</translation>
+    </message>
+    <message>
+        <source>Saldo po: %1</source>
+        <translation>Solde après : %1</translation>
+    </message>
+    <message>
+        <source>Wpis historii</source>
+        <translation>Entrée de l&apos;historique</translation>
+    </message>
+    <message>
+        <source>Listy okna wczytuja lancuch tego wezla.</source>
+        <translation>Les listes de la fenêtre chargent la chaîne de ce nœud.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wczytywanie lancucha: %1 / %Ln blokow</source>
+        <translation>
+            <numerusform>Chargement de la chaîne : %1 / %Ln bloc</numerusform>
+            <numerusform>Chargement de la chaîne : %1 / %Ln blocs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Adresy</source>
+        <translation>Adresses</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Klucz publiczny</source>
+        <translation>Clé publique</translation>
+    </message>
+    <message>
+        <source>Klucz publiczny (64 znaki hex)</source>
+        <translation>Clé publique (64 caractères hex)</translation>
+    </message>
+    <message>
+        <source>Klucz publiczny:</source>
+        <translation>Clé publique :</translation>
+    </message>
+    <message>
+        <source>Nazwa:</source>
+        <translation>Nom :</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Usun wybrany</source>
+        <translation>Supprimer la sélection</translation>
+    </message>
+    <message>
+        <source>Dodano &quot;%1&quot; do ksiazki adresowej.</source>
+        <translation>« %1 » ajouté au carnet d&apos;adresses.</translation>
+    </message>
+    <message>
+        <source>Zmieniono nazwe adresu %1 na &quot;%2&quot;.</source>
+        <translation>L&apos;adresse %1 s&apos;appelle désormais « %2 ».</translation>
+    </message>
+    <message>
+        <source>Niepoprawny klucz publiczny - wpisz 64 znaki szesnastkowe (0-9, a-f).</source>
+        <translation>Clé publique invalide - saisissez 64 caractères hexadécimaux (0-9, a-f).</translation>
+    </message>
+    <message>
+        <source>Nie wybrano wpisu - zaznacz adres w tabeli.</source>
+        <translation>Aucune entrée sélectionnée - sélectionnez une adresse dans le tableau.</translation>
+    </message>
+    <message>
+        <source>Usunac &quot;%1&quot; (%2) z ksiazki adresowej?</source>
+        <translation>Supprimer « %1 » (%2) du carnet d&apos;adresses ?</translation>
+    </message>
+    <message>
+        <source>Usunieto &quot;%1&quot; z ksiazki adresowej.</source>
+        <translation>« %1 » supprimé du carnet d&apos;adresses.</translation>
+    </message>
+    <message>
+        <source>Tego adresu nie ma juz w ksiazce adresowej.</source>
+        <translation>Cette adresse n&apos;est plus dans le carnet d&apos;adresses.</translation>
+    </message>
+    <message>
+        <source>Zapisz odbiorce w ksiazce adresowej</source>
+        <translation>Enregistrer le destinataire dans le carnet d&apos;adresses</translation>
+    </message>
+    <message>
+        <source>Ksiazka adresowa</source>
+        <translation>Carnet d&apos;adresses</translation>
+    </message>
+    <message>
+        <source>Nazwa dla adresu %1:</source>
+        <translation>Nom pour l&apos;adresse %1 :</translation>
+    </message>
+    <message>
+        <source>Nazwa musi miec od 1 do 64 znakow, bez znakow sterujacych.</source>
+        <translation>Un nom doit compter de 1 à 64 caractères, sans caractères de contrôle.</translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac pliku adresy.txt (pelny dysk albo brak uprawnien?).</source>
+        <translation>Impossible d&apos;enregistrer le fichier adresy.txt (disque plein ou pas d&apos;autorisation ?).</translation>
+    </message>
 </context>
 </TS>

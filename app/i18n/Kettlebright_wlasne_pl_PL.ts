@@ -285,5 +285,245 @@ Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w t
         <source>Lancuch od wezla: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Otrzymano</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wyslano</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wykopano</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Do siebie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Twoj adres)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rodzaj</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druga strona</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kwota</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blok</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saldo po</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Wykopano %Ln blokow</source>
+        <translation>
+            <numerusform>Wykopano %Ln blok</numerusform>
+            <numerusform>Wykopano %Ln bloki</numerusform>
+            <numerusform>Wykopano %Ln blokow</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wszystko</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Otrzymane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wyslane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wykopane</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Szukaj: nazwa, klucz, kwota</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zwin kopanie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nagrody z kolejnych wykopanych blokow w jednym wierszu.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eksportuj do CSV...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Historia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eksport historii</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pliki CSV (*.csv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac pliku %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kopiuj klucz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pokaz caly wpis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisz adres w ksiazce adresowej...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rodzaj: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Druga strona: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(bez nazwy)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klucz: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kwota: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blok: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saldo po: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wpis historii</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Listy okna wczytuja lancuch tego wezla.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Wczytywanie lancucha: %1 / %Ln blokow</source>
+        <translation>
+            <numerusform>Wczytywanie lancucha: %1 / %Ln blok</numerusform>
+            <numerusform>Wczytywanie lancucha: %1 / %Ln bloki</numerusform>
+            <numerusform>Wczytywanie lancucha: %1 / %Ln blokow</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Adresy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klucz publiczny</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klucz publiczny (64 znaki hex)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Klucz publiczny:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nazwa:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usun wybrany</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dodano &quot;%1&quot; do ksiazki adresowej.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zmieniono nazwe adresu %1 na &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Niepoprawny klucz publiczny - wpisz 64 znaki szesnastkowe (0-9, a-f).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie wybrano wpisu - zaznacz adres w tabeli.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usunac &quot;%1&quot; (%2) z ksiazki adresowej?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usunieto &quot;%1&quot; z ksiazki adresowej.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tego adresu nie ma juz w ksiazce adresowej.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zapisz odbiorce w ksiazce adresowej</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ksiazka adresowa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nazwa dla adresu %1:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nazwa musi miec od 1 do 64 znakow, bez znakow sterujacych.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac pliku adresy.txt (pelny dysk albo brak uprawnien?).</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -287,5 +287,245 @@ Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w t
         <source>Lancuch od wezla: %1</source>
         <translation>Ланцюг від вузла: %1</translation>
     </message>
+    <message>
+        <source>Otrzymano</source>
+        <translation>Отримано</translation>
+    </message>
+    <message>
+        <source>Wyslano</source>
+        <translation>Надіслано</translation>
+    </message>
+    <message>
+        <source>Wykopano</source>
+        <translation>Здобуто</translation>
+    </message>
+    <message>
+        <source>Do siebie</source>
+        <translation>Собі</translation>
+    </message>
+    <message>
+        <source>(Twoj adres)</source>
+        <translation>(ваша адреса)</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Rodzaj</source>
+        <translation>Вид</translation>
+    </message>
+    <message>
+        <source>Druga strona</source>
+        <translation>Інша сторона</translation>
+    </message>
+    <message>
+        <source>Kwota</source>
+        <translation>Сума</translation>
+    </message>
+    <message>
+        <source>Blok</source>
+        <translation>Блок</translation>
+    </message>
+    <message>
+        <source>Saldo po</source>
+        <translation>Баланс після</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wykopano %Ln blokow</source>
+        <translation>
+            <numerusform>Здобуто %Ln блок</numerusform>
+            <numerusform>Здобуто %Ln блоки</numerusform>
+            <numerusform>Здобуто %Ln блоків</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Wszystko</source>
+        <translation>Усе</translation>
+    </message>
+    <message>
+        <source>Otrzymane</source>
+        <translation>Отримані</translation>
+    </message>
+    <message>
+        <source>Wyslane</source>
+        <translation>Надіслані</translation>
+    </message>
+    <message>
+        <source>Wykopane</source>
+        <translation>Здобуті</translation>
+    </message>
+    <message>
+        <source>Szukaj: nazwa, klucz, kwota</source>
+        <translation>Пошук: назва, ключ, сума</translation>
+    </message>
+    <message>
+        <source>Zwin kopanie</source>
+        <translation>Згорнути майнінг</translation>
+    </message>
+    <message>
+        <source>Nagrody z kolejnych wykopanych blokow w jednym wierszu.</source>
+        <translation>Винагороди за послідовно здобуті блоки в одному рядку.</translation>
+    </message>
+    <message>
+        <source>Eksportuj do CSV...</source>
+        <translation>Експорт у CSV...</translation>
+    </message>
+    <message>
+        <source>Historia</source>
+        <translation>Історія</translation>
+    </message>
+    <message>
+        <source>Eksport historii</source>
+        <translation>Експорт історії</translation>
+    </message>
+    <message>
+        <source>Pliki CSV (*.csv)</source>
+        <translation>Файли CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac pliku %1.</source>
+        <translation>Не вдалося зберегти файл %1.</translation>
+    </message>
+    <message>
+        <source>Kopiuj klucz</source>
+        <translation>Копіювати ключ</translation>
+    </message>
+    <message>
+        <source>Pokaz caly wpis</source>
+        <translation>Показати весь запис</translation>
+    </message>
+    <message>
+        <source>Zapisz adres w ksiazce adresowej...</source>
+        <translation>Зберегти адресу в адресній книзі...</translation>
+    </message>
+    <message>
+        <source>Data: %1</source>
+        <translation>Дата: %1</translation>
+    </message>
+    <message>
+        <source>Rodzaj: %1</source>
+        <translation>Вид: %1</translation>
+    </message>
+    <message>
+        <source>Druga strona: %1</source>
+        <translation>Інша сторона: %1</translation>
+    </message>
+    <message>
+        <source>(bez nazwy)</source>
+        <translation>(без назви)</translation>
+    </message>
+    <message>
+        <source>Klucz: %1</source>
+        <translation>Ключ: %1</translation>
+    </message>
+    <message>
+        <source>Kwota: %1</source>
+        <translation>Сума: %1</translation>
+    </message>
+    <message>
+        <source>Blok: %1</source>
+        <translation>Блок: %1</translation>
+    </message>
+    <message>
+        <source>Saldo po: %1</source>
+        <translation>Баланс після: %1</translation>
+    </message>
+    <message>
+        <source>Wpis historii</source>
+        <translation>Запис історії</translation>
+    </message>
+    <message>
+        <source>Listy okna wczytuja lancuch tego wezla.</source>
+        <translation>Списки вікна завантажують ланцюг цього вузла.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Wczytywanie lancucha: %1 / %Ln blokow</source>
+        <translation>
+            <numerusform>Завантаження ланцюга: %1 / %Ln блок</numerusform>
+            <numerusform>Завантаження ланцюга: %1 / %Ln блоки</numerusform>
+            <numerusform>Завантаження ланцюга: %1 / %Ln блоків</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Adresy</source>
+        <translation>Адреси</translation>
+    </message>
+    <message>
+        <source>Nazwa</source>
+        <translation>Назва</translation>
+    </message>
+    <message>
+        <source>Klucz publiczny</source>
+        <translation>Відкритий ключ</translation>
+    </message>
+    <message>
+        <source>Klucz publiczny (64 znaki hex)</source>
+        <translation>Відкритий ключ (64 шістнадцяткові символи)</translation>
+    </message>
+    <message>
+        <source>Klucz publiczny:</source>
+        <translation>Відкритий ключ:</translation>
+    </message>
+    <message>
+        <source>Nazwa:</source>
+        <translation>Назва:</translation>
+    </message>
+    <message>
+        <source>Zapisz</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>Usun wybrany</source>
+        <translation>Видалити вибраний</translation>
+    </message>
+    <message>
+        <source>Dodano &quot;%1&quot; do ksiazki adresowej.</source>
+        <translation>Додано «%1» до адресної книги.</translation>
+    </message>
+    <message>
+        <source>Zmieniono nazwe adresu %1 na &quot;%2&quot;.</source>
+        <translation>Адресу %1 перейменовано на «%2».</translation>
+    </message>
+    <message>
+        <source>Niepoprawny klucz publiczny - wpisz 64 znaki szesnastkowe (0-9, a-f).</source>
+        <translation>Неправильний відкритий ключ - введіть 64 шістнадцяткові символи (0-9, a-f).</translation>
+    </message>
+    <message>
+        <source>Nie wybrano wpisu - zaznacz adres w tabeli.</source>
+        <translation>Запис не вибрано - виберіть адресу в таблиці.</translation>
+    </message>
+    <message>
+        <source>Usunac &quot;%1&quot; (%2) z ksiazki adresowej?</source>
+        <translation>Видалити «%1» (%2) з адресної книги?</translation>
+    </message>
+    <message>
+        <source>Usunieto &quot;%1&quot; z ksiazki adresowej.</source>
+        <translation>«%1» видалено з адресної книги.</translation>
+    </message>
+    <message>
+        <source>Tego adresu nie ma juz w ksiazce adresowej.</source>
+        <translation>Цієї адреси вже немає в адресній книзі.</translation>
+    </message>
+    <message>
+        <source>Zapisz odbiorce w ksiazce adresowej</source>
+        <translation>Зберегти одержувача в адресній книзі</translation>
+    </message>
+    <message>
+        <source>Ksiazka adresowa</source>
+        <translation>Адресна книга</translation>
+    </message>
+    <message>
+        <source>Nazwa dla adresu %1:</source>
+        <translation>Назва для адреси %1:</translation>
+    </message>
+    <message>
+        <source>Nazwa musi miec od 1 do 64 znakow, bez znakow sterujacych.</source>
+        <translation>Назва має містити від 1 до 64 символів, без керівних символів.</translation>
+    </message>
+    <message>
+        <source>Nie udalo sie zapisac pliku adresy.txt (pelny dysk albo brak uprawnien?).</source>
+        <translation>Не вдалося зберегти файл adresy.txt (диск заповнено або немає дозволу?).</translation>
+    </message>
 </context>
 </TS>
