@@ -106,7 +106,13 @@ void MainWindow::zbudujHistorie() {
     connect(tabelaHistorii, &QTableView::activated, this,
             [this](const QModelIndex& indeks) { pokazWpisHistorii(indeks.row()); });
     connect(tabelaHistorii, &QWidget::customContextMenuRequested, this, [this](const QPoint& miejsce) {
-        const QModelIndex indeks = tabelaHistorii->indexAt(miejsce);
+        // From the keyboard the menu is for the current row.
+        QModelIndex indeks = tabelaHistorii->indexAt(miejsce);
+        QPoint gdzie = miejsce;
+        if (!indeks.isValid()) {
+            indeks = tabelaHistorii->currentIndex();
+            gdzie = tabelaHistorii->visualRect(indeks).center();
+        }
         if (!indeks.isValid()) return;
         const int rzad = indeks.row();
         const QString klucz = filtrHistorii->index(rzad, 0).data(ModelHistorii::RolaKlucza).toString();
@@ -116,7 +122,7 @@ void MainWindow::zbudujHistorie() {
         QAction* pokaz = menu.addAction(Wlasne::tr("Pokaz caly wpis"));
         QAction* zapisz = menu.addAction(Wlasne::tr("Zapisz adres w ksiazce adresowej..."));
         zapisz->setEnabled(!klucz.isEmpty());
-        QAction* wybrana = menu.exec(tabelaHistorii->viewport()->mapToGlobal(miejsce));
+        QAction* wybrana = menu.exec(tabelaHistorii->viewport()->mapToGlobal(gdzie));
         if (wybrana == kopiuj) QGuiApplication::clipboard()->setText(klucz, QClipboard::Clipboard);
         if (wybrana == pokaz) pokazWpisHistorii(rzad);
         if (wybrana == zapisz) zapiszAdresWKsiazce(klucz, nazwaAdresu(klucz.toStdString()));

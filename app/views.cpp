@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QListWidget>
+#include <QTableView>
 #include <QTimer>
 
 #include <algorithm>
@@ -225,6 +226,8 @@ void MainWindow::odswiezWezly() {
     const int indeks =
         ui->comboZnaniOdbiorcy->findData(wybrany, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (indeks > 0) ui->comboZnaniOdbiorcy->setCurrentIndex(indeks);
+    // The history shows names from the node list too.
+    if (tabelaHistorii) tabelaHistorii->viewport()->update();
 }
 
 void MainWindow::odswiezSeedy() {
