@@ -228,13 +228,12 @@ ModelLancucha::ModelLancucha(std::string wlasnyAdres, NazwaAdresu nazwa, QObject
 
 ModelLancucha::~ModelLancucha() = default;
 
-void ModelLancucha::uzgodnij(const std::vector<std::uint32_t>& nowe, std::size_t ciecie) {
-    obetnij(std::min(ciecie, nowe.size() - 1));
-    const std::size_t od = bloki();
-    const std::uint32_t przybywa = nowe.back() - nowe[od];
+void ModelLancucha::uzgodnij(std::size_t od, const std::vector<std::uint32_t>& ilosci) {
+    obetnij(od);
+    std::uint64_t przybywa = 0;
+    for (const std::uint32_t ile : ilosci) przybywa += ile;
     if (przybywa > 0) beginInsertRows(QModelIndex(), 0, static_cast<int>(przybywa) - 1);
-    // Only the new blocks' counts: the model and the views share the ones before.
-    wpisyPrzed.insert(wpisyPrzed.end(), nowe.begin() + static_cast<std::ptrdiff_t>(od) + 1, nowe.end());
+    for (const std::uint32_t ile : ilosci) wpisyPrzed.push_back(wpisyPrzed.back() + ile);
     if (przybywa > 0) endInsertRows();
 }
 

@@ -55,9 +55,9 @@ public:
 
     void ustawCzytnik(CzytnikBlokow czytnik) { pamiec.ustawCzytnik(std::move(czytnik)); }
     std::size_t bloki() const { return wpisyPrzed.size() - 1; }
-    // Brings the rows to a chain whose block i follows wpisyPrzed[i]
-    // entries, of which the blocks from `ciecie` on changed since the last time.
-    void uzgodnij(const std::vector<std::uint32_t>& wpisyPrzed, std::size_t ciecie);
+    // Keeps the rows of the first `od` blocks and adds those of the blocks
+    // that follow them, `ilosci` entries each.
+    void uzgodnij(std::size_t od, const std::vector<std::uint32_t>& ilosci);
 
     int rowCount(const QModelIndex& rodzic = QModelIndex()) const override;
     QVariant data(const QModelIndex& indeks, int rola = Qt::DisplayRole) const override;

@@ -8,14 +8,14 @@
 #include "ledger/own_history.h"
 
 // What the views know of the node's chain: its blocks up to `wersja`, as the
-// own history and the number of entries of each block. The chain list shows
-// the first blocks of its own model, which a refresh brings up to these.
+// own history, and the number of entries of the blocks the chain list does not
+// show yet (the list keeps the others; its refresh takes these).
 struct StanWidokow {
     explicit StanWidokow(std::string wlasny) : historia(std::move(wlasny)) {}
     WersjaLancucha wersja;
     HistoriaWlasna historia;
-    std::vector<std::uint32_t> wpisyPrzed{0};  // entries of the blocks before block i
-    std::size_t ciecieListy = SIZE_MAX;        // the chain list drops its blocks from here on
+    std::size_t odOczekujacych = 0;          // the chain list keeps its blocks before this one
+    std::vector<std::uint32_t> oczekujace;  // entries of each block from odOczekujacych on
     std::size_t bloki() const { return historia.bloki(); }
     std::int64_t saldo() const { return historia.saldo(); }
 };

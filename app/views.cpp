@@ -137,14 +137,18 @@ bool MainWindow::przyjmijZmianyLancucha(ZmianyLancucha& zmiany, ZmianaWidokow& z
     if (zmiany.od < stan.bloki()) {
         zapamietajZastapione(zmiana, zmiany.od);
         stan.historia.obetnij(zmiany.od);
-        stan.wpisyPrzed.resize(zmiany.od + 1);
-        stan.ciecieListy = std::min(stan.ciecieListy, zmiany.od);
+        if (zmiany.od < stan.odOczekujacych) {
+            stan.odOczekujacych = zmiany.od;
+            stan.oczekujace.clear();
+        } else {
+            stan.oczekujace.resize(zmiany.od - stan.odOczekujacych);
+        }
     }
     const std::size_t zostalo = stan.historia.wpisy().size();
     zmiana.pierwszyNowy = std::min(zmiana.pierwszyNowy, zostalo);
     for (const Blok& blok : zmiany.bloki) {
         stan.historia.dodaj(blok);
-        stan.wpisyPrzed.push_back(stan.wpisyPrzed.back() + static_cast<std::uint32_t>(blok.transakcje.size()));
+        stan.oczekujace.push_back(static_cast<std::uint32_t>(blok.transakcje.size()));
     }
     stan.wersja = zmiany.wersja;
     modelOdebranych->poZmianieHistorii(zostalo);
@@ -186,8 +190,9 @@ void MainWindow::pokazListy(bool wLancuchu, bool wOdebranych) {
     (void)wOdebranych;
     if (!wLancuchu) return;
     StanWidokow& stan = stanWidokow();
-    modelLancucha->uzgodnij(stan.wpisyPrzed, stan.ciecieListy);
-    stan.ciecieListy = SIZE_MAX;
+    modelLancucha->uzgodnij(stan.odOczekujacych, stan.oczekujace);
+    stan.odOczekujacych = stan.bloki();
+    std::vector<std::uint32_t>().swap(stan.oczekujace);
 }
 
 namespace {
