@@ -4,7 +4,6 @@
 #include <QDateTime>
 
 #include <algorithm>
-#include <numeric>
 
 #include "app/mainwindow.h"
 #include "app/own_texts.h"
@@ -70,7 +69,7 @@ void ModelHistorii::poZmianieHistorii(std::size_t zostalo) {
         static_cast<std::size_t>(std::lower_bound(poczatki.begin(), poczatki.end(), zostalo) - poczatki.begin());
     const std::size_t k = przed > 0 ? przed - 1 : 0;
     const std::vector<std::uint32_t> nowe = grupyOd(przed > 0 ? poczatki[k] : 0);
-    if (kolumnaSortowania >= 0) {
+    if (wybrane()) {
         beginResetModel();
         poczatki.resize(k);
         poczatki.insert(poczatki.end(), nowe.begin(), nowe.end());
@@ -104,7 +103,7 @@ void ModelHistorii::ustawZwijanie(bool zwijanie) {
     beginResetModel();
     zwijaj = zwijanie;
     poczatki = grupyOd(0);
-    if (kolumnaSortowania >= 0) zbudujKolejnosc();
+    zbudujKolejnosc();
     endResetModel();
 }
 
@@ -129,12 +128,49 @@ void ModelHistorii::sortuj(int kolumna, Qt::SortOrder porzadek) {
     endResetModel();
 }
 
+void ModelHistorii::ustawFiltr(Rodzaje noweRodzaje, const QString& noweSzukane) {
+    const QString tekst = noweSzukane.trimmed();
+    if (noweRodzaje == rodzaje && tekst == szukane) return;
+    beginResetModel();
+    rodzaje = noweRodzaje;
+    szukane = tekst;
+    zbudujKolejnosc();
+    endResetModel();
+}
+
+bool ModelHistorii::pasuje(std::size_t g) const {
+    const std::vector<WpisHistorii>& wpisy = historia.wpisy();
+    const WpisHistorii& ostatni = wpisy[koniecGrupy(g) - 1];
+    if (rodzaje != Rodzaje::Wszystkie) {
+        const RodzajHistorii chciany = rodzaje == Rodzaje::Otrzymane ? RodzajHistorii::Otrzymano
+                                       : rodzaje == Rodzaje::Wyslane ? RodzajHistorii::Wyslano
+                                                                     : RodzajHistorii::Wykopano;
+        if (ostatni.rodzaj != chciany) return false;
+    }
+    if (szukane.isEmpty()) return true;
+    std::uint64_t suma = 0;
+    for (std::size_t i = poczatki[g]; i < koniecGrupy(g); ++i) suma += static_cast<std::uint64_t>(wpisy[i].kwota);
+    const auto kwota = static_cast<std::int64_t>(suma);
+    const std::string& klucz = historia.klucz(ostatni);
+    return tekstStrony(ostatni).contains(szukane, Qt::CaseInsensitive) ||
+           q(klucz).contains(szukane, Qt::CaseInsensitive) ||
+           tekstKwotyZeZnakiem(kwota).contains(szukane, Qt::CaseInsensitive) ||
+           q(formatujKwote(kwota)).contains(szukane, Qt::CaseInsensitive);
+}
+
 void ModelHistorii::zbudujKolejnosc() {
     kolejnosc.clear();
-    if (kolumnaSortowania < 0) return;
-    kolejnosc.resize(poczatki.size());
+    if (!wybrane()) {
+        kolejnosc.shrink_to_fit();
+        return;
+    }
     // Oldest first before a stable sort: equal rows keep the order of the chain.
-    std::iota(kolejnosc.begin(), kolejnosc.end(), 0u);
+    for (std::size_t g = 0; g < poczatki.size(); ++g)
+        if (pasuje(g)) kolejnosc.push_back(static_cast<std::uint32_t>(g));
+    if (kolumnaSortowania < 0) {
+        std::reverse(kolejnosc.begin(), kolejnosc.end());
+        return;
+    }
     const std::vector<WpisHistorii>& wpisy = historia.wpisy();
     // One figure per row, the last entry of its group (sums for the amount).
     std::vector<std::int64_t> klucze(poczatki.size());
@@ -178,7 +214,8 @@ void ModelHistorii::zbudujKolejnosc() {
 }
 
 int ModelHistorii::rowCount(const QModelIndex& rodzic) const {
-    return rodzic.isValid() ? 0 : static_cast<int>(poczatki.size());
+    if (rodzic.isValid()) return 0;
+    return static_cast<int>(wybrane() ? kolejnosc.size() : poczatki.size());
 }
 
 int ModelHistorii::columnCount(const QModelIndex& rodzic) const {
@@ -226,13 +263,8 @@ QVariant ModelHistorii::data(const QModelIndex& indeks, int rola) const {
         return static_cast<std::int64_t>(s);
     };
     switch (rola) {
-        case RolaRodzaju:
-            return static_cast<int>(ostatni.rodzaj);
         case RolaKlucza:
             return q(historia.klucz(ostatni));
-        case RolaSzukania:
-            return tekstStrony(ostatni) + ' ' + q(historia.klucz(ostatni)) + ' ' + tekstKwotyZeZnakiem(suma()) + ' ' +
-                   q(formatujKwote(suma()));
         case Qt::TextAlignmentRole:
             return indeks.column() >= Kwota ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
         case Qt::ToolTipRole: {
@@ -266,35 +298,4 @@ QVariant ModelHistorii::data(const QModelIndex& indeks, int rola) const {
         }
     }
     return QVariant();
-}
-
-void FiltrHistorii::ustawRodzaje(Rodzaje nowe) {
-    if (nowe == rodzaje) return;
-    rodzaje = nowe;
-    invalidateFilter();
-}
-
-void FiltrHistorii::ustawSzukane(const QString& tekst) {
-    const QString nowe = tekst.trimmed();
-    if (nowe == szukane) return;
-    szukane = nowe;
-    invalidateFilter();
-}
-
-void FiltrHistorii::sort(int kolumna, Qt::SortOrder porzadek) {
-    if (auto* model = qobject_cast<ModelHistorii*>(sourceModel())) model->sortuj(kolumna, porzadek);
-}
-
-bool FiltrHistorii::filterAcceptsRow(int wiersz, const QModelIndex& rodzic) const {
-    if (rodzaje == Rodzaje::Wszystkie && szukane.isEmpty()) return true;
-    const QModelIndex indeks = sourceModel()->index(wiersz, 0, rodzic);
-    if (rodzaje != Rodzaje::Wszystkie) {
-        const auto rodzaj = static_cast<RodzajHistorii>(indeks.data(ModelHistorii::RolaRodzaju).toInt());
-        const RodzajHistorii chciany = rodzaje == Rodzaje::Otrzymane ? RodzajHistorii::Otrzymano
-                                       : rodzaje == Rodzaje::Wyslane ? RodzajHistorii::Wyslano
-                                                                     : RodzajHistorii::Wykopano;
-        if (rodzaj != chciany) return false;
-    }
-    return szukane.isEmpty() ||
-           indeks.data(ModelHistorii::RolaSzukania).toString().contains(szukane, Qt::CaseInsensitive);
 }

@@ -1,7 +1,6 @@
 #pragma once
 #include <QAbstractTableModel>
 #include <QLocale>
-#include <QSortFilterProxyModel>
 #include <QString>
 
 #include <cstdint>
@@ -11,13 +10,16 @@
 #include "ledger/own_history.h"
 
 // The history tab's rows over the own history, newest first: one per entry,
-// or with `zwijaj` one per run of rewards mined in consecutive blocks.
+// or with `zwijaj` one per run of rewards mined in consecutive blocks; sorted
+// by a column and filtered here, not by a proxy: a long history keeps one
+// vector of shown rows at most, and new entries cost no pass over it while
+// neither is set.
 class ModelHistorii : public QAbstractTableModel {
     Q_OBJECT
 public:
     enum Kolumna { Data, Rodzaj, Strona, Kwota, Blok, SaldoPo, IleKolumn };
-    // Raw values for sorting and filtering.
-    enum Rola { RolaSortowania = Qt::UserRole + 1, RolaRodzaju, RolaKlucza, RolaSzukania };
+    // The other side's whole key (empty for none).
+    enum Rola { RolaKlucza = Qt::UserRole + 1 };
 
     ModelHistorii(const HistoriaWlasna& historia, NazwaAdresu nazwa, QLocale lokal, QObject* rodzic = nullptr);
 
@@ -32,6 +34,10 @@ public:
     void odswiezNazwy();
     // Rows in the order of a column (-1: newest first); kept as rows come.
     void sortuj(int kolumna, Qt::SortOrder porzadek);
+    void sort(int kolumna, Qt::SortOrder porzadek = Qt::AscendingOrder) override { sortuj(kolumna, porzadek); }
+    // Rows of one kind or all, and whose name, key or amount hold `szukane` (any case).
+    enum class Rodzaje { Wszystkie, Otrzymane, Wyslane, Wykopane };
+    void ustawFiltr(Rodzaje rodzaje, const QString& szukane);
 
     int rowCount(const QModelIndex& rodzic = QModelIndex()) const override;
     int columnCount(const QModelIndex& rodzic = QModelIndex()) const override;
@@ -49,41 +55,25 @@ private:
     bool laczy(const WpisHistorii& poprzedni, const WpisHistorii& nastepny) const;
     // The row's group of entries: the index into poczatki.
     std::size_t grupa(int rzad) const {
-        return kolumnaSortowania >= 0 ? kolejnosc[static_cast<std::size_t>(rzad)]
-                                      : poczatki.size() - 1 - static_cast<std::size_t>(rzad);
+        return wybrane() ? kolejnosc[static_cast<std::size_t>(rzad)]
+                         : poczatki.size() - 1 - static_cast<std::size_t>(rzad);
     }
+    // Rows sorted or filtered: shown through kolejnosc.
+    bool wybrane() const { return kolumnaSortowania >= 0 || rodzaje != Rodzaje::Wszystkie || !szukane.isEmpty(); }
+    bool pasuje(std::size_t g) const;
     std::size_t koniecGrupy(std::size_t g) const {
         return g + 1 < poczatki.size() ? poczatki[g + 1] : historia.wpisy().size();
     }
     QString tekstStrony(const WpisHistorii& wpis) const;
     void zbudujKolejnosc();
-    std::vector<std::uint32_t> kolejnosc;  // rows' groups when sorted by a column
+    std::vector<std::uint32_t> kolejnosc;  // rows' groups when sorted or filtered
     int kolumnaSortowania = -1;
     Qt::SortOrder porzadekSortowania = Qt::DescendingOrder;
+    Rodzaje rodzaje = Rodzaje::Wszystkie;
+    QString szukane;
 
     const HistoriaWlasna& historia;
     NazwaAdresu nazwa;
     QLocale lokal;
     bool zwijaj = false;
-};
-
-// The history as the tab shows it: one kind or all, and rows whose name, key
-// or amount hold the searched text.
-class FiltrHistorii : public QSortFilterProxyModel {
-    Q_OBJECT
-public:
-    enum class Rodzaje { Wszystkie, Otrzymane, Wyslane, Wykopane };
-    using QSortFilterProxyModel::QSortFilterProxyModel;
-
-    void ustawRodzaje(Rodzaje rodzaje);
-    void ustawSzukane(const QString& tekst);
-    // The rows keep the source's order, which sorts itself: quicker on a long history.
-    void sort(int kolumna, Qt::SortOrder porzadek = Qt::AscendingOrder) override;
-
-protected:
-    bool filterAcceptsRow(int wiersz, const QModelIndex& rodzic) const override;
-
-private:
-    Rodzaje rodzaje = Rodzaje::Wszystkie;
-    QString szukane;
 };

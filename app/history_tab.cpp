@@ -27,8 +27,6 @@
 void MainWindow::zbudujHistorie() {
     const NazwaAdresu nazwa = [this](const std::string& adres) { return nazwaAdresu(adres); };
     modelHistorii = new ModelHistorii(stanWidokow().historia, nazwa, lokal, this);
-    filtrHistorii = new FiltrHistorii(this);
-    filtrHistorii->setSourceModel(modelHistorii);
 
     auto* strona = new QWidget(ui->tabWidget);
     strona->setObjectName(QStringLiteral("tabHistoria"));
@@ -54,7 +52,7 @@ void MainWindow::zbudujHistorie() {
 
     tabelaHistorii = new QTableView(strona);
     tabelaHistorii->setObjectName(QStringLiteral("tabelaHistorii"));
-    tabelaHistorii->setModel(filtrHistorii);
+    tabelaHistorii->setModel(modelHistorii);
     tabelaHistorii->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabelaHistorii->setSelectionMode(QAbstractItemView::SingleSelection);
     tabelaHistorii->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -85,14 +83,16 @@ void MainWindow::zbudujHistorie() {
     const int poOdebranych = ui->tabWidget->indexOf(ui->tabOdebrane) + 1;
     ui->tabWidget->insertTab(poOdebranych, strona, Wlasne::tr("Historia"));
 
-    connect(filtr, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int indeks) { filtrHistorii->ustawRodzaje(static_cast<FiltrHistorii::Rodzaje>(indeks)); });
+    const auto filtruj = [this, filtr, szukaj] {
+        modelHistorii->ustawFiltr(static_cast<ModelHistorii::Rodzaje>(filtr->currentIndex()), szukaj->text());
+    };
+    connect(filtr, QOverload<int>::of(&QComboBox::currentIndexChanged), this, filtruj);
     // A long history is searched once typing pauses.
     auto* opoznienie = new QTimer(strona);
     opoznienie->setSingleShot(true);
     opoznienie->setInterval(250);
     connect(szukaj, &QLineEdit::textChanged, opoznienie, QOverload<>::of(&QTimer::start));
-    connect(opoznienie, &QTimer::timeout, this, [this, szukaj] { filtrHistorii->ustawSzukane(szukaj->text()); });
+    connect(opoznienie, &QTimer::timeout, this, filtruj);
     connect(zwin, &QCheckBox::toggled, this, [this](bool wlaczone) { modelHistorii->ustawZwijanie(wlaczone); });
     connect(eksport, &QPushButton::clicked, this, [this] {
         const QString sciezka = QFileDialog::getSaveFileName(this, Wlasne::tr("Eksport historii"),
@@ -115,7 +115,7 @@ void MainWindow::zbudujHistorie() {
         }
         if (!indeks.isValid()) return;
         const int rzad = indeks.row();
-        const QString klucz = filtrHistorii->index(rzad, 0).data(ModelHistorii::RolaKlucza).toString();
+        const QString klucz = modelHistorii->index(rzad, 0).data(ModelHistorii::RolaKlucza).toString();
         QMenu menu(this);
         QAction* kopiuj = menu.addAction(Wlasne::tr("Kopiuj klucz"));
         kopiuj->setEnabled(!klucz.isEmpty());
@@ -131,13 +131,12 @@ void MainWindow::zbudujHistorie() {
 
 // The row's entries: each one in full, or a folded run summed up.
 void MainWindow::pokazWpisHistorii(int rzad) {
-    const QModelIndex zrodlo = filtrHistorii->mapToSource(filtrHistorii->index(rzad, 0));
-    if (!zrodlo.isValid()) return;
+    if (rzad < 0 || rzad >= modelHistorii->rowCount()) return;
     const HistoriaWlasna& historia = stanWidokow().historia;
-    const std::size_t pierwszy = modelHistorii->pierwszyWpis(zrodlo.row());
-    const std::size_t ile = modelHistorii->ileWpisow(zrodlo.row());
+    const std::size_t pierwszy = modelHistorii->pierwszyWpis(rzad);
+    const std::size_t ile = modelHistorii->ileWpisow(rzad);
     const WpisHistorii& ostatni = historia.wpisy()[pierwszy + ile - 1];
-    const auto kolumna = [&](int k) { return modelHistorii->index(zrodlo.row(), k).data().toString(); };
+    const auto kolumna = [&](int k) { return modelHistorii->index(rzad, k).data().toString(); };
     QStringList linie;
     linie << Wlasne::tr("Data: %1").arg(lokal.toString(QDateTime::fromSecsSinceEpoch(ostatni.czas), QLocale::LongFormat))
           << Wlasne::tr("Rodzaj: %1").arg(kolumna(ModelHistorii::Rodzaj));
@@ -162,11 +161,10 @@ bool MainWindow::eksportujHistorie(const QString& sciezka) {
     const HistoriaWlasna& historia = stanWidokow().historia;
     const std::string wlasny = portfel.kluczPublicznyHex();
     std::vector<WierszCsvHistorii> wiersze;
-    for (int rzad = 0; rzad < filtrHistorii->rowCount(); ++rzad) {
-        const int zrodlo = filtrHistorii->mapToSource(filtrHistorii->index(rzad, 0)).row();
-        const std::size_t pierwszy = modelHistorii->pierwszyWpis(zrodlo);
+    for (int rzad = 0; rzad < modelHistorii->rowCount(); ++rzad) {
+        const std::size_t pierwszy = modelHistorii->pierwszyWpis(rzad);
         // A folded run gives each of its entries, newest first as the rows.
-        for (std::size_t i = pierwszy + modelHistorii->ileWpisow(zrodlo); i-- > pierwszy;) {
+        for (std::size_t i = pierwszy + modelHistorii->ileWpisow(rzad); i-- > pierwszy;) {
             const WpisHistorii& wpis = historia.wpisy()[i];
             const std::string& klucz = wpis.rodzaj == RodzajHistorii::DoSiebie ? wlasny : historia.klucz(wpis);
             wiersze.push_back({wpis.czas, ModelHistorii::tekstRodzaju(wpis.rodzaj).toStdString(), klucz,

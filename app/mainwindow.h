@@ -35,7 +35,6 @@ struct ZmianyLancucha;
 class ModelLancucha;
 class ModelOdebranych;
 class ModelHistorii;
-class FiltrHistorii;
 class QTableView;
 struct WpisWezla;
 class DziennikAktywnosci;
@@ -276,7 +275,6 @@ private:
     void zbudujHistorie();
     void pokazWpisHistorii(int rzad);
     ModelHistorii* modelHistorii = nullptr;
-    FiltrHistorii* filtrHistorii = nullptr;
     QTableView* tabelaHistorii = nullptr;
 
 public:
