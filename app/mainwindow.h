@@ -152,8 +152,8 @@ private:
     void wczytajLancuchDoWidokow();  // the refresh slots' load
     void pokazPrzeglad();
     void pokazListy(bool wLancuchu, bool wOdebranych);
-    // Blocks a load takes from the chain owner at a time.
-    static constexpr std::size_t kawalekWczytywania = 20000;
+    // Blocks a load takes from the chain owner at a time: a few MB parsed.
+    static constexpr std::size_t kawalekWczytywania = 5000;
     // The views take in a long chain from the background after the window shows.
     bool wczytywaniePoczatkowe = false;
     // The status bar's line while they do; -1: hidden.

@@ -9,6 +9,10 @@
 #include <QTableView>
 #include <QTimer>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -384,6 +388,10 @@ void MainWindow::pokazOdswiezenieZTla(OdswiezenieZTla& wynik) {
     if (poczatkowe) {
         wczytywaniePoczatkowe = false;
         pokazWczytywanie(-1, -1);
+#ifdef __GLIBC__
+        // The pieces were parsed on the load thread: its arena gives their memory back.
+        malloc_trim(0);
+#endif
     }
     // A file that could not be read leaves the views as they are.
     if (wziete) {
