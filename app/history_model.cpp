@@ -174,6 +174,7 @@ void ModelHistorii::zbudujKolejnosc() {
     const std::vector<WpisHistorii>& wpisy = historia.wpisy();
     // One figure per row, the last entry of its group (sums for the amount).
     std::vector<std::int64_t> klucze(poczatki.size());
+    std::int64_t saldo = 0;
     std::vector<QString> teksty;
     if (kolumnaSortowania == Strona) teksty.resize(poczatki.size());
     for (std::size_t g = 0; g < poczatki.size(); ++g) {
@@ -198,7 +199,11 @@ void ModelHistorii::zbudujKolejnosc() {
                 klucze[g] = ostatni.blok;
                 break;
             default:
-                klucze[g] = ostatni.saldoPo;
+                // The balances summed in one pass, as the history sums them.
+                for (std::size_t i = poczatki[g]; i < koniecGrupy(g); ++i)
+                    saldo = static_cast<std::int64_t>(static_cast<std::uint64_t>(saldo) +
+                                                      static_cast<std::uint64_t>(wpisy[i].kwota));
+                klucze[g] = saldo;
         }
     }
     const bool rosnaco = porzadekSortowania == Qt::AscendingOrder;
@@ -293,7 +298,7 @@ QVariant ModelHistorii::data(const QModelIndex& indeks, int rola) const {
             return ile > 1 ? QString("%1 - %2").arg(lokal.toString(wpisy[pierwszy].blok), lokal.toString(ostatni.blok))
                            : lokal.toString(ostatni.blok);
         case SaldoPo: {
-            const QString tekst = tekstKwotyZeZnakiem(ostatni.saldoPo);
+            const QString tekst = tekstKwotyZeZnakiem(historia.saldoPo(koniec - 1));
             return tekst.startsWith('+') ? tekst.mid(1) : tekst;
         }
     }

@@ -168,7 +168,7 @@ bool MainWindow::eksportujHistorie(const QString& sciezka) {
             const WpisHistorii& wpis = historia.wpisy()[i];
             const std::string& klucz = wpis.rodzaj == RodzajHistorii::DoSiebie ? wlasny : historia.klucz(wpis);
             wiersze.push_back({wpis.czas, ModelHistorii::tekstRodzaju(wpis.rodzaj).toStdString(), klucz,
-                               nazwaAdresu(klucz).toStdString(), wpis.kwota, wpis.blok, wpis.saldoPo});
+                               nazwaAdresu(klucz).toStdString(), wpis.kwota, wpis.blok, historia.saldoPo(i)});
         }
     }
     return zapiszPlikAtomowo(sciezka.toStdString(), csvHistorii(wiersze));

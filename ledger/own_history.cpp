@@ -16,6 +16,13 @@ const std::string& HistoriaWlasna::klucz(const WpisHistorii& wpis) const {
     return wpis.strona < 0 ? brak : tabelaKluczy[static_cast<std::size_t>(wpis.strona)];
 }
 
+std::int64_t HistoriaWlasna::saldoPo(std::size_t i) const {
+    const std::size_t od = i / coIleSald * coIleSald;
+    std::int64_t saldo = salda[i / coIleSald];
+    for (std::size_t j = od; j <= i; ++j) saldo = dodajKwote(saldo, lista[j].kwota);
+    return saldo;
+}
+
 std::int32_t HistoriaWlasna::indeksKlucza(const std::string& klucz) {
     auto [miejsce, nowy] = indeksy.emplace(klucz, static_cast<std::int32_t>(tabelaKluczy.size()));
     if (nowy) tabelaKluczy.push_back(klucz);
@@ -52,8 +59,8 @@ void HistoriaWlasna::dodaj(const Blok& blok) {
             wpis.czas = blok.znacznikCzasu;
             wpis.blok = static_cast<std::int32_t>(ileBlokow);  // its place, which a valid chain numbers it by
             wpis.pozycja = pozycja;
+            if (lista.size() % coIleSald == 0) salda.push_back(saldoTeraz);
             saldoTeraz = dodajKwote(saldoTeraz, wpis.kwota);
-            wpis.saldoPo = saldoTeraz;
             lista.push_back(wpis);
         }
         if (pozycja < UINT16_MAX) ++pozycja;
@@ -68,5 +75,6 @@ void HistoriaWlasna::obetnij(std::size_t wspolne) {
         return static_cast<std::size_t>(w.blok) < b;
     });
     lista.erase(pierwszy, lista.end());
-    saldoTeraz = lista.empty() ? 0 : lista.back().saldoPo;
+    salda.resize((lista.size() + coIleSald - 1) / coIleSald);
+    saldoTeraz = lista.empty() ? 0 : saldoPo(lista.size() - 1);
 }

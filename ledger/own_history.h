@@ -16,12 +16,12 @@ enum class RodzajHistorii : std::uint8_t {
 };
 
 // One entry of the own history. The other side's key is held once per key in
-// the history's table (`strona` indexes it), so a long history of few
-// partners stays small.
+// the history's table (`strona` indexes it), and the balance after it is
+// summed from a few kept ones (HistoriaWlasna::saldoPo), so a long history of
+// few partners stays small.
 struct WpisHistorii {
     std::int64_t czas = 0;    // the block's time stamp, seconds since the epoch
     std::int64_t kwota = 0;   // the change of the own balance: + in, - out, 0 to itself
-    std::int64_t saldoPo = 0;  // the own balance after this entry
     std::int32_t blok = 0;    // the block's place in the chain (its number)
     std::int32_t strona = -1;  // index into HistoriaWlasna::klucze; -1: none (mined, to itself)
     std::uint16_t pozycja = 0;  // the entry's place in its block
@@ -39,6 +39,9 @@ public:
     const std::vector<std::string>& klucze() const { return tabelaKluczy; }
     // The other side's key of an entry; empty for none.
     const std::string& klucz(const WpisHistorii& wpis) const;
+
+    // The own balance after entry `i`.
+    std::int64_t saldoPo(std::size_t i) const;
 
     // The blocks the history has taken in (the next one is block `bloki()`),
     // and the own balance after them.
@@ -58,6 +61,8 @@ private:
     std::vector<WpisHistorii> lista;
     std::vector<std::string> tabelaKluczy;
     std::unordered_map<std::string, std::int32_t> indeksy;  // of tabelaKluczy
+    static constexpr std::size_t coIleSald = 256;
+    std::vector<std::int64_t> salda;  // salda[k]: the balance before entry k * coIleSald
     std::size_t ileBlokow = 0;
     std::int64_t saldoTeraz = 0;
 };

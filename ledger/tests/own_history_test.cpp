@@ -48,7 +48,7 @@ TEST(HistoriaWlasna, TakesOwnEntriesAndForgetsCutBlocks) {
         SCOPED_TRACE(i);
         EXPECT_EQ(w.rodzaj, oczekiwane[i].rodzaj);
         EXPECT_EQ(w.kwota, oczekiwane[i].kwota);
-        EXPECT_EQ(w.saldoPo, oczekiwane[i].saldoPo);
+        EXPECT_EQ(historia.saldoPo(i), oczekiwane[i].saldoPo);
         EXPECT_EQ(w.blok, oczekiwane[i].blok);
         EXPECT_EQ(w.pozycja, oczekiwane[i].pozycja);
         EXPECT_EQ(w.czas, 1000 + oczekiwane[i].blok);
@@ -67,4 +67,27 @@ TEST(HistoriaWlasna, TakesOwnEntriesAndForgetsCutBlocks) {
     historia.obetnij(0);
     EXPECT_TRUE(historia.wpisy().empty());
     EXPECT_EQ(historia.saldo(), 0);
+}
+
+// The balance after each entry of a long history, and after cuts on either
+// side of the balances it keeps.
+TEST(HistoriaWlasna, BalancesAfterEntriesOfALongHistory) {
+    HistoriaWlasna historia(ja);
+    historia.dodaj(blok(0, {Transakcja{"", "", 0, "geneza", ""}}));
+    for (std::int32_t nr = 1; nr <= 600; ++nr)
+        historia.dodaj(blok(nr, {utworzNagrode(ja, 50), przelew(ja, ona, nr % 7)}));
+    std::int64_t saldo = 0;
+    for (std::size_t i = 0; i < historia.wpisy().size(); ++i) {
+        saldo += historia.wpisy()[i].kwota;
+        ASSERT_EQ(historia.saldoPo(i), saldo) << i;
+    }
+    for (const std::size_t wspolne : {513u, 257u, 129u, 1u}) {
+        historia.obetnij(wspolne);
+        ASSERT_EQ(historia.wpisy().size(), 2 * (wspolne - 1));
+        std::int64_t oczekiwane = 0;
+        for (std::int32_t nr = 1; nr < static_cast<std::int32_t>(wspolne); ++nr) oczekiwane += 50 - nr % 7;
+        EXPECT_EQ(historia.saldo(), oczekiwane) << wspolne;
+    }
+    historia.dodaj(blok(1, {utworzNagrode(ja, 50)}));
+    EXPECT_EQ(historia.saldoPo(0), 50);
 }
