@@ -26,7 +26,7 @@ using NazwaAdresu = std::function<QString(const std::string& adres)>;
 class PamiecBlokow {
 public:
     static constexpr std::size_t kawalek = 64;
-    static constexpr std::size_t ilePamieci = 32;
+    static constexpr std::size_t ilePamieci = 8;  // 512 blocks: more rows than a screen shows
 
     void ustawCzytnik(CzytnikBlokow czytnik) { this->czytnik = std::move(czytnik); }
     // Block `i` of the first `ile` blocks; null when it cannot be read.

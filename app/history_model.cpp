@@ -63,6 +63,28 @@ std::vector<std::uint32_t> ModelHistorii::grupyOd(std::size_t od) const {
 }
 
 void ModelHistorii::poZmianieHistorii(std::size_t zostalo) {
+    if (!zwijaj) {
+        // One row per entry: the rows are the entries' count.
+        const std::size_t zostaje = std::min(zostalo, wpisyWierszami), nowe = historia.wpisy().size();
+        if (wybrane()) {
+            beginResetModel();
+            wpisyWierszami = nowe;
+            zbudujKolejnosc();
+            endResetModel();
+            return;
+        }
+        if (wpisyWierszami > zostaje) {
+            beginRemoveRows(QModelIndex(), 0, static_cast<int>(wpisyWierszami - zostaje) - 1);
+            wpisyWierszami = zostaje;
+            endRemoveRows();
+        }
+        if (nowe > zostaje) {
+            beginInsertRows(QModelIndex(), 0, static_cast<int>(nowe - zostaje) - 1);
+            wpisyWierszami = nowe;
+            endInsertRows();
+        }
+        return;
+    }
     // The groups before the last one that starts among the kept entries stay;
     // that one is made again (a run of mined blocks may go on, or be cut).
     const std::size_t przed =
@@ -102,22 +124,23 @@ void ModelHistorii::ustawZwijanie(bool zwijanie) {
     if (zwijanie == zwijaj) return;
     beginResetModel();
     zwijaj = zwijanie;
-    poczatki = grupyOd(0);
+    poczatki = zwijaj ? grupyOd(0) : std::vector<std::uint32_t>();
+    wpisyWierszami = historia.wpisy().size();
     zbudujKolejnosc();
     endResetModel();
 }
 
 std::size_t ModelHistorii::pierwszyWpis(int rzad) const {
-    return poczatki[grupa(rzad)];
+    return start(grupa(rzad));
 }
 
 std::size_t ModelHistorii::ileWpisow(int rzad) const {
     const std::size_t g = grupa(rzad);
-    return koniecGrupy(g) - poczatki[g];
+    return koniecGrupy(g) - start(g);
 }
 
 void ModelHistorii::odswiezNazwy() {
-    if (!poczatki.empty()) emit dataChanged(index(0, Strona), index(rowCount() - 1, Strona));
+    if (grup() > 0) emit dataChanged(index(0, Strona), index(rowCount() - 1, Strona));
 }
 
 void ModelHistorii::sortuj(int kolumna, Qt::SortOrder porzadek) {
@@ -149,7 +172,7 @@ bool ModelHistorii::pasuje(std::size_t g) const {
     }
     if (szukane.isEmpty()) return true;
     std::uint64_t suma = 0;
-    for (std::size_t i = poczatki[g]; i < koniecGrupy(g); ++i) suma += static_cast<std::uint64_t>(wpisy[i].kwota);
+    for (std::size_t i = start(g); i < koniecGrupy(g); ++i) suma += static_cast<std::uint64_t>(wpisy[i].kwota);
     const auto kwota = static_cast<std::int64_t>(suma);
     const std::string& klucz = historia.klucz(ostatni);
     return tekstStrony(ostatni).contains(szukane, Qt::CaseInsensitive) ||
@@ -165,7 +188,7 @@ void ModelHistorii::zbudujKolejnosc() {
         return;
     }
     // Oldest first before a stable sort: equal rows keep the order of the chain.
-    for (std::size_t g = 0; g < poczatki.size(); ++g)
+    for (std::size_t g = 0; g < grup(); ++g)
         if (pasuje(g)) kolejnosc.push_back(static_cast<std::uint32_t>(g));
     if (kolumnaSortowania < 0) {
         std::reverse(kolejnosc.begin(), kolejnosc.end());
@@ -173,11 +196,11 @@ void ModelHistorii::zbudujKolejnosc() {
     }
     const std::vector<WpisHistorii>& wpisy = historia.wpisy();
     // One figure per row, the last entry of its group (sums for the amount).
-    std::vector<std::int64_t> klucze(poczatki.size());
+    std::vector<std::int64_t> klucze(grup());
     std::int64_t saldo = 0;
     std::vector<QString> teksty;
-    if (kolumnaSortowania == Strona) teksty.resize(poczatki.size());
-    for (std::size_t g = 0; g < poczatki.size(); ++g) {
+    if (kolumnaSortowania == Strona) teksty.resize(grup());
+    for (std::size_t g = 0; g < grup(); ++g) {
         const WpisHistorii& ostatni = wpisy[koniecGrupy(g) - 1];
         switch (kolumnaSortowania) {
             case Data:
@@ -191,7 +214,7 @@ void ModelHistorii::zbudujKolejnosc() {
                 break;
             case Kwota: {
                 std::uint64_t suma = 0;
-                for (std::size_t i = poczatki[g]; i < koniecGrupy(g); ++i) suma += static_cast<std::uint64_t>(wpisy[i].kwota);
+                for (std::size_t i = start(g); i < koniecGrupy(g); ++i) suma += static_cast<std::uint64_t>(wpisy[i].kwota);
                 klucze[g] = static_cast<std::int64_t>(suma);
                 break;
             }
@@ -200,7 +223,7 @@ void ModelHistorii::zbudujKolejnosc() {
                 break;
             default:
                 // The balances summed in one pass, as the history sums them.
-                for (std::size_t i = poczatki[g]; i < koniecGrupy(g); ++i)
+                for (std::size_t i = start(g); i < koniecGrupy(g); ++i)
                     saldo = static_cast<std::int64_t>(static_cast<std::uint64_t>(saldo) +
                                                       static_cast<std::uint64_t>(wpisy[i].kwota));
                 klucze[g] = saldo;
@@ -220,7 +243,7 @@ void ModelHistorii::zbudujKolejnosc() {
 
 int ModelHistorii::rowCount(const QModelIndex& rodzic) const {
     if (rodzic.isValid()) return 0;
-    return static_cast<int>(wybrane() ? kolejnosc.size() : poczatki.size());
+    return static_cast<int>(wybrane() ? kolejnosc.size() : grup());
 }
 
 int ModelHistorii::columnCount(const QModelIndex& rodzic) const {
@@ -258,7 +281,7 @@ QVariant ModelHistorii::data(const QModelIndex& indeks, int rola) const {
     if (!indeks.isValid() || indeks.row() >= rowCount()) return QVariant();
     const std::size_t g = grupa(indeks.row());
     const std::vector<WpisHistorii>& wpisy = historia.wpisy();
-    const std::size_t pierwszy = poczatki[g], koniec = koniecGrupy(g);
+    const std::size_t pierwszy = start(g), koniec = koniecGrupy(g);
     if (pierwszy >= koniec || koniec > wpisy.size()) return QVariant();
     const WpisHistorii& ostatni = wpisy[koniec - 1];
     const std::size_t ile = koniec - pierwszy;

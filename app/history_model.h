@@ -49,19 +49,24 @@ public:
     QString tekstKwotyZeZnakiem(std::int64_t kwota) const;
 
 private:
-    // Rows start at these entries, oldest first; the last row ends at the history's end.
+    // Folded, rows start at these entries, oldest first; the last row ends
+    // at the history's end. Otherwise each of the first wpisyWierszami entries is a row.
     std::vector<std::uint32_t> poczatki;
+    std::size_t wpisyWierszami = 0;
+    std::size_t grup() const { return zwijaj ? poczatki.size() : wpisyWierszami; }
+    std::size_t start(std::size_t g) const { return zwijaj ? poczatki[g] : g; }
     std::vector<std::uint32_t> grupyOd(std::size_t od) const;
     bool laczy(const WpisHistorii& poprzedni, const WpisHistorii& nastepny) const;
     // The row's group of entries: the index into poczatki.
     std::size_t grupa(int rzad) const {
         return wybrane() ? kolejnosc[static_cast<std::size_t>(rzad)]
-                         : poczatki.size() - 1 - static_cast<std::size_t>(rzad);
+                         : grup() - 1 - static_cast<std::size_t>(rzad);
     }
     // Rows sorted or filtered: shown through kolejnosc.
     bool wybrane() const { return kolumnaSortowania >= 0 || rodzaje != Rodzaje::Wszystkie || !szukane.isEmpty(); }
     bool pasuje(std::size_t g) const;
     std::size_t koniecGrupy(std::size_t g) const {
+        if (!zwijaj) return g + 1;
         return g + 1 < poczatki.size() ? poczatki[g + 1] : historia.wpisy().size();
     }
     QString tekstStrony(const WpisHistorii& wpis) const;

@@ -50,11 +50,58 @@ struct Pomiar {
     double plikMb = 0, podlogaMs = 0;
     double pokazaneMs = 0, kompletneMs = 0;
     double odswiezenieMs = 0;
-    double rssOknaMb = 0, rssServeMb = 0;
+    double rssOknaMb = 0, szczytOknaMb = 0, rssServeMb = 0, szczytServeMb = 0;
     int wierszeLancucha = 0, wierszeHistorii = 0;
 };
 
-Pomiar zmierz(std::string_view tekst, const std::vector<std::size_t>& poczatki, int wysokosc) {
+// In a process of its own (the benchmark holds the whole chain file): the
+// window on the folder, its figures on one line of standard output.
+int zmierzOkno(const std::string& folder, int wysokosc) {
+    QDir::setCurrent(QString::fromStdString(folder));
+    QElapsedTimer zegar;
+    zegar.start();
+    auto okno = std::make_unique<MainWindow>("");
+    okno->show();
+    while (!okno->isVisible()) QApplication::processEvents();
+    QApplication::processEvents();
+    const double pokazane = zegar.nsecsElapsed() / 1e6;
+    const double rssPokazanego = poleProc(static_cast<int>(getpid()), "status", "VmRSS:") / 1024.0;
+    auto* wczytywanie = okno->findChild<QLabel*>("labelPasekWczytywanie");
+    auto* lista = okno->findChild<QListView*>("listaBlokow");
+    // Complete once the load line is gone and the list holds the last block.
+    const QString ostatni = QString("Blok #%1:").arg(wysokosc - 1);
+    while (!(wczytywanie && wczytywanie->isHidden() && lista &&
+             lista->model()->index(0, 0).data().toString().startsWith(ostatni)))
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    const double kompletne = zegar.nsecsElapsed() / 1e6;
+    const int pid = static_cast<int>(getpid());
+    if (std::getenv("KB_POKAZ_PAMIEC"))
+        std::fprintf(stderr, "RSS when shown %.0f MB\n", rssPokazanego);
+    const double rss = poleProc(pid, "status", "VmRSS:") / 1024.0, szczyt = poleProc(pid, "status", "VmHWM:") / 1024.0;
+
+    // One block more from another writer of the file, then the chain tab's refresh.
+    std::vector<double> odswiezenia;
+    {
+        CichaKonsola cicho;
+        LancuchWezla drugi("blockchain.dat");
+        drugi.otworz();
+        for (int i = 0; i < 3; ++i) {
+            drugi.wykop(portfelUczestnika().kluczPublicznyHex());
+            QElapsedTimer t;
+            t.start();
+            QMetaObject::invokeMethod(okno.get(), "naOdswiezLancuch", Qt::DirectConnection);
+            odswiezenia.push_back(t.nsecsElapsed() / 1e6);
+            QApplication::processEvents();
+        }
+    }
+    if (!lista->model()->index(0, 0).data().toString().startsWith(QString("Blok #%1:").arg(wysokosc + 2)))
+        std::fprintf(stderr, "the new blocks are not shown\n");
+    std::printf("%f %f %d %d %f %f %f\n", pokazane, kompletne, lista->model()->rowCount(),
+                okno->findChild<QTableView*>("tabelaHistorii")->model()->rowCount(), mediana(odswiezenia), rss, szczyt);
+    return 0;
+}
+
+Pomiar zmierz(const char* program, std::string_view tekst, const std::vector<std::size_t>& poczatki, int wysokosc) {
     Pomiar m;
     m.wysokosc = wysokosc;
     const std::string_view prefiks = tekst.substr(0, poczatki[static_cast<std::size_t>(wysokosc)]);
@@ -63,8 +110,7 @@ Pomiar zmierz(std::string_view tekst, const std::vector<std::size_t>& poczatki, 
     FolderTymczasowy robocze;
     const std::string plik = robocze.plik("blockchain.dat");
     zapiszZSynchronizacja(plik, prefiks);
-    const Portfel uczestnik = portfelUczestnika();
-    uczestnik.zapisz(robocze.plik("moj_portfel.dat"));
+    portfelUczestnika().zapisz(robocze.plik("moj_portfel.dat"));
     std::vector<double> podlogi;
     for (int i = 0; i < 3; ++i) {
         QElapsedTimer t;
@@ -74,48 +120,14 @@ Pomiar zmierz(std::string_view tekst, const std::vector<std::size_t>& poczatki, 
     }
     m.podlogaMs = mediana(podlogi);
 
-    const QString poprzedni = QDir::currentPath();
-    QDir::setCurrent(QString::fromStdString(robocze.sciezka));
-    {
-        QElapsedTimer zegar;
-        zegar.start();
-        auto okno = std::make_unique<MainWindow>("");
-        okno->show();
-        while (!okno->isVisible()) QApplication::processEvents();
-        QApplication::processEvents();
-        m.pokazaneMs = zegar.nsecsElapsed() / 1e6;
-        auto* wczytywanie = okno->findChild<QLabel*>("labelPasekWczytywanie");
-        auto* lista = okno->findChild<QListView*>("listaBlokow");
-        // Complete once the load line is gone and the list holds the last block.
-        const QString ostatni = QString("Blok #%1:").arg(wysokosc - 1);
-        while (!(wczytywanie && wczytywanie->isHidden() && lista &&
-                 lista->model()->index(0, 0).data().toString().startsWith(ostatni)))
-            QApplication::processEvents(QEventLoop::AllEvents, 5);
-        m.kompletneMs = zegar.nsecsElapsed() / 1e6;
-        m.wierszeLancucha = lista->model()->rowCount();
-        m.wierszeHistorii = okno->findChild<QTableView*>("tabelaHistorii")->model()->rowCount();
-        m.rssOknaMb = poleProc(static_cast<int>(getpid()), "status", "VmRSS:") / 1024.0;
-
-        // One block more from another writer of the file, then the chain tab's refresh.
-        std::vector<double> odswiezenia;
-        {
-            CichaKonsola cicho;
-            LancuchWezla drugi(plik);
-            drugi.otworz();
-            for (int i = 0; i < 3; ++i) {
-                drugi.wykop(uczestnik.kluczPublicznyHex());
-                QElapsedTimer t;
-                t.start();
-                QMetaObject::invokeMethod(okno.get(), "naOdswiezLancuch", Qt::DirectConnection);
-                odswiezenia.push_back(t.nsecsElapsed() / 1e6);
-                QApplication::processEvents();
-            }
-        }
-        m.odswiezenieMs = mediana(odswiezenia);
-        if (!lista->model()->index(0, 0).data().toString().startsWith(QString("Blok #%1:").arg(wysokosc + 2)))
-            std::fprintf(stderr, "the new blocks are not shown\n");
+    const std::string polecenie =
+        std::string(program) + " --window " + robocze.sciezka + " " + std::to_string(wysokosc);
+    if (FILE* okno = popen(polecenie.c_str(), "r")) {
+        if (std::fscanf(okno, "%lf %lf %d %d %lf %lf %lf", &m.pokazaneMs, &m.kompletneMs, &m.wierszeLancucha,
+                        &m.wierszeHistorii, &m.odswiezenieMs, &m.rssOknaMb, &m.szczytOknaMb) != 7)
+            std::fprintf(stderr, "the window's figures did not come\n");
+        pclose(okno);
     }
-    QDir::setCurrent(poprzedni);
 
     FolderZWezlem wezel;
     zapiszZSynchronizacja(wezel.plikLancucha(), prefiks);
@@ -124,6 +136,7 @@ Pomiar zmierz(std::string_view tekst, const std::vector<std::size_t>& poczatki, 
         return m;
     }
     m.rssServeMb = poleProc(wezel.proces->identyfikator(), "status", "VmRSS:") / 1024.0;
+    m.szczytServeMb = poleProc(wezel.proces->identyfikator(), "status", "VmHWM:") / 1024.0;
     wezel.zatrzymaj();
     return m;
 }
@@ -138,6 +151,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (sodium_init() < 0) return 1;
+    if (std::string(argv[1]) == "--window" && argc == 4) {
+        if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        int qtArgc = 1;
+        QApplication aplikacja(qtArgc, argv);
+        return zmierzOkno(argv[2], std::atoi(argv[3]));
+    }
     if (std::string(argv[1]) == "--prepare") {
         ZawartoscPliku plik;
         std::vector<std::size_t> poczatki;
@@ -148,9 +167,6 @@ int main(int argc, char** argv) {
         zapiszZSynchronizacja(folder + "/blockchain.dat", plik.widok().substr(0, poczatki[static_cast<std::size_t>(wysokosc)]));
         return portfelUczestnika().zapisz(folder + "/moj_portfel.dat") ? 0 : 1;
     }
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    int qtArgc = 1;
-    QApplication aplikacja(qtArgc, argv);
     ZawartoscPliku plik;
     std::vector<std::size_t> poczatki;
     if (!wczytajRekordy(argv[1], plik, poczatki)) return 1;
@@ -163,14 +179,15 @@ int main(int argc, char** argv) {
     for (const int wysokosc : wysokosci) {
         if (wysokosc > rekordow || wysokosc < 2) continue;
         std::fprintf(stderr, "height %d...\n", wysokosc);
-        pomiary.push_back(zmierz(plik.widok(), poczatki, wysokosc));
+        pomiary.push_back(zmierz(argv[0], plik.widok(), poczatki, wysokosc));
     }
     std::printf("| height | file MB | window shown ms | views complete ms | chain rows / history rows | refresh after "
-                "one block ms (load floor ms) | window RSS MB | serve RSS MB | window / serve |\n"
+                "one block ms (load floor ms) | window RSS MB (peak) | serve RSS MB (peak) | window / serve |\n"
                 "|---|---|---|---|---|---|---|---|---|\n");
     for (const Pomiar& m : pomiary)
-        std::printf("| %d | %.1f | %.0f | %.0f | %d / %d | %.2f (%.0f) | %.0f | %.0f | %.2fx |\n", m.wysokosc, m.plikMb,
-                    m.pokazaneMs, m.kompletneMs, m.wierszeLancucha, m.wierszeHistorii, m.odswiezenieMs, m.podlogaMs,
-                    m.rssOknaMb, m.rssServeMb, m.rssServeMb > 0 ? m.rssOknaMb / m.rssServeMb : 0);
+        std::printf("| %d | %.1f | %.0f | %.0f | %d / %d | %.2f (%.0f) | %.0f (%.0f) | %.0f (%.0f) | %.2fx |\n", m.wysokosc,
+                    m.plikMb, m.pokazaneMs, m.kompletneMs, m.wierszeLancucha, m.wierszeHistorii, m.odswiezenieMs,
+                    m.podlogaMs, m.rssOknaMb, m.szczytOknaMb, m.rssServeMb, m.szczytServeMb,
+                    m.rssServeMb > 0 ? m.rssOknaMb / m.rssServeMb : 0);
     return 0;
 }

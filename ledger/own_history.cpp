@@ -56,7 +56,7 @@ void HistoriaWlasna::dodaj(const Blok& blok) {
                 dotyczy = false;
         }
         if (dotyczy && !adres.empty()) {
-            wpis.czas = blok.znacznikCzasu;
+            wpis.czas = static_cast<std::uint32_t>(std::clamp<std::int64_t>(blok.znacznikCzasu, 0, UINT32_MAX));
             wpis.blok = static_cast<std::int32_t>(ileBlokow);  // its place, which a valid chain numbers it by
             wpis.pozycja = pozycja;
             if (lista.size() % coIleSald == 0) salda.push_back(saldoTeraz);

@@ -20,10 +20,10 @@ enum class RodzajHistorii : std::uint8_t {
 // summed from a few kept ones (HistoriaWlasna::saldoPo), so a long history of
 // few partners stays small.
 struct WpisHistorii {
-    std::int64_t czas = 0;    // the block's time stamp, seconds since the epoch
-    std::int64_t kwota = 0;   // the change of the own balance: + in, - out, 0 to itself
-    std::int32_t blok = 0;    // the block's place in the chain (its number)
-    std::int32_t strona = -1;  // index into HistoriaWlasna::klucze; -1: none (mined, to itself)
+    std::int64_t kwota = 0;     // the change of the own balance: + in, - out, 0 to itself
+    std::uint32_t czas = 0;     // the block's time stamp, seconds since the epoch (held to 0..2^32-1)
+    std::int32_t blok = 0;      // the block's place in the chain (its number)
+    std::int32_t strona = -1;   // index into HistoriaWlasna::klucze; -1: none (mined, to itself)
     std::uint16_t pozycja = 0;  // the entry's place in its block
     RodzajHistorii rodzaj = RodzajHistorii::Otrzymano;
 };

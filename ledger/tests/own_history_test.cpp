@@ -51,7 +51,7 @@ TEST(HistoriaWlasna, TakesOwnEntriesAndForgetsCutBlocks) {
         EXPECT_EQ(historia.saldoPo(i), oczekiwane[i].saldoPo);
         EXPECT_EQ(w.blok, oczekiwane[i].blok);
         EXPECT_EQ(w.pozycja, oczekiwane[i].pozycja);
-        EXPECT_EQ(w.czas, 1000 + oczekiwane[i].blok);
+        EXPECT_EQ(static_cast<std::int64_t>(w.czas), 1000 + oczekiwane[i].blok);
         EXPECT_EQ(historia.klucz(w), oczekiwane[i].strona);
     }
     EXPECT_EQ(historia.klucze().size(), 2u) << "each partner's key once";
