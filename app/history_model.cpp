@@ -187,6 +187,19 @@ void ModelHistorii::zbudujKolejnosc() {
         kolejnosc.shrink_to_fit();
         return;
     }
+    // Each partner's text once: a long history has few partners, and a name
+    // is looked up in the book and the node list.
+    std::vector<QString> strony;
+    for (std::size_t k = 0; k < historia.klucze().size(); ++k) {
+        WpisHistorii wpis;
+        wpis.strona = static_cast<std::int32_t>(k);
+        strony.push_back(tekstStrony(wpis));
+    }
+    tekstyStron = std::move(strony);
+    struct Zapomnij {
+        std::vector<QString>& teksty;
+        ~Zapomnij() { teksty.clear(); }
+    } zapomnij{tekstyStron};
     // Oldest first before a stable sort: equal rows keep the order of the chain.
     for (std::size_t g = 0; g < grup(); ++g)
         if (pasuje(g)) kolejnosc.push_back(static_cast<std::uint32_t>(g));
@@ -252,6 +265,8 @@ int ModelHistorii::columnCount(const QModelIndex& rodzic) const {
 
 QString ModelHistorii::tekstStrony(const WpisHistorii& wpis) const {
     if (wpis.rodzaj == RodzajHistorii::DoSiebie) return Wlasne::tr("(Twoj adres)");
+    if (wpis.strona >= 0 && static_cast<std::size_t>(wpis.strona) < tekstyStron.size())
+        return tekstyStron[static_cast<std::size_t>(wpis.strona)];
     const std::string& klucz = historia.klucz(wpis);
     if (klucz.empty()) return QString();
     const QString znana = nazwa ? nazwa(klucz) : QString();

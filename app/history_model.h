@@ -70,6 +70,7 @@ private:
         return g + 1 < poczatki.size() ? poczatki[g + 1] : historia.wpisy().size();
     }
     QString tekstStrony(const WpisHistorii& wpis) const;
+    std::vector<QString> tekstyStron;  // while the rows are sorted or filtered: each partner's text
     void zbudujKolejnosc();
     std::vector<std::uint32_t> kolejnosc;  // rows' groups when sorted or filtered
     int kolumnaSortowania = -1;

@@ -160,15 +160,25 @@ void MainWindow::pokazWpisHistorii(int rzad) {
 bool MainWindow::eksportujHistorie(const QString& sciezka) {
     const HistoriaWlasna& historia = stanWidokow().historia;
     const std::string wlasny = portfel.kluczPublicznyHex();
+    // Names and kinds once each: a long history has few partners.
+    std::vector<std::string> nazwy;
+    for (const std::string& klucz : historia.klucze()) nazwy.push_back(nazwaAdresu(klucz).toStdString());
+    const std::string nazwaWlasna = nazwaAdresu(wlasny).toStdString();
+    std::string rodzaje[4];
+    for (const RodzajHistorii r : {RodzajHistorii::Otrzymano, RodzajHistorii::Wyslano, RodzajHistorii::Wykopano,
+                                   RodzajHistorii::DoSiebie})
+        rodzaje[static_cast<int>(r)] = ModelHistorii::tekstRodzaju(r).toStdString();
     std::vector<WierszCsvHistorii> wiersze;
     for (int rzad = 0; rzad < modelHistorii->rowCount(); ++rzad) {
         const std::size_t pierwszy = modelHistorii->pierwszyWpis(rzad);
         // A folded run gives each of its entries, newest first as the rows.
         for (std::size_t i = pierwszy + modelHistorii->ileWpisow(rzad); i-- > pierwszy;) {
             const WpisHistorii& wpis = historia.wpisy()[i];
-            const std::string& klucz = wpis.rodzaj == RodzajHistorii::DoSiebie ? wlasny : historia.klucz(wpis);
-            wiersze.push_back({wpis.czas, ModelHistorii::tekstRodzaju(wpis.rodzaj).toStdString(), klucz,
-                               nazwaAdresu(klucz).toStdString(), wpis.kwota, wpis.blok, historia.saldoPo(i)});
+            const bool doSiebie = wpis.rodzaj == RodzajHistorii::DoSiebie;
+            const std::string& nazwa =
+                doSiebie ? nazwaWlasna : wpis.strona >= 0 ? nazwy[static_cast<std::size_t>(wpis.strona)] : std::string();
+            wiersze.push_back({wpis.czas, rodzaje[static_cast<int>(wpis.rodzaj)], doSiebie ? wlasny : historia.klucz(wpis),
+                               nazwa, wpis.kwota, wpis.blok, historia.saldoPo(i)});
         }
     }
     return zapiszPlikAtomowo(sciezka.toStdString(), csvHistorii(wiersze));
