@@ -15,7 +15,7 @@ void MainWindow::ustawUstawieniaSilnika(const UstawieniaWezla& ustawienia) {
     ustawieniaNowychSilnikow() = ustawienia;
 }
 
-void MainWindow::utworzSilnik() {
+void MainWindow::utworzSilnik(OtwartyLancuch otwarty) {
     UstawieniaWezla ustawienia = ustawieniaNowychSilnikow();
     ustawienia.adres = portfel.kluczPublicznyHex();
     ustawienia.nazwa = nazwaUzytkownika.toStdString();
@@ -53,7 +53,7 @@ void MainWindow::utworzSilnik() {
     zdarzenia.blokWykopany = [this](int wysokosc) { emit blokWykopany(wysokosc); };
     connect(this, &MainWindow::blokWykopany, this, &MainWindow::naBlokWykopany, Qt::QueuedConnection);
     connect(this, &MainWindow::pobieranie, this, &MainWindow::naPobieranie, Qt::QueuedConnection);
-    silnik = std::make_unique<SilnikWezla>(std::move(ustawienia), std::move(zdarzenia));
+    silnik = std::make_unique<SilnikWezla>(std::move(ustawienia), std::move(zdarzenia), std::move(otwarty));
     // The tool's mine, send and fork switch in this folder go through this window's node.
     silnik->uruchomSterowanie(plikGniazdaSterowania, portfel);
 }

@@ -50,6 +50,12 @@ private:
 }  // namespace
 
 MainWindow::MainWindow(const QString& nazwa, const QString& jezyk, QWidget* parent)
+    : MainWindow(nazwa, jezyk, parent, OtwartyLancuch()) {}
+
+MainWindow::MainWindow(const QString& nazwa, const QString& jezyk, OtwartyLancuch otwarty)
+    : MainWindow(nazwa, jezyk, nullptr, std::move(otwarty)) {}
+
+MainWindow::MainWindow(const QString& nazwa, const QString& jezyk, QWidget* parent, OtwartyLancuch otwarty)
     : QMainWindow(parent),
       ui(std::make_unique<Ui_MainWindow>()),
       straznik(std::make_shared<StraznikOkna>()),
@@ -116,7 +122,7 @@ MainWindow::MainWindow(const QString& nazwa, const QString& jezyk, QWidget* pare
     if (!portfel.wczytaj(plikPortfela) && !QFileInfo::exists(QString::fromStdString(plikPortfela)))
         utworzonoPortfelBezFrazy = portfel.zapisz(plikPortfela);
 
-    utworzSilnik();
+    utworzSilnik(std::move(otwarty));
     zbudujKsiazkeAdresowa();
     zbudujModeleWidokow();
     zbudujFormyList();

@@ -28,6 +28,7 @@ class KodQR;
 class Ui_MainWindow;
 class SilnikWezla;
 struct UstawieniaWezla;
+struct OtwartyLancuch;
 struct StraznikOkna;
 struct StanWidokow;
 struct ZmianaWidokow;
@@ -49,6 +50,9 @@ public:
     // `jezyk`: the chosen language's code; numbers are written its way (Polish
     // for an empty or unknown code, whose texts stay Polish too).
     explicit MainWindow(const QString& nazwa, const QString& jezyk = QString(), QWidget* parent = nullptr);
+    // With the node's chain opened ahead (during the start-up dialogs).
+    MainWindow(const QString& nazwa, const QString& jezyk, OtwartyLancuch otwarty);
+    MainWindow(const QString& nazwa, const QString& jezyk, QWidget* parent, OtwartyLancuch otwarty);
     ~MainWindow() override;
 
     // The engine settings of the windows made from now on, in place of the
@@ -173,7 +177,7 @@ private:
     void wstrzymajObserwacjePliku();
 
     // The node engine runs the service, presence, the mining loop and every push.
-    void utworzSilnik();
+    void utworzSilnik(OtwartyLancuch otwarty);
     // Fork notice on the overview and the follow-longest choice on the network tab.
     void zbudujRozwidlenie();
     void pokazZapisaneRozwidlenie();

@@ -21,8 +21,11 @@
 
 #include <sodium.h>
 
+#include <future>
+
 #include "app/mainwindow.h"
 #include "network/fork.h"
+#include "network/node_engine.h"
 #include "network/node_folder.h"
 #include "network/socket.h"
 #include "wallet/phrase.h"
@@ -438,10 +441,12 @@ int uruchomProgram(QApplication& aplikacja) {
         return 1;
     }
 
+    // A long chain opens while the dialogs are shown, not after them.
+    std::future<OtwartyLancuch> otwieranie = std::async(std::launch::async, [] { return otworzLancuch(plikLancucha); });
     const QString nazwa = zapytajONazwe();
     if (!QFileInfo::exists(QString::fromStdString(plikPortfela))) uruchomKreatorPortfela();
 
-    auto okno = std::make_unique<MainWindow>(nazwa, jezyk);
+    auto okno = std::make_unique<MainWindow>(nazwa, jezyk, otwieranie.get());
     okno->show();
     if (okno->czyUtworzonoPortfelBezFrazy()) pokazPortfelBezFrazy(okno.get());
     const int wynik = aplikacja.exec();

@@ -36,6 +36,7 @@
 #include "files/file_read.h"
 #include "floors.h"
 #include "ledger/node_chain.h"
+#include "network/node_engine.h"
 #include "test_support/node_process.h"
 
 namespace {
@@ -48,7 +49,7 @@ double mediana(std::vector<double> v) {
 struct Pomiar {
     int wysokosc = 0;
     double plikMb = 0, podlogaMs = 0;
-    double pokazaneMs = 0, kompletneMs = 0;
+    double pokazaneMs = 0, kompletneMs = 0, pokazanePoDialogachMs = 0;
     double odswiezenieMs = 0;
     double rssOknaMb = 0, szczytOknaMb = 0, rssServeMb = 0, szczytServeMb = 0;
     int wierszeLancucha = 0, wierszeHistorii = 0;
@@ -56,11 +57,15 @@ struct Pomiar {
 
 // In a process of its own (the benchmark holds the whole chain file): the
 // window on the folder, its figures on one line of standard output.
-int zmierzOkno(const std::string& folder, int wysokosc) {
+// With `wczesniej` the chain is opened first, as the program does while its
+// start-up dialogs are shown, and the clock starts after it.
+int zmierzOkno(const std::string& folder, int wysokosc, bool wczesniej) {
     QDir::setCurrent(QString::fromStdString(folder));
+    OtwartyLancuch otwarty;
+    if (wczesniej) otwarty = otworzLancuch("blockchain.dat");
     QElapsedTimer zegar;
     zegar.start();
-    auto okno = std::make_unique<MainWindow>("");
+    auto okno = std::make_unique<MainWindow>("", QString(), std::move(otwarty));
     okno->show();
     while (!okno->isVisible()) QApplication::processEvents();
     QApplication::processEvents();
@@ -120,13 +125,28 @@ Pomiar zmierz(const char* program, std::string_view tekst, const std::vector<std
     }
     m.podlogaMs = mediana(podlogi);
 
-    const std::string polecenie =
-        std::string(program) + " --window " + robocze.sciezka + " " + std::to_string(wysokosc);
-    if (FILE* okno = popen(polecenie.c_str(), "r")) {
-        if (std::fscanf(okno, "%lf %lf %d %d %lf %lf %lf", &m.pokazaneMs, &m.kompletneMs, &m.wierszeLancucha,
-                        &m.wierszeHistorii, &m.odswiezenieMs, &m.rssOknaMb, &m.szczytOknaMb) != 7)
-            std::fprintf(stderr, "the window's figures did not come\n");
-        pclose(okno);
+    // The first window adds three blocks to the folder.
+    for (const char* tryb : {"--window", "--window-after-dialogs"}) {
+        const int teraz = std::string(tryb) == "--window" ? wysokosc : wysokosc + 3;
+        const std::string polecenie =
+            std::string(program) + " " + tryb + " " + robocze.sciezka + " " + std::to_string(teraz);
+        Pomiar p;
+        if (FILE* okno = popen(polecenie.c_str(), "r")) {
+            if (std::fscanf(okno, "%lf %lf %d %d %lf %lf %lf", &p.pokazaneMs, &p.kompletneMs, &p.wierszeLancucha,
+                            &p.wierszeHistorii, &p.odswiezenieMs, &p.rssOknaMb, &p.szczytOknaMb) != 7)
+                std::fprintf(stderr, "the window's figures did not come\n");
+            pclose(okno);
+        }
+        if (std::string(tryb) == "--window") {
+            const int wys = m.wysokosc;
+            const double mb = m.plikMb, podloga = m.podlogaMs;
+            m = p;
+            m.wysokosc = wys;
+            m.plikMb = mb;
+            m.podlogaMs = podloga;
+        } else {
+            m.pokazanePoDialogachMs = p.pokazaneMs;
+        }
     }
 
     FolderZWezlem wezel;
@@ -151,11 +171,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (sodium_init() < 0) return 1;
-    if (std::string(argv[1]) == "--window" && argc == 4) {
+    const std::string tryb = argv[1];
+    if ((tryb == "--window" || tryb == "--window-after-dialogs") && argc == 4) {
         if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
         int qtArgc = 1;
         QApplication aplikacja(qtArgc, argv);
-        return zmierzOkno(argv[2], std::atoi(argv[3]));
+        return zmierzOkno(argv[2], std::atoi(argv[3]), tryb == "--window-after-dialogs");
     }
     if (std::string(argv[1]) == "--prepare") {
         ZawartoscPliku plik;
@@ -181,12 +202,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "height %d...\n", wysokosc);
         pomiary.push_back(zmierz(argv[0], plik.widok(), poczatki, wysokosc));
     }
-    std::printf("| height | file MB | window shown ms | views complete ms | chain rows / history rows | refresh after "
+    std::printf("| height | file MB | window shown ms (after dialogs that took the chain's open) | views complete ms | chain rows / history rows | refresh after "
                 "one block ms (load floor ms) | window RSS MB (peak) | serve RSS MB (peak) | window / serve |\n"
                 "|---|---|---|---|---|---|---|---|---|\n");
     for (const Pomiar& m : pomiary)
-        std::printf("| %d | %.1f | %.0f | %.0f | %d / %d | %.2f (%.0f) | %.0f (%.0f) | %.0f (%.0f) | %.2fx |\n", m.wysokosc,
-                    m.plikMb, m.pokazaneMs, m.kompletneMs, m.wierszeLancucha, m.wierszeHistorii, m.odswiezenieMs,
+        std::printf("| %d | %.1f | %.0f (%.0f) | %.0f | %d / %d | %.2f (%.0f) | %.0f (%.0f) | %.0f (%.0f) | %.2fx |\n", m.wysokosc,
+                    m.plikMb, m.pokazaneMs, m.pokazanePoDialogachMs, m.kompletneMs, m.wierszeLancucha, m.wierszeHistorii, m.odswiezenieMs,
                     m.podlogaMs, m.rssOknaMb, m.szczytOknaMb, m.rssServeMb, m.szczytServeMb,
                     m.rssServeMb > 0 ? m.rssOknaMb / m.rssServeMb : 0);
     return 0;

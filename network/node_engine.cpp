@@ -41,11 +41,28 @@ Rozglaszacz::WynikRundy zglaszajRunde(const ZdarzeniaWezla& zdarzenia, Rozglasza
 }
 }  // namespace
 
-SilnikWezla::SilnikWezla(UstawieniaWezla u, ZdarzeniaWezla z)
+OtwartyLancuch otworzLancuch(const std::string& sciezka) {
+    OtwartyLancuch otwarty;
+    otwarty.lancuch = std::make_unique<LancuchWezla>(sciezka);
+    otwarty.wynik = otwarty.lancuch->otworz();
+    return otwarty;
+}
+
+namespace {
+OtwartyLancuch otwartyDla(const std::string& sciezka, OtwartyLancuch otwarty) {
+    if (otwarty.lancuch && otwarty.lancuch->sciezka() == sciezka) return otwarty;
+    return otworzLancuch(sciezka);
+}
+}  // namespace
+
+SilnikWezla::SilnikWezla(UstawieniaWezla u, ZdarzeniaWezla z) : SilnikWezla(std::move(u), std::move(z), {}) {}
+
+SilnikWezla::SilnikWezla(UstawieniaWezla u, ZdarzeniaWezla z, OtwartyLancuch otwarty)
     : ustawienia(std::move(u)),
       zdarzenia(std::move(z)),
-      lancuchWezla(ustawienia.sciezkaLancucha),
-      otwarcie(lancuchWezla.otworz()),
+      otwartyLancuch(otwartyDla(ustawienia.sciezkaLancucha, std::move(otwarty))),
+      lancuchWezla(*otwartyLancuch.lancuch),
+      otwarcie(otwartyLancuch.wynik),
       rozglaszacz(ustawienia.sciezkaWezlow, ustawienia.maksPolaczenRozglaszania),
       stanRozwidlenia(ustawienia.sciezkaRozwidlenia, ustawienia.adres) {
     rozglaszacz.ustawPrzerwyPoPorazce(ustawienia.pierwszaPrzerwaRozglaszania, ustawienia.najdluzszaPrzerwaRozglaszania);

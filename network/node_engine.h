@@ -74,6 +74,14 @@ struct ZdarzeniaWezla {
     std::function<void(int mam, int wszystkie)> pobieranie;
 };
 
+// A node's chain opened ahead of its engine: the window opens it while its
+// start-up dialogs are shown, so a long chain does not hold the window back.
+struct OtwartyLancuch {
+    std::unique_ptr<LancuchWezla> lancuch;
+    OdczytLancucha wynik = OdczytLancucha::Brak;
+};
+OtwartyLancuch otworzLancuch(const std::string& sciezka);
+
 // What a running node does: the listening service with its handlers side by
 // side, presence, the bootstrap, the mining loop, and one pusher that every
 // change of the chain is handed to. Every stop ends within about a second,
@@ -82,6 +90,8 @@ class SilnikWezla {
 public:
     // Loads the chain (LancuchWezla::otworz); wynikOtwarcia() tells how it went.
     SilnikWezla(UstawieniaWezla ustawienia, ZdarzeniaWezla zdarzenia);
+    // With the chain opened ahead; one of another file is opened anew.
+    SilnikWezla(UstawieniaWezla ustawienia, ZdarzeniaWezla zdarzenia, OtwartyLancuch otwarty);
     ~SilnikWezla();
     SilnikWezla(const SilnikWezla&) = delete;
     SilnikWezla& operator=(const SilnikWezla&) = delete;
@@ -159,7 +169,8 @@ private:
     const UstawieniaWezla ustawienia;
     const ZdarzeniaWezla zdarzenia;
     // Before the pusher: pushes in flight read the chain's text from it.
-    LancuchWezla lancuchWezla;
+    OtwartyLancuch otwartyLancuch;
+    LancuchWezla& lancuchWezla;
     OdczytLancucha otwarcie;
     Rozglaszacz rozglaszacz;
     // Over a computation of the fork's figures and its reports, so that
