@@ -561,3 +561,21 @@ TEST_F(Silnik, StanRozwidleniaNadazaZaObydwomaLancuchami) {
     EXPECT_EQ(znalezione, 2);
     EXPECT_FALSE(std::filesystem::exists(folder.plik("rozwidlenie.dat")));
 }
+
+// A chain opened ahead (the window opens it during its dialogs) is the one
+// the engine runs on; one of another file is left and the engine's own opened.
+TEST_F(Silnik, TakesTheChainOpenedAheadOfItsOwnFileOnly) {
+    FolderTymczasowy folder;
+    ASSERT_TRUE(zapiszLancuchDoPliku(l.wlasny, folder.plik("blockchain.dat")));
+    ASSERT_TRUE(zapiszLancuchDoPliku(l.obcy, folder.plik("inny.dat")));
+    for (const char* plik : {"blockchain.dat", "inny.dat"}) {
+        OtwartyLancuch otwarty = otworzLancuch(folder.plik(plik));
+        ASSERT_EQ(otwarty.wynik, OdczytLancucha::Wczytany);
+        const LancuchWezla* wczesniej = otwarty.lancuch.get();
+        SilnikWezla silnik(ustawieniaWFolderze(folder), {}, std::move(otwarty));
+        EXPECT_EQ(&silnik.lancuch() == wczesniej, std::string(plik) == "blockchain.dat") << plik;
+        EXPECT_EQ(silnik.wynikOtwarcia(), OdczytLancucha::Wczytany);
+        EXPECT_EQ(silnik.lancuch().sciezka(), folder.plik("blockchain.dat"));
+        EXPECT_EQ(silnik.lancuch().wysokosc(), l.wlasny.wysokosc());
+    }
+}
