@@ -126,12 +126,13 @@ void przygotujFolder(const QString& sciezka, const QString& kod) {
 // send confirmation, the fork confirmation and its outcome.
 void obejrzyjOkno(QWidget* okno, const std::string& odbiorca) {
     auto* zakladki = element<QTabWidget>(okno, "tabWidget");
+    // Named by tab, so that a new tab does not rename the others' pictures.
     for (int i = 0; i < zakladki->count(); ++i) {
         zakladki->setCurrentIndex(i);
-        zrzut(QString("okno_%1").arg(i + 1));
+        zrzut(QString("okno_%1").arg(zakladki->widget(i)->objectName()));
     }
     element<QScrollArea>(okno, "scrollSiec")->verticalScrollBar()->setValue(1 << 20);
-    zrzut("okno_5_dol");
+    zrzut("okno_tabSiec_dol");
 
     const QSize najmniejsze = okno->minimumSizeHint().expandedTo(okno->minimumSize());
     const QRect dostepne = okno->screen()->availableGeometry();
@@ -146,9 +147,9 @@ void obejrzyjOkno(QWidget* okno, const std::string& odbiorca) {
     const QSize domyslne = okno->size();
     okno->resize(najmniejsze);
     element<QScrollArea>(okno, "scrollSiec")->verticalScrollBar()->setValue(0);
-    zrzut("okno_5_najmniejsze");
+    zrzut("okno_tabSiec_najmniejsze");
     okno->showMaximized();
-    zrzut("okno_5_max");
+    zrzut("okno_tabSiec_max");
     okno->showNormal();
     okno->resize(domyslne);
 
