@@ -228,42 +228,77 @@ ModelLancucha::ModelLancucha(std::string wlasnyAdres, NazwaAdresu nazwa, QObject
 
 ModelLancucha::~ModelLancucha() = default;
 
+std::uint32_t LiczbyWpisow::wBloku(std::size_t b) const {
+    if (ile[b] < UINT8_MAX) return ile[b];
+    return duze.at(b);
+}
+
+std::uint32_t LiczbyWpisow::przed(std::size_t b) const {
+    if (b == ile.size()) return suma;
+    std::uint32_t wynik = przedGrupa[b / grupa];
+    for (std::size_t i = b / grupa * grupa; i < b; ++i) wynik += wBloku(i);
+    return wynik;
+}
+
+std::size_t LiczbyWpisow::blokWpisu(std::uint32_t k) const {
+    // The last group that starts at or before entry k, then block by block.
+    std::size_t g = static_cast<std::size_t>(std::upper_bound(przedGrupa.begin(), przedGrupa.end(), k) - przedGrupa.begin()) - 1;
+    std::uint32_t przedBlokiem = przedGrupa[g];
+    std::size_t b = g * grupa;
+    while (b + 1 < ile.size() && przedBlokiem + wBloku(b) <= k) przedBlokiem += wBloku(b++);
+    return b;
+}
+
+void LiczbyWpisow::dodaj(std::uint32_t wpisy) {
+    const std::size_t b = ile.size();
+    if (b % grupa == 0) przedGrupa.push_back(suma);
+    ile.push_back(static_cast<std::uint8_t>(std::min<std::uint32_t>(wpisy, UINT8_MAX)));
+    if (wpisy >= UINT8_MAX) duze[b] = wpisy;
+    suma += wpisy;
+}
+
+void LiczbyWpisow::obetnij(std::size_t bloki) {
+    if (bloki >= ile.size()) return;
+    suma = przed(bloki);
+    ile.resize(bloki);
+    przedGrupa.resize((bloki + grupa - 1) / grupa);
+    for (auto it = duze.begin(); it != duze.end();) it = it->first >= bloki ? duze.erase(it) : std::next(it);
+}
+
 void ModelLancucha::uzgodnij(std::size_t od, const std::vector<std::uint32_t>& ilosci) {
     obetnij(od);
     std::uint64_t przybywa = 0;
     for (const std::uint32_t ile : ilosci) przybywa += ile;
     if (przybywa > 0) beginInsertRows(QModelIndex(), 0, static_cast<int>(przybywa) - 1);
-    for (const std::uint32_t ile : ilosci) wpisyPrzed.push_back(wpisyPrzed.back() + ile);
+    for (const std::uint32_t ile : ilosci) liczby.dodaj(ile);
     if (przybywa > 0) endInsertRows();
 }
 
 void ModelLancucha::obetnij(std::size_t wspolne) {
     if (wspolne >= bloki()) return;
-    const std::uint32_t zostaje = wpisyPrzed[wspolne], wszystkie = wpisyPrzed.back();
+    const std::uint32_t zostaje = liczby.przed(wspolne), wszystkie = liczby.wszystkie();
     pamiec.obetnij(wspolne);
     if (zostaje == wszystkie) {
-        wpisyPrzed.resize(wspolne + 1);
+        liczby.obetnij(wspolne);
         return;
     }
     beginRemoveRows(QModelIndex(), 0, static_cast<int>(wszystkie - zostaje) - 1);
-    wpisyPrzed.resize(wspolne + 1);
+    liczby.obetnij(wspolne);
     endRemoveRows();
 }
 
 int ModelLancucha::rowCount(const QModelIndex& rodzic) const {
-    return rodzic.isValid() ? 0 : static_cast<int>(wpisyPrzed.back());
+    return rodzic.isValid() ? 0 : static_cast<int>(liczby.wszystkie());
 }
 
 QVariant ModelLancucha::data(const QModelIndex& indeks, int rola) const {
     if (!indeks.isValid() || (rola != Qt::DisplayRole && rola != Qt::ToolTipRole)) return QVariant();
-    const std::uint32_t wszystkie = wpisyPrzed.back();
+    const std::uint32_t wszystkie = liczby.wszystkie();
     const auto rzad = static_cast<std::uint32_t>(indeks.row());
     if (rzad >= wszystkie) return QVariant();
-    // Block b holds the entries after the first wpisyPrzed[b]; the newest is row 0.
-    const std::uint32_t odKonca = wszystkie - rzad;
-    const std::size_t b =
-        static_cast<std::size_t>(std::lower_bound(wpisyPrzed.begin(), wpisyPrzed.end(), odKonca) - wpisyPrzed.begin()) - 1;
-    const std::size_t pozycja = rzad - (wszystkie - wpisyPrzed[b + 1]);
+    // The newest block first, its entries in stored order.
+    const std::size_t b = liczby.blokWpisu(wszystkie - 1 - rzad);
+    const std::size_t pozycja = rzad - (wszystkie - liczby.przed(b + 1));
     const Blok* blok = pamiec.blok(b, bloki());
     if (!blok || pozycja >= blok->transakcje.size()) return rola == Qt::DisplayRole ? QVariant(QString()) : QVariant();
     const Transakcja& t = blok->transakcje[pozycja];

@@ -44,6 +44,29 @@ private:
     std::list<std::size_t> kolejnosc;  // most recently used first
 };
 
+// How many entries each block holds, in about a byte a block: a count of its
+// own per block (a block of 255 entries or more also in a map), and how many
+// came before every 64th block.
+class LiczbyWpisow {
+public:
+    std::size_t bloki() const { return ile.size(); }
+    std::uint32_t wszystkie() const { return suma; }
+    // Entries of the blocks before block `b` (b <= bloki()).
+    std::uint32_t przed(std::size_t b) const;
+    std::uint32_t wBloku(std::size_t b) const;
+    // The block that holds entry `k` (0: the oldest).
+    std::size_t blokWpisu(std::uint32_t k) const;
+    void dodaj(std::uint32_t wpisy);
+    void obetnij(std::size_t bloki);
+
+private:
+    static constexpr std::size_t grupa = 64;
+    std::vector<std::uint8_t> ile;
+    std::unordered_map<std::size_t, std::uint32_t> duze;
+    std::vector<std::uint32_t> przedGrupa;  // przedGrupa[g]: entries before block g * grupa
+    std::uint32_t suma = 0;
+};
+
 // The chain list: one row per entry, newest block first, a block's entries
 // in stored order, worded from the own address's point of view. Rows are made
 // when shown; the model keeps only the number of entries of each block.
@@ -54,7 +77,7 @@ public:
     ~ModelLancucha() override;
 
     void ustawCzytnik(CzytnikBlokow czytnik) { pamiec.ustawCzytnik(std::move(czytnik)); }
-    std::size_t bloki() const { return wpisyPrzed.size() - 1; }
+    std::size_t bloki() const { return liczby.bloki(); }
     // Keeps the rows of the first `od` blocks and adds those of the blocks
     // that follow them, `ilosci` entries each.
     void uzgodnij(std::size_t od, const std::vector<std::uint32_t>& ilosci);
@@ -67,7 +90,7 @@ private:
     struct Teksty;
     std::string wlasny;
     NazwaAdresu nazwa;
-    std::vector<std::uint32_t> wpisyPrzed{0};  // entries of the blocks before block i; one more than the blocks
+    LiczbyWpisow liczby;
     mutable PamiecBlokow pamiec;
     std::unique_ptr<Teksty> teksty;
 };

@@ -13,6 +13,7 @@
 
 #include "app/tests/list_rows.h"
 #include "app/tests/test_support.h"
+#include "ledger/amount.h"
 #include "ledger/blockchain.h"
 #include "ledger/chain_file.h"
 #include "network/node_list.h"
@@ -93,6 +94,37 @@ private slots:
         QCOMPARE(okno.findChild<QLabel*>("labelSaldo")->text(), QString("Saldo: 51 KTB"));
         QCOMPARE(okno.findChild<QLabel*>("labelWysokoscLancucha")->text(),
                  QString("Wysokosc lancucha: 3 blokow (lokalnie)"));
+    }
+
+    // Blocks of very different sizes (one of 300 entries, empty ones around
+    // it): every row stands where a list of every line would have it.
+    void blokiRoznejWielkosci() {
+        FolderRoboczy folder;
+        zapiszPortfel();
+        std::vector<Transakcja> duzy{utworzNagrode(inny, 50 * KTB)};
+        for (int i = 1; i < 300; ++i) duzy.push_back(przelew(inny, drugi, i));
+        std::vector<std::vector<Transakcja>> bloki(130, {utworzNagrode(inny, 50 * KTB)});
+        bloki[63] = {};
+        bloki[64] = duzy;
+        bloki[65] = {};
+        zapiszLancuch(bloki);
+        MainWindow okno("");
+        const QStringList wiersze = teksty(listaOkna(&okno, "listaBlokow"));
+        QCOMPARE(wiersze.size(), 1 + 127 + 300);
+        QStringList oczekiwane;
+        for (int nr = 130; nr >= 1; --nr) {
+            if (nr == 64 || nr == 66) continue;
+            if (nr == 65) {
+                oczekiwane << QString("Blok #65: nagroda dla %1  +50 KTB").arg(prefiks(inny));
+                for (int i = 1; i < 300; ++i)
+                    oczekiwane << QString("Blok #65: %1 -> %2  %3 KTB")
+                                      .arg(prefiks(inny), prefiks(drugi), QString::fromStdString(formatujKwote(i)));
+                continue;
+            }
+            oczekiwane << QString("Blok #%1: nagroda dla %2  +50 KTB").arg(nr).arg(prefiks(inny));
+        }
+        oczekiwane << wiersze.last();
+        QCOMPARE(wiersze, oczekiwane);
     }
 
     void pustaListaOdebranych() {
