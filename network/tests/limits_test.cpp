@@ -197,21 +197,24 @@ protected:
     }
 
     Wynik zlec(Rozglaszacz& r, const Blockchain& lancuch, bool teraz, std::string* wyjscie) {
+        Wynik wynik;
+        const std::string w = wyjscieZ([&] { wynik = zlecBezWyjscia(r, lancuch, teraz); });
+        if (wyjscie) *wyjscie = w;
+        return wynik;
+    }
+
+    // The same where the caller captures the console itself.
+    Wynik zlecBezWyjscia(Rozglaszacz& r, const Blockchain& lancuch, bool teraz) {
         auto wynik = std::make_shared<std::promise<Wynik>>();
         auto przyszly = wynik->get_future();
-        bool gotowy = false;
-        const std::string w = wyjscieZ([&] {
-            auto doWyslania = std::make_shared<const Blockchain>(lancuch);
-            auto poRundzie = [wynik](int s, int n, int p) { wynik->set_value({s, n, p}); };
-            if (teraz) {
-                r.rozglosTeraz(doWyslania, poRundzie);
-            } else {
-                r.rozglos(doWyslania, poRundzie);
-            }
-            gotowy = przyszly.wait_for(15s) == std::future_status::ready;
-        });
-        if (wyjscie) *wyjscie = w;
-        return gotowy ? przyszly.get() : Wynik{-1, -1, -1};
+        auto doWyslania = std::make_shared<const Blockchain>(lancuch);
+        auto poRundzie = [wynik](int s, int n, int p) { wynik->set_value({s, n, p}); };
+        if (teraz) {
+            r.rozglosTeraz(doWyslania, poRundzie);
+        } else {
+            r.rozglos(doWyslania, poRundzie);
+        }
+        return przyszly.wait_for(15s) == std::future_status::ready ? przyszly.get() : Wynik{-1, -1, -1};
     }
 
     const LancuchyTestowe& l = lancuchyTestowe();
@@ -396,9 +399,10 @@ TEST_F(Rundy, WyjatekWWynikuRundyNieZatrzymujeRozglaszania) {
             throw std::runtime_error("awaria");
         });
         ASSERT_TRUE(czekajAz([&] { return rzucono.load(); }, 5s));
+        // The next round ends after the failed one was reported: its line is in.
+        EXPECT_EQ(zlecBezWyjscia(r, l.dluzszy, false), Wynik(1, 1, 0));
     });
     EXPECT_NE(wyjscie.find("BLAD: wynik rundy rozglaszania (awaria).\n"), std::string::npos) << wyjscie;
-    EXPECT_EQ(runda(r, l.dluzszy), Wynik(1, 1, 0));
 }
 
 TEST(ObslugaPolaczen, WyjatekKonczyTylkoSwojePolaczenie) {
