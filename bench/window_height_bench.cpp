@@ -76,8 +76,13 @@ int zmierzOkno(const std::string& folder, int wysokosc, bool wczesniej) {
     // Complete once the load line is gone and the list holds the last block.
     const QString ostatni = QString("Blok #%1:").arg(wysokosc - 1);
     while (!(wczytywanie && wczytywanie->isHidden() && lista &&
-             lista->model()->index(0, 0).data().toString().startsWith(ostatni)))
+             lista->model()->index(0, 0).data().toString().startsWith(ostatni))) {
         QApplication::processEvents(QEventLoop::AllEvents, 5);
+        if (zegar.elapsed() > 600000) {
+            std::fprintf(stderr, "the views did not show block %d within 10 minutes\n", wysokosc - 1);
+            return 1;
+        }
+    }
     const double kompletne = zegar.nsecsElapsed() / 1e6;
     const int pid = static_cast<int>(getpid());
     if (std::getenv("KB_POKAZ_PAMIEC"))
