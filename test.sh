@@ -47,10 +47,15 @@ mkdir -p build-fuzz
 # marker file says it ended well.
 rm -f build-asan/.zbudowane build-tsan/.zbudowane
 lancuch() {
-  cmake --build build-asan -j"$jobs" >build-asan/build.log 2>&1 && touch build-asan/.zbudowane &&
-    cmake --build build-tsan -j"$jobs" --target network_tests node_tests kettlebright-node actions_test_peer \
-      app_testy_watkow >build-tsan/build.log 2>&1 && touch build-tsan/.zbudowane &&
-    env KB_JOBS="$jobs" ./fuzz/run_short.sh build-fuzz >build-fuzz/run.log 2>&1
+  cmake --build build-asan -j"$jobs" >build-asan/build.log 2>&1 && touch build-asan/.zbudowane || return 1
+  # The fuzz targets build and run beside the thread checker's build: after
+  # it, their runs outlasted the last tests.
+  env KB_JOBS="$jobs" ./fuzz/run_short.sh build-fuzz >build-fuzz/run.log 2>&1 &
+  local fuzz=$!
+  cmake --build build-tsan -j"$jobs" --target network_tests node_tests kettlebright-node actions_test_peer \
+    app_testy_watkow >build-tsan/build.log 2>&1 && touch build-tsan/.zbudowane
+  local tsan=$?
+  wait "$fuzz" && [ "$tsan" -eq 0 ]
 }
 (renice -n 19 "$BASHPID" >/dev/null && lancuch) &
 tlo=$!

@@ -211,7 +211,8 @@ private slots:
     void dlugiLancuchWczytujeSieWTle() {
         FolderRoboczy folder;
         QVERIFY(portfel.zapisz("moj_portfel.dat"));
-        std::vector<std::vector<Transakcja>> bloki(45000, {utworzNagrode(bolek, 50 * KTB)});
+        // Three pieces: the first before the window shows, two from the background.
+        std::vector<std::vector<Transakcja>> bloki(12000, {utworzNagrode(bolek, 50 * KTB)});
         for (std::size_t i = 0; i < bloki.size(); i += 1000) bloki[i].push_back(przelew(ala, wlasny, KTB));
         bloki.back() = {utworzNagrode(wlasny, 50 * KTB)};
         QVERIFY(zapiszBloki(dopisz(geneza, bloki)));
@@ -219,16 +220,16 @@ private slots:
         MainWindow okno("");
         auto* wczytywanie = element<QLabel>(&okno, "labelPasekWczytywanie");
         auto lista = listaOkna(&okno, "listaBlokow");
-        QVERIFY(lista->count() < 45000 + 45 + 1);
-        QCOMPARE(element<QLabel>(&okno, "labelSaldo")->text(), QString("Saldo: 95 KTB"));
-        QTRY_VERIFY_WITH_TIMEOUT(lista->count() == 45000 + 45 + 1 && wczytywanie->isHidden(), 60000);
-        QCOMPARE(lista->item(0)->text(), QString("Blok #45000: NAGRODA ZA KOPANIE  +50 KTB"));
-        QCOMPARE(listaOkna(&okno, "listaOdebranych")->count(), 45);
-        QCOMPARE(element<QLabel>(&okno, "labelSaldo")->text(), QString("Saldo: 95 KTB"));
+        QVERIFY(lista->count() < 12000 + 12 + 1);
+        QCOMPARE(element<QLabel>(&okno, "labelSaldo")->text(), QString("Saldo: 62 KTB"));
+        QTRY_VERIFY_WITH_TIMEOUT(lista->count() == 12000 + 12 + 1 && wczytywanie->isHidden(), 60000);
+        QCOMPARE(lista->item(0)->text(), QString("Blok #12000: NAGRODA ZA KOPANIE  +50 KTB"));
+        QCOMPARE(listaOkna(&okno, "listaOdebranych")->count(), 12);
+        QCOMPARE(element<QLabel>(&okno, "labelSaldo")->text(), QString("Saldo: 62 KTB"));
         QCOMPARE(element<QListWidget>(&okno, "listaAktywnosci")->count(), 0);
         // A refresh meanwhile waits for the load; afterwards it takes only what is new.
         element<QPushButton>(&okno, "buttonOdswiezLancuch")->click();
-        QCOMPARE(lista->count(), 45000 + 45 + 1);
+        QCOMPARE(lista->count(), 12000 + 12 + 1);
     }
 
     // The window's own block: its rows are added to the lists as they are.
