@@ -24,14 +24,11 @@
 
 #include "app/mainwindow.h"
 #include "app/own_texts.h"
+#include "app/std_text.h"
 #include "ui_mainwindow.h"
 #include "wallet/address_book.h"
 
 namespace {
-QString q(const std::string& tekst) {
-    return QString::fromStdString(tekst);
-}
-
 QString komunikatZlejNazwy() {
     return Wlasne::tr("Nazwa musi miec od 1 do 64 znakow, bez znakow sterujacych.");
 }

@@ -10,16 +10,13 @@
 
 #include "app/mainwindow.h"
 #include "app/own_texts.h"
+#include "app/std_text.h"
 #include "ledger/amount.h"
 #include "ledger/blockchain.h"
 #include "ledger/history.h"
 #include "ledger/own_history.h"
 
 namespace {
-QString q(const std::string& tekst) {
-    return QString::fromStdString(tekst);
-}
-
 // The first 12 characters and "...".
 QString prefiksKlucza(const std::string& klucz) {
     return q(klucz).left(12) + "...";

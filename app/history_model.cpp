@@ -7,14 +7,9 @@
 
 #include "app/mainwindow.h"
 #include "app/own_texts.h"
+#include "app/std_text.h"
 #include "ledger/amount.h"
 #include "ledger/coin.h"
-
-namespace {
-QString q(const std::string& tekst) {
-    return QString::fromStdString(tekst);
-}
-}  // namespace
 
 ModelHistorii::ModelHistorii(const HistoriaWlasna& historia, NazwaAdresu nazwa, QLocale lokal, QObject* rodzic)
     : QAbstractTableModel(rodzic), historia(historia), nazwa(std::move(nazwa)), lokal(std::move(lokal)) {}

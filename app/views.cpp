@@ -25,6 +25,7 @@
 #include "app/chain_models.h"
 #include "app/history_model.h"
 #include "app/mainwindow.h"
+#include "app/std_text.h"
 #include "app/view_refresh_hold.h"
 #include "app/view_state.h"
 #include "app/window_guard.h"
@@ -36,10 +37,6 @@
 #include "ui_mainwindow.h"
 
 namespace {
-QString q(const std::string& tekst) {
-    return QString::fromStdString(tekst);
-}
-
 // The name the node list gives the owner of a non-empty address; empty when none.
 QString nazwaWezla(const std::vector<WpisWezla>& wezly, const std::string& adres) {
     for (const WpisWezla& wpis : wezly)
