@@ -46,16 +46,19 @@ QString bladPol(const QLineEdit* poleIp, const QLineEdit* polePortu, std::string
     return QString();
 }
 
-// Why an add changed nothing; empty when the entry was added.
-QString komunikatDodania(WynikZmianyListy wynik, const QString& wpis, const QString& plik) {
+// Why an add changed nothing, or whose place a new entry took; empty when
+// the entry was simply added.
+QString komunikatDodania(WynikZmianyListy wynik, const QString& wpis, const QString& plik,
+                         const WpisWezla& zastapiony = {}) {
     switch (wynik) {
         case WynikZmianyListy::Dodano:
             return QString();
+        case WynikZmianyListy::Zastapiono:
+            return Wlasne::tr("Lista byla pelna (%Ln wpisow) - dodano %1 w miejsce %2.", nullptr,
+                              static_cast<int>(maksWezlow))
+                .arg(wpis, QString("%1:%2").arg(QString::fromStdString(zastapiony.ip)).arg(zastapiony.port));
         case WynikZmianyListy::JuzJest:
             return Wlasne::tr("%1 jest juz na liscie.").arg(wpis);
-        case WynikZmianyListy::Pelna:
-            return Wlasne::tr("Lista jest pelna (%Ln wpisow) - nie dodano %1.", nullptr, static_cast<int>(maksWezlow))
-                .arg(wpis);
         case WynikZmianyListy::Niepoprawny:
             return komunikatZlegoAdresu();
         default:
@@ -197,13 +200,15 @@ bool MainWindow::dodajZPol(QLineEdit* poleIp, QLineEdit* polePortu, bool seed) {
     std::string ip;
     int port = 0;
     QString komunikat = bladPol(poleIp, polePortu, ip, port);
+    WynikZmianyListy wynik = WynikZmianyListy::Niepoprawny;
     if (komunikat.isEmpty()) {
-        const WynikZmianyListy wynik = seed ? silnik->dodajSeed(ip, port) : silnik->dodajWezel(ip, port);
+        WpisWezla zastapiony;
+        wynik = seed ? silnik->dodajSeed(ip, port, &zastapiony) : silnik->dodajWezel(ip, port, &zastapiony);
         komunikat = komunikatDodania(wynik, QString("%1:%2").arg(QString::fromStdString(ip)).arg(port),
-                                     QString::fromStdString(seed ? plikSeedow : plikWezlow));
+                                     QString::fromStdString(seed ? plikSeedow : plikWezlow), zastapiony);
     }
     pokazStatusListy(linia, komunikat);
-    if (!komunikat.isEmpty()) return false;
+    if (wynik != WynikZmianyListy::Dodano && wynik != WynikZmianyListy::Zastapiono) return false;
     poleIp->clear();
     polePortu->clear();
     return true;

@@ -9,12 +9,12 @@ std::vector<WpisWezla> SilnikWezla::seedy() const {
     return wczytajWezly(ustawienia.sciezkaSeedow);
 }
 
-WynikZmianyListy SilnikWezla::dodajWezel(const std::string& ip, int port) {
-    return ::dodajWezel(ustawienia.sciezkaWezlow, ip, port, "", "");
+WynikZmianyListy SilnikWezla::dodajWezel(const std::string& ip, int port, WpisWezla* zastapiony) {
+    return ::dodajWezel(ustawienia.sciezkaWezlow, ip, port, "", "", zastapiony);
 }
 
-WynikZmianyListy SilnikWezla::dodajSeed(const std::string& ip, int port) {
-    return ::dodajWezel(ustawienia.sciezkaSeedow, ip, port, "", "");
+WynikZmianyListy SilnikWezla::dodajSeed(const std::string& ip, int port, WpisWezla* zastapiony) {
+    return ::dodajWezel(ustawienia.sciezkaSeedow, ip, port, "", "", zastapiony);
 }
 
 WynikZmianyListy SilnikWezla::usunWezel(const std::string& ip, int port) {

@@ -291,7 +291,11 @@ std::string SilnikWezla::obsluzZadanie(std::string&& zadanie, const std::string&
         default:
             break;
     }
-    dodajWezly(ustawienia.sciezkaWezlow, lista, port);
+    // It has shown that it listens: it gets in also when the list is full.
+    if (nadawcaWpis)
+        dodajWezly(ustawienia.sciezkaWezlow, lista, port, *nadawcaWpis);
+    else
+        dodajWezly(ustawienia.sciezkaWezlow, lista, port);
     std::string odpowiedz = formatujListeWezlow(wczytajOsiagalneWezly(ustawienia.sciezkaWezlow));
     if (nowaForma && !wlasny.empty()) {
         StanWezla stan;

@@ -140,8 +140,8 @@ public:
     // changes as the tool's `nodes` and `seeds` commands.
     std::vector<WpisWezla> wezly() const;
     std::vector<WpisWezla> seedy() const;
-    WynikZmianyListy dodajWezel(const std::string& ip, int port);
-    WynikZmianyListy dodajSeed(const std::string& ip, int port);
+    WynikZmianyListy dodajWezel(const std::string& ip, int port, WpisWezla* zastapiony = nullptr);
+    WynikZmianyListy dodajSeed(const std::string& ip, int port, WpisWezla* zastapiony = nullptr);
     WynikZmianyListy usunWezel(const std::string& ip, int port);
     WynikZmianyListy usunSeed(const std::string& ip, int port);
     // The kept fork against the node's chain, for the own address, computed

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string_view>
 #include <sys/stat.h>
+#include <unordered_map>
 #include <unistd.h>
 
 #include "files/atomic_file.h"
@@ -349,21 +350,64 @@ WynikZmianyListy zapiszWezly(const std::string& sciezka, const std::vector<WpisW
                                                                   : WynikZmianyListy::BladZapisu;
 }
 
+std::size_t miejsceNaPelnejLiscie(const std::vector<WpisWezla>& lista) {
+    const std::size_t od = lista.size() / 2;
+    std::unordered_map<std::string_view, int> naAdres;
+    int najwiecej = 0;
+    for (std::size_t i = od; i < lista.size(); ++i) najwiecej = std::max(najwiecej, ++naAdres[lista[i].ip]);
+    std::size_t i = od;
+    while (i + 1 < lista.size() && naAdres[lista[i].ip] != najwiecej) ++i;
+    return i;
+}
+
+namespace {
+
+// dodajWezel under BlokadaListy: a full list makes room for the entry.
+WynikZmianyListy dodajZPierwszenstwem(const std::string& sciezka, const WpisWezla& wpis, int wlasnyPort,
+                                      WpisWezla* zastapiony) {
+    const WynikScalenia wynik = scalWezlyBezBlokady(sciezka, {wpis}, wlasnyPort);
+    if (wynik.bladZapisu) return WynikZmianyListy::BladZapisu;
+    if (wynik.dopisano > 0) return WynikZmianyListy::Dodano;
+    if (!wynik.pelna) return WynikZmianyListy::JuzJest;
+    std::vector<WpisWezla> lista = wczytajWezly(sciezka);
+    if (lista.empty()) return WynikZmianyListy::BladZapisu;
+    const std::size_t miejsce = miejsceNaPelnejLiscie(lista);
+    WpisWezla stary = std::move(lista[miejsce]);
+    lista.erase(lista.begin() + static_cast<std::ptrdiff_t>(miejsce));
+    lista.resize(std::min(lista.size(), maksWezlow - 1));
+    lista.push_back(poPonownymOdczycie(wpis));
+    if (!zapiszPlikAtomowo(sciezka, formatujListeWezlow(lista))) return WynikZmianyListy::BladZapisu;
+    if (zastapiony) *zastapiony = std::move(stary);
+    return WynikZmianyListy::Zastapiono;
+}
+
+}  // namespace
+
 WynikZmianyListy dodajWezel(const std::string& sciezka, const std::string& ip, int port, const std::string& adres,
-                            const std::string& nazwa) {
+                            const std::string& nazwa, WpisWezla* zastapiony) {
     const WpisWezla wpis{ip, port, adres, nazwa};
     if (!czyWpisOsiagalny(wpis)) return WynikZmianyListy::Niepoprawny;
     BlokadaListy blokada(sciezka);
-    const WynikScalenia wynik = scalWezlyBezBlokady(sciezka, {wpis}, -1);
-    if (wynik.bladZapisu) return WynikZmianyListy::BladZapisu;
-    if (wynik.dopisano > 0) return WynikZmianyListy::Dodano;
-    return wynik.pelna ? WynikZmianyListy::Pelna : WynikZmianyListy::JuzJest;
+    return dodajZPierwszenstwem(sciezka, wpis, -1, zastapiony);
 }
 
 int dodajWezly(const std::string& sciezka, const std::vector<WpisWezla>& nowe, int wlasnyPort) {
     BlokadaListy blokada(sciezka);
     const WynikScalenia wynik = scalWezlyBezBlokady(sciezka, nowe, wlasnyPort);
     return wynik.bladZapisu ? 0 : wynik.dopisano;
+}
+
+int dodajWezly(const std::string& sciezka, const std::vector<WpisWezla>& nowe, int wlasnyPort,
+               const WpisWezla& bezposredni) {
+    BlokadaListy blokada(sciezka);
+    int dopisano = 0;
+    if (czyWpisOsiagalny(bezposredni) && !czyToMojWezel(bezposredni.ip, bezposredni.port, wlasnyPort)) {
+        const WynikZmianyListy wynik = dodajZPierwszenstwem(sciezka, bezposredni, wlasnyPort, nullptr);
+        if (wynik == WynikZmianyListy::BladZapisu) return 0;
+        if (wynik == WynikZmianyListy::Dodano || wynik == WynikZmianyListy::Zastapiono) dopisano = 1;
+    }
+    const WynikScalenia wynik = scalWezlyBezBlokady(sciezka, nowe, wlasnyPort);
+    return wynik.bladZapisu ? 0 : dopisano + wynik.dopisano;
 }
 
 int dodajWezlyIUporzadkuj(const std::string& sciezka, const std::vector<WpisWezla>& nowe, int wlasnyPort,

@@ -28,8 +28,8 @@ std::string formatujListeWezlow(const std::vector<WpisWezla>& lista);
 enum class WynikZmianyListy {
     Zapisano,     // zapiszWezly: the file holds the list
     Dodano,       // the entry was appended
+    Zastapiono,   // the list was full: the entry took the place of another (dodajWezel's `zastapiony`)
     JuzJest,      // an entry with that address and port was there (its empty fields may have been filled)
-    Pelna,        // the list holds maksWezlow entries: nothing was added
     Niepoprawny,  // the entry is not in the form an entry is added in (czyWpisOsiagalny)
     Usunieto,     // every entry with that address and port was removed
     NieMa,        // no entry had that address and port
@@ -38,17 +38,31 @@ enum class WynikZmianyListy {
 
 std::vector<WpisWezla> wczytajWezly(const std::string& sciezka);
 WynikZmianyListy zapiszWezly(const std::string& sciezka, const std::vector<WpisWezla>& lista);
+// An entry the user adds: it gets in also when the list is full, in the place
+// of the entry miejsceNaPelnejLiscie picks (reported through `zastapiony`).
 WynikZmianyListy dodajWezel(const std::string& sciezka, const std::string& ip, int port, const std::string& adres,
-                            const std::string& nazwa);
+                            const std::string& nazwa, WpisWezla* zastapiony = nullptr);
 // Merges a received list in one load and at most one write, with the result of
 // dodajWezel for each entry in order; entries that czyToMojWezel finds to be
 // this node (under wlasnyPort) are skipped. Returns how many were appended:
 // 0 when the write failed.
 int dodajWezly(const std::string& sciezka, const std::vector<WpisWezla>& lista, int wlasnyPort);
+// The same, after `bezposredni`: the node that has just contacted this one,
+// which gets in like an entry the user adds.
+int dodajWezly(const std::string& sciezka, const std::vector<WpisWezla>& lista, int wlasnyPort,
+               const WpisWezla& bezposredni);
 
-// A list file holds at most this many entries: merges, presence and
-// dodajWezel add nothing while it is full.
+// A list file holds at most this many entries: entries learned from other
+// nodes' lists and by presence are not added while it is full; an entry the
+// user adds and a node that contacts this one directly replace another.
 constexpr std::size_t maksWezlow = 1000;
+
+// The entry a newcomer replaces in a full list: in its back half, where the
+// nodes that have not answered lately stand in the order they came (those
+// that answer move to the front), the first entry of the address with the
+// most entries there, so one host's many ports go before lone nodes and the
+// oldest before the newest.
+std::size_t miejsceNaPelnejLiscie(const std::vector<WpisWezla>& lista);
 constexpr std::size_t maksDlugoscNazwyWezla = 64;
 
 // The only form an entry is added in: a dotted IPv4 address, a port from 1

@@ -30,17 +30,18 @@ int dodaj(const std::string& sciezka, const std::string& ip, const std::string& 
     }
     if (!sprawdzPlikDanychLubZglos(sciezka)) return kodBledu;
     const std::string wpis = ip + ":" + std::to_string(port);
-    switch (dodajWezel(sciezka, ip, port, "", "")) {
+    WpisWezla zastapiony;
+    switch (dodajWezel(sciezka, ip, port, "", "", &zastapiony)) {
         case WynikZmianyListy::Dodano:
             wypiszLinie("Dodano " + wpis + " (" + sciezka + ").");
+            return kodSukcesu;
+        case WynikZmianyListy::Zastapiono:
+            wypiszLinie("Dodano " + wpis + " w miejsce " + zastapiony.ip + ":" + std::to_string(zastapiony.port) +
+                        " (lista byla pelna, " + std::to_string(maksWezlow) + " wpisow) (" + sciezka + ").");
             return kodSukcesu;
         case WynikZmianyListy::JuzJest:
             wypiszLinie(wpis + " jest juz na liscie (" + sciezka + ").");
             return kodSukcesu;
-        case WynikZmianyListy::Pelna:
-            wypiszBlad("Lista jest pelna (" + std::to_string(maksWezlow) + " wpisow): nie dodano " + wpis + " (" +
-                       sciezka + ").");
-            return kodBledu;
         case WynikZmianyListy::Niepoprawny:
             wypiszBlad("Niepoprawny wpis " + wpis + ".");
             return kodBledu;

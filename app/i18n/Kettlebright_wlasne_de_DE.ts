@@ -197,10 +197,10 @@ Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w t
 Diese Wallet kann nicht aus Wörtern wiederhergestellt werden. Die einzige Kopie des Schlüssels ist die Datei %1 in diesem Ordner - legen Sie eine Sicherungskopie davon an und löschen Sie sie nicht.</translation>
     </message>
     <message numerus="yes">
-        <source>Lista jest pelna (%Ln wpisow) - nie dodano %1.</source>
+        <source>Lista byla pelna (%Ln wpisow) - dodano %1 w miejsce %2.</source>
         <translation>
-            <numerusform>Die Liste ist voll (%Ln Eintrag) – %1 wurde nicht hinzugefügt.</numerusform>
-            <numerusform>Die Liste ist voll (%Ln Einträge) – %1 wurde nicht hinzugefügt.</numerusform>
+            <numerusform>Die Liste war voll (%Ln Eintrag) – %1 wurde anstelle von %2 hinzugefügt.</numerusform>
+            <numerusform>Die Liste war voll (%Ln Einträge) – %1 wurde anstelle von %2 hinzugefügt.</numerusform>
         </translation>
     </message>
     <message>

@@ -197,10 +197,10 @@ Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w t
 This wallet cannot be restored from words. The only copy of the key is the file %1 in this folder - make a backup of it and do not delete it.</translation>
     </message>
     <message numerus="yes">
-        <source>Lista jest pelna (%Ln wpisow) - nie dodano %1.</source>
+        <source>Lista byla pelna (%Ln wpisow) - dodano %1 w miejsce %2.</source>
         <translation>
-            <numerusform>The list is full (%Ln entry) - %1 was not added.</numerusform>
-            <numerusform>The list is full (%Ln entries) - %1 was not added.</numerusform>
+            <numerusform>The list was full (%Ln entry) - %1 was added in place of %2.</numerusform>
+            <numerusform>The list was full (%Ln entries) - %1 was added in place of %2.</numerusform>
         </translation>
     </message>
     <message>

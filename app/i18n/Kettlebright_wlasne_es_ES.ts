@@ -197,10 +197,10 @@ Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w t
 Este monedero no se puede restaurar a partir de palabras. La única copia de la clave es el archivo %1 de esta carpeta: haz una copia de seguridad y no lo borres.</translation>
     </message>
     <message numerus="yes">
-        <source>Lista jest pelna (%Ln wpisow) - nie dodano %1.</source>
+        <source>Lista byla pelna (%Ln wpisow) - dodano %1 w miejsce %2.</source>
         <translation>
-            <numerusform>La lista está llena (%Ln entrada): no se ha añadido %1.</numerusform>
-            <numerusform>La lista está llena (%Ln entradas): no se ha añadido %1.</numerusform>
+            <numerusform>La lista estaba llena (%Ln entrada): se ha añadido %1 en lugar de %2.</numerusform>
+            <numerusform>La lista estaba llena (%Ln entradas): se ha añadido %1 en lugar de %2.</numerusform>
         </translation>
     </message>
     <message>

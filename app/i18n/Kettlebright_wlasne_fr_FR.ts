@@ -197,10 +197,10 @@ Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w t
 Ce portefeuille ne peut pas être restauré à partir de mots. La seule copie de la clé est le fichier %1 dans ce dossier - faites-en une sauvegarde et ne le supprimez pas.</translation>
     </message>
     <message numerus="yes">
-        <source>Lista jest pelna (%Ln wpisow) - nie dodano %1.</source>
+        <source>Lista byla pelna (%Ln wpisow) - dodano %1 w miejsce %2.</source>
         <translation>
-            <numerusform>La liste est pleine (%Ln entrée) : %1 n’a pas été ajouté.</numerusform>
-            <numerusform>La liste est pleine (%Ln entrées) : %1 n’a pas été ajouté.</numerusform>
+            <numerusform>La liste était pleine (%Ln entrée) : %1 a été ajouté à la place de %2.</numerusform>
+            <numerusform>La liste était pleine (%Ln entrées) : %1 a été ajouté à la place de %2.</numerusform>
         </translation>
     </message>
     <message>

@@ -198,11 +198,11 @@ Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w t
         <translation type="unfinished"></translation>
     </message>
     <message numerus="yes">
-        <source>Lista jest pelna (%Ln wpisow) - nie dodano %1.</source>
+        <source>Lista byla pelna (%Ln wpisow) - dodano %1 w miejsce %2.</source>
         <translation>
-            <numerusform>Lista jest pelna (%Ln wpis) - nie dodano %1.</numerusform>
-            <numerusform>Lista jest pelna (%Ln wpisy) - nie dodano %1.</numerusform>
-            <numerusform>Lista jest pelna (%Ln wpisow) - nie dodano %1.</numerusform>
+            <numerusform>Lista byla pelna (%Ln wpis) - dodano %1 w miejsce %2.</numerusform>
+            <numerusform>Lista byla pelna (%Ln wpisy) - dodano %1 w miejsce %2.</numerusform>
+            <numerusform>Lista byla pelna (%Ln wpisow) - dodano %1 w miejsce %2.</numerusform>
         </translation>
     </message>
     <message>

@@ -200,11 +200,11 @@ Tego portfela nie da sie odtworzyc ze slow. Jedyna kopia klucza jest plik %1 w t
 Цей гаманець неможливо відновити зі слів. Єдина копія ключа - файл %1 у цій теці: зробіть його резервну копію і не видаляйте його.</translation>
     </message>
     <message numerus="yes">
-        <source>Lista jest pelna (%Ln wpisow) - nie dodano %1.</source>
+        <source>Lista byla pelna (%Ln wpisow) - dodano %1 w miejsce %2.</source>
         <translation>
-            <numerusform>Список заповнений (%Ln запис) — %1 не додано.</numerusform>
-            <numerusform>Список заповнений (%Ln записи) — %1 не додано.</numerusform>
-            <numerusform>Список заповнений (%Ln записів) — %1 не додано.</numerusform>
+            <numerusform>Список був заповнений (%Ln запис) — %1 додано замість %2.</numerusform>
+            <numerusform>Список був заповнений (%Ln записи) — %1 додано замість %2.</numerusform>
+            <numerusform>Список був заповнений (%Ln записів) — %1 додано замість %2.</numerusform>
         </translation>
     </message>
     <message>

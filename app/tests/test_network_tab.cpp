@@ -235,7 +235,7 @@ private slots:
         }
     }
 
-    // A full list says so and keeps the fields; Enter in a field adds like the button.
+    // The user's entry gets into a full list and says whose place it took; Enter in a field adds like the button.
     void pelnaListaIEnter() {
         FolderRoboczy folder;
         QByteArray pelna;
@@ -247,10 +247,15 @@ private slots:
         poleIp->setText("127.0.0.1");
         polePortu->setText("7001");
         QTest::keyClick(polePortu, Qt::Key_Return);
+        // The user's entry gets in: the last entry of the address with the most entries leaves.
         QCOMPARE(element<QLabel>(&okno, "labelStatusWezla")->text(),
-                 QString("Lista jest pelna (1\u00a0000 wpisow) - nie dodano 127.0.0.1:7001."));
-        QCOMPARE(poleIp->text(), QString("127.0.0.1"));
-        QCOMPARE(czytajPlik("wezly.dat"), pelna);
+                 QString("Lista byla pelna (1\u00a0000 wpisow) - dodano 127.0.0.1:7001 w miejsce 10.0.2.1:7000."));
+        QCOMPARE(poleIp->text(), QString());
+        QByteArray oczekiwana = pelna;
+        oczekiwana.replace("10.0.2.1 7000 - -\n", "").append("127.0.0.1 7001 - -\n");
+        QCOMPARE(czytajPlik("wezly.dat"), oczekiwana);
+        poleIp->setText("127.0.0.1");
+        polePortu->setText("7001");
 
         zapiszPlik("wezly.dat", "");
         QTest::keyClick(poleIp, Qt::Key_Return);

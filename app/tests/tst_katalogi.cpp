@@ -202,7 +202,7 @@ const Liczony tekstyLiczone[] = {
      "Transakcja zapisana lokalnie, ale rozgloszenie NIE powiodlo sie do zadnego z %Ln znanych wezlow (offline?). "
      "Sprobuj \"Rozglos teraz\" w zakladce Siec."},
     {"Wlasne", "Pobieranie lancucha: %1 / %Ln blokow"},
-    {"Wlasne", "Lista jest pelna (%Ln wpisow) - nie dodano %1."},
+    {"Wlasne", "Lista byla pelna (%Ln wpisow) - dodano %1 w miejsce %2."},
     {"Wlasne", "Rozwidlenie: siec zna poprawny lancuch dluzszy o %Ln blokow, ale brakuje w nim %1 Twojego salda."},
     {"Wlasne",
      "Przelaczyc na lancuch dluzszy o %Ln blokow? Stracisz %1 swojego salda (nagrody za bloki, ktorych tamten "

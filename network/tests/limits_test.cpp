@@ -97,12 +97,12 @@ protected:
     std::string sciezka = folder.plik("wezly.dat");
 };
 
-// A full list takes no new entry from any path, but known entries are still filled.
+// A full list takes no entry learned second-hand or by presence, but known
+// entries are still filled.
 TEST_F(ListaWezlow, PelnaListaNieRosnie) {
     const std::string pelna = pelnaLista();
     zapiszPlik(sciezka, pelna);
     EXPECT_EQ(dodajWezly(sciezka, {{"10.9.9.9", 7000, "", ""}, {"10.9.9.8", 7000, "", ""}}, -1), 0);
-    dodajWezel(sciezka, "10.9.9.7", 7000, "", "");
     LimitObecnosci limit;
     obsluzDatagramObecnosci("KTB1 1a2b3c4d 7000 - Nowy", "10.9.9.6", "ffffffff", sciezka, {}, limit);
     EXPECT_EQ(czytajPlik(sciezka), pelna);
@@ -115,6 +115,40 @@ TEST_F(ListaWezlow, PelnaListaNieRosnie) {
     zapiszPlik(sciezka, pelna.substr(pelna.find('\n') + 1));
     EXPECT_EQ(dodajWezly(sciezka, {{"10.9.9.9", 7000, "", ""}, {"10.9.9.8", 7000, "", ""}}, -1), 1);
     EXPECT_EQ(wczytajWezly(sciezka).size(), maksWezlow);
+}
+
+// A node that contacts this one directly gets into a full list, in the place
+// of the oldest entry of the most crowded address in the back half; those in
+// front (the nodes that answered) stay, and so does the newcomer when the next
+// one comes.
+TEST_F(ListaWezlow, BezposredniWchodziNaPelnaListe) {
+    std::string tekst;
+    for (int i = 0; i < 10; ++i) tekst += "10.2.0." + std::to_string(i + 1) + " 7000 - -\n";
+    for (int i = 10; i < static_cast<int>(maksWezlow); ++i)
+        tekst += (i % 2 ? "10.66.0.1 " : "10.67.0." + std::to_string(i % 250) + " ") + std::to_string(i) + " - -\n";
+    zapiszPlik(sciezka, tekst);
+    const std::vector<WpisWezla> przed = wczytajWezly(sciezka);
+    EXPECT_EQ(przed[miejsceNaPelnejLiscie(przed)].ip, "10.66.0.1");
+    EXPECT_EQ(przed[miejsceNaPelnejLiscie(przed)].port, 501);
+
+    const WpisWezla pierwszy{"10.5.5.5", 7000, "", ""}, drugi{"10.5.5.6", 7000, "", ""};
+    EXPECT_EQ(dodajWezly(sciezka, {{"10.9.9.9", 7000, "", ""}}, -1, pierwszy), 1);
+    EXPECT_EQ(dodajWezly(sciezka, {}, -1, drugi), 1);
+    WpisWezla zastapiony;
+    EXPECT_EQ(dodajWezel(sciezka, "10.5.5.7", 7000, "", "", &zastapiony), WynikZmianyListy::Zastapiono);
+    EXPECT_EQ(zastapiony.port, 505);
+    const std::vector<WpisWezla> po = wczytajWezly(sciezka);
+    ASSERT_EQ(po.size(), maksWezlow);
+    EXPECT_TRUE(std::equal(przed.begin(), przed.begin() + 500, po.begin()));
+    EXPECT_EQ(po[po.size() - 3], pierwszy);
+    EXPECT_EQ(po[po.size() - 2], drugi);
+    EXPECT_EQ(po.back().ip, "10.5.5.7");
+    EXPECT_EQ(std::count_if(po.begin(), po.end(), [](const WpisWezla& w) { return w.ip == "10.9.9.9"; }), 0);
+
+    // Known already, or this node itself: nothing leaves.
+    EXPECT_EQ(dodajWezly(sciezka, {}, -1, drugi), 0);
+    EXPECT_EQ(dodajWezly(sciezka, {}, 7000, {"127.0.0.1", 7000, "", ""}), 0);
+    EXPECT_EQ(wczytajWezly(sciezka), po);
 }
 
 // The nodes that answered go first, in their order in the file; a list whose
@@ -450,6 +484,32 @@ protected:
     std::string sciezkaWezlow = folder.plik("wezly.dat");
     int port = 0;
 };
+
+// After one request fills the list with entries it learned second-hand, a
+// node that pushes from another address naming itself first is in the list
+// at once, and the second-hand entries of its request are not.
+TEST_F(WezelNasluchujacy, NowyWezelWchodziNaZalanaListe) {
+    wyjscieZ([&] {
+        auto silnik = uruchom("");
+        auto zadanieZ = [&](const std::string& zrodlo, const std::string& lista) {
+            Gniazdo gniazdo(polaczZAdresu(zrodlo, port));
+            ASSERT_TRUE(gniazdo.czyOtwarte());
+            ASSERT_TRUE(wyslijWiadomosc(gniazdo.uchwyt(), zbudujZadanieWymiany(lancuchNaTekst(l.wlasny), lista)));
+            EXPECT_FALSE(odbierzWiadomosc(gniazdo.uchwyt()).empty());
+        };
+        std::string zalew;
+        for (int i = 0; i < 2000; ++i)
+            zalew += "127.3." + std::to_string(i / 250) + "." + std::to_string(2 + i % 250) + " 9 - -\n";
+        zadanieZ("127.0.0.2", zalew);
+        ASSERT_EQ(wczytajWezly(sciezkaWezlow).size(), maksWezlow);
+
+        zadanieZ("127.0.0.5", "127.0.0.5 4242 - Nowy\n127.4.0.1 9 - -\n");
+        const auto lista = wczytajWezly(sciezkaWezlow);
+        EXPECT_EQ(lista.size(), maksWezlow);
+        EXPECT_EQ(lista.back(), (WpisWezla{"127.0.0.5", 4242, "", "Nowy"}));
+        EXPECT_TRUE(std::none_of(lista.begin(), lista.end(), [](const WpisWezla& w) { return w.ip == "127.4.0.1"; }));
+    });
+}
 
 // Fifty connections trickling from one address hold two handlers; a push
 // from another address is answered at once.

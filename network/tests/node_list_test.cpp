@@ -259,7 +259,7 @@ TEST_F(PlikWezlow, WynikZmianyMowiCoSieStalo) {
         {"wypelnia nazwe", [&] { return dodajWezel(sciezka, "10.0.0.5", 7000, "", "Dom"); }, W::JuzJest},
         {"nie IPv4", [&] { return dodajWezel(sciezka, "wezel.lan", 7000, "", ""); }, W::Niepoprawny},
         {"port 0", [&] { return dodajWezel(sciezka, "10.0.0.6", 0, "", ""); }, W::Niepoprawny},
-        {"pelna lista", [&] { return dodajWezel(pelnaSciezka, "10.9.9.9", 7000, "", ""); }, W::Pelna},
+        {"pelna lista", [&] { return dodajWezel(pelnaSciezka, "10.9.9.9", 7000, "", ""); }, W::Zastapiono},
         {"znany na pelnej", [&] { return dodajWezel(pelnaSciezka, "10.1.0.7", 7000, "", ""); }, W::JuzJest},
         {"brak folderu", [&] { return dodajWezel(bezFolderu, "10.0.0.5", 7000, "", ""); }, W::BladZapisu},
         {"usuniecie", [&] { return usunWezel(sciezka, "10.0.0.5", 7000); }, W::Usunieto},
@@ -280,7 +280,9 @@ TEST_F(PlikWezlow, WynikZmianyMowiCoSieStalo) {
         EXPECT_EQ(p.zmiana(), p.oczekiwany) << p.opis;
     }
     EXPECT_EQ(czytajPlik(sciezka), "1.1.1.1 1 - -\n");
-    EXPECT_EQ(czytajPlik(pelnaSciezka), pelna);
+    std::string poZastapieniu = pelna;
+    poZastapieniu.erase(poZastapieniu.find("10.1.0.500 "), std::string("10.1.0.500 7000 - -\n").size());
+    EXPECT_EQ(czytajPlik(pelnaSciezka), poZastapieniu + "10.9.9.9 7000 - -\n");
 
     // A merge that could not write appended nothing.
     EXPECT_EQ(dodajWezly(bezFolderu, {{"10.0.0.5", 7000, "", ""}}, -1), 0);

@@ -55,17 +55,19 @@ TEST_P(Listy, AnEntryWrittenByHandCanBeRemoved) {
     EXPECT_EQ(czytajPlik(plik()), "10.0.0.1 7000 - -\n");
 }
 
-// A full list is said to be full, not a failed write.
-TEST_P(Listy, AFullListIsReported) {
+// An entry added by hand gets into a full list and says whose place it took.
+TEST_P(Listy, AFullListMakesRoomForAnEntryAddedByHand) {
     std::string pelna;
     for (int i = 0; i < 1000; ++i)
         pelna += "10.1." + std::to_string(i / 256) + "." + std::to_string(i % 256) + " 7000 - -\n";
     zapiszPlik(plik(), pelna);
     const WynikProcesu wynik = uruchom({"add", "10.0.0.5", "7000"});
-    EXPECT_EQ(wynik.kod, 1);
-    EXPECT_NE(wynik.bledy.find("pelna"), std::string::npos) << wynik.bledy;
-    EXPECT_EQ(wynik.bledy.find("zapisac"), std::string::npos) << wynik.bledy;
-    EXPECT_EQ(czytajPlik(plik()), pelna);
+    EXPECT_EQ(wynik.kod, 0) << wynik.bledy;
+    EXPECT_EQ(wynik.wyjscie, "Dodano 10.0.0.5:7000 w miejsce 10.1.1.244:7000 (lista byla pelna, 1000 wpisow) (" +
+                                 GetParam().second + ").\n");
+    std::string oczekiwana = pelna;
+    oczekiwana.erase(oczekiwana.find("10.1.1.244 "), std::string("10.1.1.244 7000 - -\n").size());
+    EXPECT_EQ(czytajPlik(plik()), oczekiwana + "10.0.0.5 7000 - -\n");
     EXPECT_EQ(uruchom({"add", "10.1.0.7", "7000"}).wyjscie,
               "10.1.0.7:7000 jest juz na liscie (" + GetParam().second + ").\n");
 }
