@@ -14,7 +14,7 @@ bool czyHex(std::string_view tekst) {
     return true;
 }
 
-bool czytajLiczbe(std::string_view tekst, std::int32_t& liczba) {
+bool czytajNieujemna(std::string_view tekst, std::int32_t& liczba) {
     if (tekst.empty()) return false;
     const auto [koniec, blad] = std::from_chars(tekst.data(), tekst.data() + tekst.size(), liczba);
     return blad == std::errc() && koniec == tekst.data() + tekst.size() && liczba >= 0;
@@ -23,7 +23,7 @@ bool czytajLiczbe(std::string_view tekst, std::int32_t& liczba) {
 // "wysokosc:hash"
 bool czytajPunkt(std::string_view tekst, PunktLancucha& punkt) {
     const std::size_t dwukropek = tekst.find(':');
-    if (dwukropek == std::string_view::npos || !czytajLiczbe(tekst.substr(0, dwukropek), punkt.wysokosc)) return false;
+    if (dwukropek == std::string_view::npos || !czytajNieujemna(tekst.substr(0, dwukropek), punkt.wysokosc)) return false;
     const std::string_view hash = tekst.substr(dwukropek + 1);
     if (!czyHex(hash)) return false;
     punkt.hash = std::string(hash);
@@ -87,14 +87,14 @@ bool znajdzStanWezla(std::string_view tekstListy, StanWezla& wynik) {
         StanWezla stan;
         bool maWysokosc = false;
         const bool dobra = przejdzSlowa(linia, [&](std::string_view klucz, std::string_view wartosc) {
-            if (klucz == "h") return maWysokosc = czytajLiczbe(wartosc, stan.wysokosc);
+            if (klucz == "h") return maWysokosc = czytajNieujemna(wartosc, stan.wysokosc);
             if (klucz == "t") {
                 stan.tip = std::string(wartosc);
                 return czyHex(wartosc);
             }
             if (klucz == "p") {
                 std::int32_t port = 0;
-                if (!czytajLiczbe(wartosc, port) || port > 65535) return false;
+                if (!czytajNieujemna(wartosc, port) || port > 65535) return false;
                 stan.port = port;
                 return true;
             }
@@ -141,8 +141,8 @@ bool czytajNaglowekRoznicy(std::string_view czesc, NaglowekRoznicy& naglowek, st
     NaglowekRoznicy wynik;
     bool maD = false, maB = false, maH = false;
     const bool dobra = przejdzSlowa(czesc.substr(0, koniec), [&](std::string_view klucz, std::string_view wartosc) {
-        if (klucz == "d") return maD = czytajLiczbe(wartosc, wynik.wspolne);
-        if (klucz == "h") return maH = czytajLiczbe(wartosc, wynik.wysokosc);
+        if (klucz == "d") return maD = czytajNieujemna(wartosc, wynik.wspolne);
+        if (klucz == "h") return maH = czytajNieujemna(wartosc, wynik.wysokosc);
         if (klucz == "b") {
             if (wartosc == "-") return maB = true;  // nothing in common: from genesis
             wynik.hashPodstawy = std::string(wartosc);

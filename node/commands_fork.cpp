@@ -29,7 +29,7 @@ int pokazRozwidlenie() {
     return kodSukcesu;
 }
 
-WynikPrzelaczenia wynikZlecenia(SkutekSterowania skutek) {
+WynikPrzelaczenia przelaczenieZeSkutku(SkutekSterowania skutek) {
     switch (skutek) {
         case SkutekSterowania::Wykonano:
             return WynikPrzelaczenia::Przelaczono;
@@ -75,7 +75,7 @@ int przelaczRozwidlenie(int wlasnyPort) {
         case Zlecenie::Blad:
             return kodBledu;
         case Zlecenie::Wykonane: {
-            if (!zglosPrzelaczenie(wynikZlecenia(odpowiedz.skutek), odpowiedz.wysokosc)) return kodBledu;
+            if (!zglosPrzelaczenie(przelaczenieZeSkutku(odpowiedz.skutek), odpowiedz.wysokosc)) return kodBledu;
             return rozglosIWypisz(wlasnyPort) ? kodSukcesu : kodBledu;
         }
         case Zlecenie::BrakWezla:
@@ -85,7 +85,7 @@ int przelaczRozwidlenie(int wlasnyPort) {
     LancuchWezla lancuch(plikLancucha);
     if (!otworzLancuchLubZglos(lancuch)) return kodBledu;
     odpowiedz = wykonajPolecenie(lancuch, nullptr, {PolecenieSterowania::PrzelaczRozwidlenie, {}, 0}, plikRozwidlenia);
-    if (!zglosPrzelaczenie(wynikZlecenia(odpowiedz.skutek), odpowiedz.wysokosc)) return kodBledu;
+    if (!zglosPrzelaczenie(przelaczenieZeSkutku(odpowiedz.skutek), odpowiedz.wysokosc)) return kodBledu;
     return rozglosIWypisz(wlasnyPort) ? kodSukcesu : kodBledu;
 }
 

@@ -27,7 +27,7 @@ std::string wynikRozgloszenia(int sukcesy, int wszystkie) {
            std::to_string(wszystkie) + " wezlow.";
 }
 
-WynikWyslania wynikZlecenia(SkutekSterowania skutek) {
+WynikWyslania wyslanieZeSkutku(SkutekSterowania skutek) {
     if (skutek == SkutekSterowania::Wykonano) return WynikWyslania::Wyslano;
     if (skutek == SkutekSterowania::ZaMaloSrodkow) return WynikWyslania::ZaMaloSrodkow;
     return WynikWyslania::BladZapisu;
@@ -72,7 +72,7 @@ int polecenieSend(const Argumenty& argumentyPolecenia) {
             case Zlecenie::Blad:
                 return kodBledu;
             case Zlecenie::Wykonane:
-                return poWyslaniu(wynikZlecenia(odpowiedz.skutek), odpowiedz.saldo, wlasnyPort);
+                return poWyslaniu(wyslanieZeSkutku(odpowiedz.skutek), odpowiedz.saldo, wlasnyPort);
             case Zlecenie::BrakWezla:
                 break;
         }
@@ -94,5 +94,5 @@ int polecenieSend(const Argumenty& argumentyPolecenia) {
     // Balance, note, signature, block and save in one step under the chain lock.
     const OdpowiedzSterowania odpowiedz =
         wykonajPolecenie(lancuch, &portfel, {PolecenieSterowania::Wyslij, odbiorca, kwota}, plikRozwidlenia);
-    return poWyslaniu(wynikZlecenia(odpowiedz.skutek), odpowiedz.saldo, wlasnyPort);
+    return poWyslaniu(wyslanieZeSkutku(odpowiedz.skutek), odpowiedz.saldo, wlasnyPort);
 }
