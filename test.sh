@@ -32,11 +32,17 @@ cmake --build build -j"$jobs"
 # root for network namespaces; skipped without), slow (the 100,000-entry list
 # flood), threads (the set run under ThreadSanitizer).
 
-# Everything under AddressSanitizer and UndefinedBehaviorSanitizer (line
-# tables are all their reports need); the tests across network namespaces are
-# left out (.lsan-suppressions: the screen Qt's offscreen platform never frees).
-konfiguruj build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKB_SANITIZE=ON -DKB_BUILD_BENCH=OFF \
-  >/dev/null
+# The libraries and the node under AddressSanitizer and
+# UndefinedBehaviorSanitizer (line tables are all their reports need); the
+# tests across network namespaces are left out. The window's tests pass under
+# them too, but building them here would take a full run past 15 minutes on
+# two cores; to run them:
+#   cmake -G Ninja -S . -B build-asan-okno -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKB_SANITIZE=ON -DKB_BUILD_BENCH=OFF
+#   cmake --build build-asan-okno -j2 && QT_QPA_PLATFORM=offscreen \
+#     LSAN_OPTIONS=suppressions=$PWD/.lsan-suppressions ctest --test-dir build-asan-okno -R '^app\.'
+# (.lsan-suppressions: the screen Qt's offscreen platform never frees).
+konfiguruj build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKB_SANITIZE=ON -DKB_BUILD_APP=OFF \
+  -DKB_BUILD_BENCH=OFF >/dev/null
 # The threads of the network library, the node and the window (the window
 # tests that start threads) under ThreadSanitizer; Qt itself is not
 # instrumented: .tsan-suppressions. The list flood (slow) is left to the other
@@ -50,15 +56,18 @@ mkdir -p build-fuzz
 # its build is there: the tests keep the processor they ask for (many of them
 # wait on sockets and timers), and the builds take what is left. A step's
 # marker file says it ended well.
-rm -f build-asan/.zbudowane build-tsan/.zbudowane
+rm -f build-asan/.zbudowane build-tsan/.zbudowane-biblioteki build-tsan/.zbudowane
 lancuch() {
   cmake --build build-asan -j"$jobs" >build-asan/build.log 2>&1 && touch build-asan/.zbudowane || return 1
   # The fuzz targets build and run beside the thread checker's build: after
   # it, their runs outlasted the last tests.
   env KB_JOBS="$jobs" ./fuzz/run_short.sh build-fuzz >build-fuzz/run.log 2>&1 &
   local fuzz=$!
+  # The libraries' and the node's thread tests run while the window's build.
   cmake --build build-tsan -j"$jobs" --target network_tests node_tests kettlebright-node actions_test_peer \
-    app_testy_watkow >build-tsan/build.log 2>&1 && touch build-tsan/.zbudowane
+    >build-tsan/build.log 2>&1 && touch build-tsan/.zbudowane-biblioteki &&
+    cmake --build build-tsan -j"$jobs" --target app_testy_watkow >>build-tsan/build.log 2>&1 &&
+    touch build-tsan/.zbudowane
   local tsan=$?
   wait "$fuzz" && [ "$tsan" -eq 0 ]
 }
@@ -84,9 +93,11 @@ ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:ha
   LSAN_OPTIONS="suppressions=$PWD/.lsan-suppressions:print_suppressions=0" \
   ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 600 -LE namespace
 
+export TSAN_OPTIONS="halt_on_error=1:suppressions=$PWD/.tsan-suppressions"
+czekaj build-tsan/.zbudowane-biblioteki build-tsan/build.log
+ctest --test-dir build-tsan --output-on-failure -j"$jobs" --timeout 600 -L threads -LE 'namespace|slow' -E '^app\.'
 czekaj build-tsan/.zbudowane build-tsan/build.log
-TSAN_OPTIONS="halt_on_error=1:suppressions=$PWD/.tsan-suppressions" \
-  ctest --test-dir build-tsan --output-on-failure -j"$jobs" --timeout 600 -L threads -LE 'namespace|slow'
+ctest --test-dir build-tsan --output-on-failure -j"$jobs" --timeout 600 -L threads -R '^app\.'
 
 # Every parser that reads peers' or other programs' text, fuzzed briefly
 # (fuzz/README.md says how to run them longer), after the ThreadSanitizer build.

@@ -283,7 +283,7 @@ std::string SilnikWezla::obsluzZadanie(std::string&& zadanie, const std::string&
             // it is strictly longer, so two nodes never ping-pong.
             if (nadawca && !wlasny.empty() && wlasny.front().wysokosc > wysokoscNadawcy &&
                 (przyjecie.wynik == WynikPrzyjecia::NieDluzszy || (nowaForma && wynik == wynikRoznicy::stan)))
-                rozglaszacz.rozglosDo(lancuchWezla.doWyslania(), {*nadawca});
+                rozglaszacz.odpowiedzNadawcy(lancuchWezla.doWyslania(), *nadawca);
             break;
         case WynikPrzyjecia::ZmniejszaSaldo:
             if (rozwidlenie) przeliczRozwidlenie(true);

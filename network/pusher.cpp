@@ -79,6 +79,8 @@ struct Rozglaszacz::Stan {
     int maksPolaczen = 8;
     std::chrono::milliseconds pierwszaPrzerwa = pierwszaPrzerwaPoPorazce;
     std::chrono::milliseconds najdluzszaPrzerwa = najdluzszaPrzerwaPoPorazce;
+    std::chrono::milliseconds czasRozmowy = podstawowyCzasRozmowy;
+    std::uint64_t tempoOdbioru = najnizszeTempoOdbioru;
 
     std::mutex mutex;
     std::condition_variable zmiana;
@@ -105,6 +107,7 @@ struct Rozglaszacz::Stan {
         std::uint64_t wyslana = 0;
         std::uint64_t potrzebna = 0;
         bool odpowiada = false;  // the last push got through
+        bool naLiscie = false;   // in the list the last round read, or named by the user
         int porazki = 0;         // failures in a row
         Zegar::time_point wstrzymanyDo{};
         Zegar::time_point nastepnyStart{};  // pushes to one node start at least odstepPchniec apart
@@ -128,6 +131,9 @@ struct Rozglaszacz::Stan {
     std::deque<std::string> kolejkaOdpowiadajacych;
     std::deque<std::string> kolejkaPozostalych;
     int zajetePozostale = 0;
+    // Nodes not on the list: they count among the others too.
+    std::deque<std::string> kolejkaSpozaListy;
+    int zajeteSpozaListy = 0;
     // Failed nodes waiting for the end of their pause.
     std::set<std::pair<Zegar::time_point, std::string>> wstrzymane;
     // Nodes whose next push waits for the spacing after the previous one.
@@ -155,7 +161,12 @@ struct Rozglaszacz::Stan {
     bool rundaNaListe = false;
     std::vector<WynikRundy> oczekujaceNaListeTeraz;
     bool rundaNaListeTeraz = false;
-    std::vector<std::pair<std::vector<WpisWezla>, WynikRundy>> oczekujaceCele;
+    struct Cele {
+        std::vector<WpisWezla> wezly;
+        WynikRundy wynik;
+        bool naLiscie = true;
+    };
+    std::vector<Cele> oczekujaceCele;
 
     // What the replies brought and who answered, for the next write of the list.
     std::vector<WpisWezla> doScalenia;
@@ -164,12 +175,17 @@ struct Rozglaszacz::Stan {
     std::vector<std::thread> robotnicy;
 
     int limitPozostalych() const { return maksPolaczen > 1 ? maksPolaczen - 1 : 1; }
+    int limitSpozaListy() const { return std::max(1, maksPolaczen / 4); }
+    bool czySpozaListyMaMiejsce() const {
+        return zajetePozostale < limitPozostalych() && zajeteSpozaListy < limitSpozaListy();
+    }
 
     bool czyRundaDoRozlozenia() const { return rundaNaListe || rundaNaListeTeraz || !oczekujaceCele.empty(); }
 
     bool czyJestPraca() const {
         return czyRundaDoRozlozenia() || !kolejkaOdpowiadajacych.empty() ||
-               (!kolejkaPozostalych.empty() && zajetePozostale < limitPozostalych());
+               (!kolejkaPozostalych.empty() && zajetePozostale < limitPozostalych()) ||
+               (!kolejkaSpozaListy.empty() && czySpozaListyMaMiejsce());
     }
 
     void przyjmijLancuch(std::shared_ptr<const LancuchDoWyslania> lancuch) {
@@ -186,7 +202,8 @@ struct Rozglaszacz::Stan {
             return;
         }
         w.wKolejce = true;
-        (w.odpowiada ? kolejkaOdpowiadajacych : kolejkaPozostalych).push_back(klucz);
+        (!w.naLiscie ? kolejkaSpozaListy : w.odpowiada ? kolejkaOdpowiadajacych : kolejkaPozostalych)
+            .push_back(klucz);
     }
 
     // Nodes whose pause has ended go back to the queues.
@@ -271,7 +288,7 @@ struct Rozglaszacz::Stan {
 
     bool czyBezczynny() const {
         if (czyRundaDoRozlozenia() || !kolejkaOdpowiadajacych.empty() || !kolejkaPozostalych.empty() ||
-            !odlozone.empty())
+            !kolejkaSpozaListy.empty() || !odlozone.empty())
             return false;
         for (const auto& [klucz, w] : wezly) {
             if (w.zajety) return false;
@@ -286,8 +303,9 @@ struct Rozglaszacz::Stan {
         Zakoncz,   // named on purpose: the pause ends
     };
 
+    // `naLiscie`: the nodes are the list's, or the user named them.
     void rozloz(const std::vector<WpisWezla>& cele, std::vector<WynikRundy> wyniki, Zegar::time_point teraz,
-                Przerwa przerwa) {
+                Przerwa przerwa, bool naLiscie) {
         Runda runda;
         runda.generacja = generacja;
         runda.wyniki = std::move(wyniki);
@@ -296,6 +314,7 @@ struct Rozglaszacz::Stan {
             Wezel& w = wezly[klucz];
             w.ip = cel.ip;
             w.port = cel.port;
+            if (naLiscie) w.naLiscie = true;
             if (w.potrzebna < generacja) w.potrzebna = generacja;
             if (przerwa == Przerwa::Zakoncz) zakonczPrzerwe(klucz, w);
             if (przerwa == Przerwa::Przepusc) przepusc(klucz, w);
@@ -394,9 +413,25 @@ void Rozglaszacz::rozglosDo(std::shared_ptr<const LancuchDoWyslania> lancuch, st
         std::lock_guard<std::mutex> blokada(stan->mutex);
         if (stan->stop) return;
         stan->przyjmijLancuch(std::move(lancuch));
-        stan->oczekujaceCele.emplace_back(std::move(cele), std::move(poRundzie));
+        stan->oczekujaceCele.push_back({std::move(cele), std::move(poRundzie), true});
     }
     stan->zmiana.notify_one();
+}
+
+void Rozglaszacz::odpowiedzNadawcy(std::shared_ptr<const LancuchDoWyslania> lancuch, WpisWezla nadawca) {
+    {
+        std::lock_guard<std::mutex> blokada(stan->mutex);
+        if (stan->stop) return;
+        stan->przyjmijLancuch(std::move(lancuch));
+        stan->oczekujaceCele.push_back({{std::move(nadawca)}, {}, false});
+    }
+    stan->zmiana.notify_one();
+}
+
+void Rozglaszacz::ustawCzasRozmowy(std::chrono::milliseconds podstawowy, std::uint64_t bajtowNaSekunde) {
+    std::lock_guard<std::mutex> blokada(stan->mutex);
+    stan->czasRozmowy = podstawowy;
+    stan->tempoOdbioru = std::max<std::uint64_t>(bajtowNaSekunde, 1);
 }
 
 void Rozglaszacz::zglosStanWezla(const std::string& ip, int port, bool roznice, std::vector<PunktLancucha> punkty) {
@@ -497,18 +532,24 @@ void Rozglaszacz::pracuj() {
                 const auto teraz = Zegar::now();
                 // The user's round first: nodes it lets through count as tried
                 // in a background round laid out beside it.
-                if (naListeTeraz) stan->rozloz(lista, std::move(wynikiListyTeraz), teraz, Stan::Przerwa::Przepusc);
-                if (naListe) stan->rozloz(lista, std::move(wynikiListy), teraz, Stan::Przerwa::Pomin);
-                for (auto& [celeRundy, wynik] : cele) {
+                if (naListeTeraz)
+                    stan->rozloz(lista, std::move(wynikiListyTeraz), teraz, Stan::Przerwa::Przepusc, true);
+                if (naListe) stan->rozloz(lista, std::move(wynikiListy), teraz, Stan::Przerwa::Pomin, true);
+                for (Stan::Cele& c : cele) {
                     std::vector<WynikRundy> wyniki;
-                    if (wynik) wyniki.push_back(std::move(wynik));
-                    stan->rozloz(celeRundy, std::move(wyniki), teraz, Stan::Przerwa::Zakoncz);
+                    if (c.wynik) wyniki.push_back(std::move(c.wynik));
+                    stan->rozloz(c.wezly, std::move(wyniki), teraz, Stan::Przerwa::Zakoncz, c.naLiscie);
                 }
                 stan->zbierzZakonczone(gotowe);
                 stan->zmiana.notify_all();
             } else {
                 const bool odpowiadajacy = !stan->kolejkaOdpowiadajacych.empty();
-                auto& kolejka = odpowiadajacy ? stan->kolejkaOdpowiadajacych : stan->kolejkaPozostalych;
+                const bool spozaListy =
+                    !odpowiadajacy && !(!stan->kolejkaPozostalych.empty() &&
+                                        stan->zajetePozostale < stan->limitPozostalych());
+                auto& kolejka = odpowiadajacy ? stan->kolejkaOdpowiadajacych
+                                : spozaListy  ? stan->kolejkaSpozaListy
+                                              : stan->kolejkaPozostalych;
                 const std::string klucz = kolejka.front();
                 kolejka.pop_front();
                 Stan::Wezel& wezel = stan->wezly[klucz];
@@ -523,6 +564,7 @@ void Rozglaszacz::pracuj() {
                     wezel.bezPostepu = 0;
                 }
                 if (!odpowiadajacy) ++stan->zajetePozostale;
+                if (spozaListy) ++stan->zajeteSpozaListy;
                 const std::uint64_t generacja = stan->generacja;
                 const std::shared_ptr<const LancuchDoWyslania> lancuch = stan->najnowszy;
                 const std::string ip = wezel.ip;
@@ -549,6 +591,7 @@ void Rozglaszacz::pracuj() {
                 blokada.lock();
                 if (stan->stop) return;
                 if (!odpowiadajacy) --stan->zajetePozostale;
+                if (spozaListy) --stan->zajeteSpozaListy;
                 const auto teraz = Zegar::now();
                 Stan::Wezel& po = stan->wezly[klucz];
                 po.zajety = false;
@@ -703,14 +746,19 @@ Rozglaszacz::Wysylka Rozglaszacz::wyslijDoWezla(const std::shared_ptr<const Lanc
 
     WlasnyWpis wlasny;
     std::shared_ptr<const std::string> tekstListy;
+    Zegar::time_point termin;
     {
         std::lock_guard<std::mutex> blokada(stan->mutex);
         wlasny = stan->wlasny;
         tekstListy = stan->tekstListy;
+        const auto naPrzeslanie = std::chrono::duration<double>(
+            static_cast<double>(tekstLancucha.size() + tekstListy->size()) / static_cast<double>(stan->tempoOdbioru));
+        termin = Zegar::now() + stan->czasRozmowy + std::chrono::duration_cast<Zegar::duration>(naPrzeslanie);
     }
+    const Przerwanie rozmowa(&stan->przerwanie, termin);
 
     const std::string cel = kluczWezla(ip, port);
-    Gniazdo gniazdo(polaczZWezlem(ip, port, &stan->przerwanie));
+    Gniazdo gniazdo(polaczZWezlem(ip, port, &rozmowa));
     if (gniazdo.czyOtwarte()) {
         std::string wlasnaLinia;
         if (wlasny.nasluchuje) {
@@ -721,7 +769,7 @@ Rozglaszacz::Wysylka Rozglaszacz::wyslijDoWezla(const std::shared_ptr<const Lanc
         wysylka.roznica.znacznik = znacznik;
         wysylka.roznica.stan = &wysylka.stan;
         wysylka.dostarczono = wyslijZadanieWymiany(gniazdo.uchwyt(), tekstLancucha, wlasnaLinia, *tekstListy,
-                                                   wysylka.odpowiedz, wysylka.roznica, &stan->przerwanie);
+                                                   wysylka.odpowiedz, wysylka.roznica, &rozmowa);
         wysylka.roznica.stan = nullptr;
         wysylka.roznica.znacznik = {};
         gniazdo.zamknij();
@@ -734,6 +782,8 @@ Rozglaszacz::Wysylka Rozglaszacz::wyslijDoWezla(const std::shared_ptr<const Lanc
         const bool nazwany = !wlasnaLinia.empty() || nazywaInnyWezel(*tekstListy, ip, port);
         if (!wysylka.roznica.odpowiedzNiepusta && (nazwany || wiedza.forma == Forma::Nowa))
             wysylka.dostarczono = false;
+        // Cut at the conversation's bound: whatever it was saying, it did not answer.
+        if (rozmowa.czyPrzerwane()) wysylka.dostarczono = false;
     }
     if (stan->przerwanie.czyPrzerwane()) {
         wysylka.dostarczono = false;

@@ -28,6 +28,12 @@ constexpr std::chrono::milliseconds odstepPchniec{100};
 constexpr std::chrono::milliseconds pierwszaPrzerwaPoPorazce{5000};
 constexpr std::chrono::milliseconds najdluzszaPrzerwaPoPorazce{30 * 60 * 1000};
 
+// A push's whole conversation (connect, request, reply) ends after this long
+// plus the time its request takes at the lowest rate a peer is allowed to
+// read it: a slow target holds a connection of the pusher only that long.
+constexpr std::chrono::milliseconds podstawowyCzasRozmowy{15000};
+constexpr std::uint64_t najnizszeTempoOdbioru = 64 * 1024;  // bytes a second
+
 // One per process: pushes the newest chain it was handed to the known nodes,
 // side by side on a few connections, at most one connection per node at a
 // time. A node still busy with an older chain gets exactly one more push with
@@ -35,7 +41,9 @@ constexpr std::chrono::milliseconds najdluzszaPrzerwaPoPorazce{30 * 60 * 1000};
 // chains never queue up. Callers hand a chain over and go on.
 //
 // Nodes whose last push got through go first, and one connection is always
-// kept for them. A node that failed is left out of rounds for a pause that
+// kept for them. Nodes that are not on the list (the senders this node
+// answers back) share a quarter of the connections, so they never hold those
+// the pushes to the list's nodes need. A node that failed is left out of rounds for a pause that
 // doubles with each failure in a row, and is tried again with the newest
 // chain when its pause ends; rounds the user asked for try it at once. A round
 // reads the node list once; the replies are merged into it in one write when a
@@ -50,6 +58,8 @@ public:
 
     // The pause after the first failure in a row, and the longest one.
     void ustawPrzerwyPoPorazce(std::chrono::milliseconds pierwsza, std::chrono::milliseconds najdluzsza);
+    // The bound of one conversation (podstawowyCzasRozmowy and najnizszeTempoOdbioru).
+    void ustawCzasRozmowy(std::chrono::milliseconds podstawowy, std::uint64_t bajtowNaSekunde);
     ~Rozglaszacz();
     Rozglaszacz(const Rozglaszacz&) = delete;
     Rozglaszacz& operator=(const Rozglaszacz&) = delete;
@@ -75,6 +85,11 @@ public:
     void rozglosDo(std::shared_ptr<const LancuchDoWyslania> lancuch, std::vector<WpisWezla> cele,
                    WynikRundy poRundzie = {});
     void rozglosDo(std::shared_ptr<const Blockchain> lancuch, std::vector<WpisWezla> cele, WynikRundy poRundzie = {});
+
+    // The chain for a sender that is behind: like rozglosDo, but a sender
+    // that is on no list gets no more than the share of connections kept
+    // for such nodes.
+    void odpowiedzNadawcy(std::shared_ptr<const LancuchDoWyslania> lancuch, WpisWezla nadawca);
 
     // What a node said of its chain (it speaks the exchange by difference,
     // or not): the points it holds. A node known to hold the newest chain's

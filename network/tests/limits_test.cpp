@@ -324,6 +324,82 @@ TEST_F(Rundy, PchniecieBezOdpowiedziNieJestDostarczone) {
     EXPECT_TRUE(czekajAz([&] { return runda(r, l.dluzszy) == Wynik(2, 2, 0); }, 5s));
 }
 
+// Takes every connection, reads what comes and answers one byte every 50 ms
+// of a reply frame that never ends: a target slow enough to hold a push for
+// the whole frame bound, yet never silent long enough to fail it.
+class SaczacyWezel {
+public:
+    SaczacyWezel() : nasluch(nasluchNaPetli(64, port_)) {
+        watek = std::thread([this] {
+            std::vector<Gniazdo> polaczenia;
+            std::vector<std::size_t> wyslane;
+            const std::string ramka = "0000100000";
+            while (!stop) {
+                pollfd pfd{nasluch.uchwyt(), POLLIN, 0};
+                if (poll(&pfd, 1, 50) == 1) {
+                    polaczenia.emplace_back(accept(nasluch.uchwyt(), nullptr, nullptr));
+                    wyslane.push_back(0);
+                    ++przyjete;
+                }
+                for (std::size_t i = 0; i < polaczenia.size(); ++i) {
+                    char bufor[65536];
+                    while (recv(polaczenia[i].uchwyt(), bufor, sizeof bufor, MSG_DONTWAIT) > 0) {
+                    }
+                    const char bajt = wyslane[i] < ramka.size() ? ramka[wyslane[i]] : 'x';
+                    if (send(polaczenia[i].uchwyt(), &bajt, 1, MSG_NOSIGNAL | MSG_DONTWAIT) == 1) ++wyslane[i];
+                }
+            }
+        });
+    }
+    ~SaczacyWezel() {
+        stop = true;
+        watek.join();
+    }
+    int port() const { return port_; }
+    int przyjetych() const { return przyjete.load(); }
+
+private:
+    int port_ = 0;
+    Gniazdo nasluch;
+    std::atomic<bool> stop{false};
+    std::atomic<int> przyjete{0};
+    std::thread watek;
+};
+
+// A push ends within its conversation's bound: a target that reads and
+// answers a byte at a time holds a connection of the pusher that long, not
+// for the whole frame bound of a minute.
+TEST_F(Rundy, RozmowaKonczySieWSwoimCzasie) {
+    SaczacyWezel wolny;
+    zapiszPlik(sciezkaWezlow, wpis(wolny.port()));
+    Rozglaszacz r(sciezkaWezlow, 1);
+    r.ustawCzasRozmowy(300ms, 1u << 30);
+    std::string wyjscie;
+    EXPECT_EQ(runda(r, l.wlasny, &wyjscie), Wynik(0, 1, 0));
+    EXPECT_NE(wyjscie.find("Nie udalo sie rozglosic do 127.0.0.1:" + std::to_string(wolny.port())),
+              std::string::npos)
+        << wyjscie;
+}
+
+// Senders this node answers back that are on no list take at most a quarter
+// of the connections: three slow ones leave the list's node its push at once.
+TEST_F(Rundy, OdpowiedziDlaNadawcowNieZajmujaPolaczenListy) {
+    SaczacyWezel wolne[3];
+    SztucznyWezel uczciwy;
+    zapiszPlik(sciezkaWezlow, wpis(uczciwy.port()));
+    Rozglaszacz r(sciezkaWezlow, 4);
+    r.ustawCzasRozmowy(60s, 1u << 30);
+    auto przyjete = [&] { return wolne[0].przyjetych() + wolne[1].przyjetych() + wolne[2].przyjetych(); };
+    wyjscieZ([&] {
+        for (const SaczacyWezel& w : wolne)
+            r.odpowiedzNadawcy(doWyslania(std::make_shared<const Blockchain>(l.wlasny)), {"127.0.0.1", w.port(), "", ""});
+        ASSERT_TRUE(czekajAz([&] { return przyjete() >= 1; }, 5s));
+        EXPECT_EQ(zlecBezWyjscia(r, l.dluzszy, false), Wynik(1, 1, 0));
+        EXPECT_EQ(przyjete(), 1);
+        r.zatrzymaj();
+    });
+}
+
 // The list is read once per round and the replies are merged when it ends:
 // a reply does not reach the requests of the same round.
 TEST_F(Rundy, ListaWczytanaRazOdpowiedziScaloneNaKoniec) {
