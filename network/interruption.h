@@ -4,12 +4,13 @@
 
 // Set once by whoever stops a piece of network work; the waits of the socket
 // layer look at it at least every `krokPrzerwaniaMs`, so a stalled peer
-// cannot hold a stop back. One made with a parent and a deadline is set also
-// when the parent is and once the deadline has passed: a conversation's time
-// bound that the owner's stop still ends at once.
+// cannot hold a stop back. One made with a parent is set also when the parent
+// is, and one with a deadline once the deadline has passed: a conversation's
+// own end that the owner's stop still ends at once.
 class Przerwanie {
 public:
     Przerwanie() = default;
+    explicit Przerwanie(const Przerwanie* nadrzedne) : nadrzedne(nadrzedne) {}
     Przerwanie(const Przerwanie* nadrzedne, std::chrono::steady_clock::time_point termin)
         : nadrzedne(nadrzedne), termin(termin), zTerminem(true) {}
     Przerwanie(const Przerwanie&) = delete;

@@ -1,8 +1,11 @@
 #include "network/service.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
+#include <chrono>
 #include <atomic>
 #include <cerrno>
+#include <deque>
 #include <limits>
 #include <list>
 #include <map>
@@ -28,24 +31,63 @@ std::string adresTekstowo(const sockaddr_in& adres) {
     return ip;
 }
 
+using Zegar = std::chrono::steady_clock;
+
+// One connection being served.
+struct Obsluga {
+    explicit Obsluga(const Przerwanie* petli) : przerwanie(petli) {}
+    std::thread watek;
+    std::string ip;
+    Zegar::time_point poczatek = Zegar::now();
+    Przerwanie przerwanie;                    // set by the loop's stop, or to give the handler up
+    std::atomic<std::int64_t> odebrano{0};    // bytes of the request so far
+    std::atomic<bool> wObsludze{false};       // the request came whole
+    std::atomic<bool> zakonczona{false};
+    bool oddana = false;      // given up for a newcomer (the accept loop's own)
+    bool zwolniona = false;   // no longer counted for its address (under mutexAdresow)
+};
+
 // Receives one request, hands it to `obsluga` and sends the reply. The
 // frame's share of the memory budget is kept until the handler returns.
-template <typename Obsluga>
-void obsluzJednoPolaczenie(const Gniazdo& polaczenie, const std::string& ip, const Obsluga& obsluga,
-                           const Przerwanie* przerwanie) {
+template <typename FunkcjaObslugi>
+void obsluzJednoPolaczenie(const Gniazdo& polaczenie, Obsluga& wpis, const FunkcjaObslugi& obsluga) {
     try {
         BudzetPamieci::Rezerwacja rezerwacja;
         OpcjeOdbioru opcje;
-        opcje.przerwanie = przerwanie;
+        opcje.przerwanie = &wpis.przerwanie;
         opcje.rezerwacja = &rezerwacja;
+        opcje.odebrano = &wpis.odebrano;
         std::string wiadomosc = odbierzWiadomosc(polaczenie.uchwyt(), opcje);
         if (wiadomosc.empty()) return;
+        wpis.wObsludze.store(true);
         const std::string odpowiedz = obsluga(std::move(wiadomosc));
         rezerwacja.zwolnij();
-        if (!odpowiedz.empty()) wyslijWiadomosc(polaczenie.uchwyt(), odpowiedz, przerwanie);
+        if (!odpowiedz.empty()) wyslijWiadomosc(polaczenie.uchwyt(), odpowiedz, &wpis.przerwanie);
     } catch (const std::exception& e) {
-        wypiszNaKonsole("BLAD: obsluga polaczenia z " + ip + " przerwana (" + e.what() + ").\n");
+        wypiszNaKonsole("BLAD: obsluga polaczenia z " + wpis.ip + " przerwana (" + e.what() + ").\n");
     }
+}
+
+// The connection that sends its request slowest among those below the lowest
+// rate (no header within terminNaglowka, or less than najnizszeTempoZadania
+// a second after the first second), or nullptr.
+Obsluga* najwolniejsza(const std::list<std::unique_ptr<Obsluga>>& obslugi, Zegar::time_point teraz) {
+    Obsluga* wybrana = nullptr;
+    double najnizsze = 0;
+    for (const auto& wpis : obslugi) {
+        if (wpis->oddana || wpis->zakonczona.load() || wpis->wObsludze.load()) continue;
+        const double sekundy = std::chrono::duration<double>(teraz - wpis->poczatek).count();
+        const auto bajty = static_cast<double>(wpis->odebrano.load());
+        const bool bezNaglowka = sekundy >= std::chrono::duration<double>(terminNaglowka).count() && bajty < 10;
+        const bool zaWolno = sekundy > 1 && bajty < static_cast<double>(najnizszeTempoZadania) * (sekundy - 1);
+        if (!bezNaglowka && !zaWolno) continue;
+        const double tempo = bajty / sekundy;
+        if (!wybrana || tempo < najnizsze) {
+            wybrana = wpis.get();
+            najnizsze = tempo;
+        }
+    }
+    return wybrana;
 }
 
 // Opens the listening socket and reports it through `gotowy`; a closed
@@ -57,12 +99,10 @@ Gniazdo otworzNasluch(int port, const FunkcjaGotowosci& gotowy) {
     return nasluch;
 }
 
-struct Obsluga {
-    std::thread watek;
-    std::string ip;
-    std::atomic<bool> zakonczona{false};
-    bool zwolniona = false;  // no longer counted for its address (under mutexAdresow)
-};
+// Connections accepted while every handler was busy wait this long at most
+// for one, this many at once.
+constexpr std::chrono::seconds najdluzszeCzekanie{5};
+constexpr std::size_t maksCzekajacych = 16;
 
 // The one accept loop of the service.
 void obslugujWPetli(int port, const FunkcjaStopu& stop, const ObslugaZadania& obsluga, const FunkcjaGotowosci& gotowy,
@@ -72,16 +112,19 @@ void obslugujWPetli(int port, const FunkcjaStopu& stop, const ObslugaZadania& ob
 
     Przerwanie przerwanie;
     std::list<std::unique_ptr<Obsluga>> obslugi;
-    // A connection counts for its address until its request has been dealt
-    // with: a peer that got its answer may come again at once.
+    // A connection counts for its address from its accept until its request
+    // has been dealt with: a peer that got its answer may come again at once.
     std::mutex mutexAdresow;
     std::map<std::string, int> naAdres;
+    auto odejmij = [&](const std::string& ip) {
+        auto licznik = naAdres.find(ip);
+        if (licznik != naAdres.end() && --licznik->second <= 0) naAdres.erase(licznik);
+    };
     auto zwolnij = [&](Obsluga& wpis) {
         std::lock_guard<std::mutex> blokada(mutexAdresow);
         if (wpis.zwolniona) return;
         wpis.zwolniona = true;
-        auto licznik = naAdres.find(wpis.ip);
-        if (licznik != naAdres.end() && --licznik->second <= 0) naAdres.erase(licznik);
+        odejmij(wpis.ip);
     };
     auto sprzatnijZakonczone = [&] {
         for (auto it = obslugi.begin(); it != obslugi.end();) {
@@ -95,9 +138,70 @@ void obslugujWPetli(int port, const FunkcjaStopu& stop, const ObslugaZadania& ob
         }
     };
 
+    struct Czekajace {
+        Gniazdo polaczenie;
+        std::string ip;
+        Zegar::time_point od;
+    };
+    std::deque<Czekajace> czekajace;
+    auto uruchom = [&](Czekajace& c) {
+        auto nowa = std::make_unique<Obsluga>(&przerwanie);
+        nowa->ip = c.ip;
+        Obsluga* wpis = nowa.get();
+        try {
+            wpis->watek = std::thread([polaczenie = std::move(c.polaczenie), &obsluga, &zwolnij, wpis]() mutable {
+                obsluzJednoPolaczenie(polaczenie, *wpis, [&](std::string&& wiadomosc) {
+                    std::string odpowiedz = obsluga(std::move(wiadomosc), wpis->ip);
+                    zwolnij(*wpis);
+                    return odpowiedz;
+                });
+                zwolnij(*wpis);
+                wpis->zakonczona.store(true);
+            });
+        } catch (...) {
+            zwolnij(*wpis);
+            throw;
+        }
+        obslugi.push_back(std::move(nowa));
+    };
+    // Waiting connections get free handlers in the order they came; when all
+    // are busy, the slowest sender below the lowest rate gives its own up, so
+    // slow connections cannot hold every handler for free.
+    auto umiescCzekajace = [&] {
+        const auto teraz = Zegar::now();
+        while (!czekajace.empty()) {
+            Czekajace& pierwsze = czekajace.front();
+            if (teraz - pierwsze.od > najdluzszeCzekanie) {
+                std::lock_guard<std::mutex> blokada(mutexAdresow);
+                odejmij(pierwsze.ip);
+                czekajace.pop_front();
+                continue;
+            }
+            const int zajete = static_cast<int>(std::count_if(
+                obslugi.begin(), obslugi.end(), [](const std::unique_ptr<Obsluga>& o) { return !o->oddana; }));
+            if (zajete >= maksObslug) {
+                Obsluga* wolna = najwolniejsza(obslugi, teraz);
+                if (!wolna) return;
+                wolna->oddana = true;
+                wolna->przerwanie.przerwij();
+            }
+            Czekajace c = std::move(pierwsze);
+            czekajace.pop_front();
+            try {
+                uruchom(c);
+            } catch (...) {
+                // No thread for it: that one is closed.
+                std::lock_guard<std::mutex> blokada(mutexAdresow);
+                odejmij(c.ip);
+                throw;
+            }
+        }
+    };
+
     while (!stop()) {
         try {
             sprzatnijZakonczone();
+            umiescCzekajace();
             pollfd pfd{nasluch.uchwyt(), POLLIN, 0};
             if (poll(&pfd, 1, krokPrzerwaniaMs) <= 0) continue;
             sockaddr_in zrodlo{};
@@ -106,36 +210,15 @@ void obslugujWPetli(int port, const FunkcjaStopu& stop, const ObslugaZadania& ob
             if (!polaczenie.czyOtwarte()) continue;
             sprzatnijZakonczone();
             const std::string ip = adresTekstowo(zrodlo);
-            if (static_cast<int>(obslugi.size()) >= maksObslug) continue;
+            if (czekajace.size() >= maksCzekajacych) continue;
             {
                 std::lock_guard<std::mutex> blokada(mutexAdresow);
                 auto licznik = naAdres.find(ip);
                 if (licznik != naAdres.end() && licznik->second >= maksZAdresu) continue;
                 ++naAdres[ip];
             }
-
-            auto nowa = std::make_unique<Obsluga>();
-            nowa->ip = ip;
-            Obsluga* wpis = nowa.get();
-            try {
-                wpis->watek = std::thread([polaczenie = std::move(polaczenie), &obsluga, &przerwanie, &zwolnij,
-                                           wpis]() mutable {
-                    obsluzJednoPolaczenie(
-                        polaczenie, wpis->ip,
-                        [&](std::string&& wiadomosc) {
-                            std::string odpowiedz = obsluga(std::move(wiadomosc), wpis->ip);
-                            zwolnij(*wpis);
-                            return odpowiedz;
-                        },
-                        &przerwanie);
-                    zwolnij(*wpis);
-                    wpis->zakonczona.store(true);
-                });
-            } catch (...) {
-                zwolnij(*wpis);
-                throw;
-            }
-            obslugi.push_back(std::move(nowa));
+            czekajace.push_back({std::move(polaczenie), ip, Zegar::now()});
+            umiescCzekajace();
         } catch (const std::exception& e) {
             // No thread or memory for one more connection: that one is closed.
             wypiszNaKonsole(std::string("BLAD: polaczenie odrzucone (") + e.what() + ").\n");

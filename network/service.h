@@ -1,4 +1,6 @@
 #pragma once
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -15,10 +17,18 @@ using ObslugaWiadomosci = std::function<std::string(std::string&&)>;
 // At most this many connections from one source address are served at once.
 constexpr int maksPolaczenZAdresu = 2;
 
+// When every handler is busy, a connection still sending its request without
+// its header after terminNaglowka, or slower than najnizszeTempoZadania bytes
+// a second after its first second, gives its handler to the newcomer.
+constexpr std::chrono::milliseconds terminNaglowka{2000};
+constexpr std::int64_t najnizszeTempoZadania = 64 * 1024;
+
 // The service loop the programs run. Serves connections side by side, at
-// most `maksObslug` at once and at most maksPolaczenZAdresu from one address;
-// a connection past either is closed at once, so a stalled or flooding peer
-// holds only its own handlers. `gotowy` (optional) is called once, when the
+// most `maksObslug` at once and at most maksPolaczenZAdresu from one address
+// (a connection past that is closed at once), so a stalled or flooding peer
+// holds only its own handlers. A connection that finds every handler busy
+// waits a few seconds for one, and takes that of the slowest sender below
+// the lowest rate, so slow peers cannot hold the handlers while others wait. `gotowy` (optional) is called once, when the
 // port listens or could not be opened. `stop` is polled every 100 ms; once it
 // is true, receives and replies in progress are abandoned and every handler
 // is joined before returning. A handler that throws ends its connection with

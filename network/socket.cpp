@@ -62,7 +62,8 @@ bool wyslijWszystko(int gniazdo, const char* dane, std::size_t ile, Zegar::time_
 // with the new size; false ends the receive as a failure.
 bool odbierzDokladnieDo(int gniazdo, std::string& wyjscie, int n, Zegar::time_point termin,
                         const Przerwanie* przerwanie,
-                        const std::function<bool(std::size_t)>& przedWzrostem = {}) {
+                        const std::function<bool(std::size_t)>& przedWzrostem = {},
+                        std::atomic<std::int64_t>* odebrano = nullptr) {
     wyjscie.clear();
     if (n <= 0) return true;
     const std::size_t potrzeba = static_cast<std::size_t>(n);
@@ -83,6 +84,7 @@ bool odbierzDokladnieDo(int gniazdo, std::string& wyjscie, int n, Zegar::time_po
         ssize_t wynik = recv(gniazdo, bufor, ile, MSG_DONTWAIT);
         if (wynik < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
         if (wynik <= 0) return false;
+        if (odebrano) odebrano->fetch_add(wynik);
         const std::size_t po = wyjscie.size() + static_cast<std::size_t>(wynik);
         if (po > wyjscie.capacity() && !wzrost(std::min(potrzeba, std::max(po, 2 * wyjscie.capacity())))) return false;
         wyjscie.append(bufor, static_cast<std::size_t>(wynik));
@@ -306,7 +308,7 @@ std::string odbierzWiadomosc(int gniazdo) {
 std::string odbierzWiadomosc(int gniazdo, const OpcjeOdbioru& opcje) {
     const auto termin = terminRamki();
     std::string naglowek;
-    if (!odbierzDokladnieDo(gniazdo, naglowek, 10, termin, opcje.przerwanie)) return "";
+    if (!odbierzDokladnieDo(gniazdo, naglowek, 10, termin, opcje.przerwanie, {}, opcje.odebrano)) return "";
     int dlugosc = 0;
     if (!parsujNaglowekDlugosci(naglowek, dlugosc)) return "";
     if (dlugosc <= 0 || dlugosc > maksymalnaDlugoscRamki || dlugosc > opcje.maksDlugosc) return "";
@@ -322,7 +324,7 @@ std::string odbierzWiadomosc(int gniazdo, const OpcjeOdbioru& opcje) {
     };
     std::string tresc;
     try {
-        if (!odbierzDokladnieDo(gniazdo, tresc, dlugosc, termin, opcje.przerwanie, przedWzrostem)) {
+        if (!odbierzDokladnieDo(gniazdo, tresc, dlugosc, termin, opcje.przerwanie, przedWzrostem, opcje.odebrano)) {
             if (brakBudzetu && !(opcje.przerwanie && opcje.przerwanie->czyPrzerwane())) {
                 wypiszNaKonsole("BLAD: brak pamieci na ramke " + std::to_string(dlugosc) + " bajtow od " +
                                 adresZdalny(gniazdo) + " (inne ramki zajmuja limit) - zamykam polaczenie.\n");

@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -130,6 +131,9 @@ struct OpcjeOdbioru {
     // keep it while it works on the frame; without it the share ends with
     // the receive.
     BudzetPamieci::Rezerwacja* rezerwacja = nullptr;
+    // Counts the frame's bytes as they come (header included), for a
+    // watcher of the connection's rate.
+    std::atomic<std::int64_t>* odebrano = nullptr;
 };
 // Every frame takes its length from budzetRamek() before its bytes are
 // stored; one that finds no room within limitCzekaniaNaPamiecSekundy is

@@ -322,18 +322,23 @@ TEST_F(UslugaRownolegla, ZawieszonePolaczenieNieWstrzymujeInnegoNadawcy) {
     EXPECT_TRUE(czyOtwarteIBezDanych(zawieszone));
 }
 
-TEST_F(UslugaRownolegla, PonadLimitObslugNowePolaczenieZamknieteOdRazu) {
+// Handlers busy with requests that came whole are not given up: a newcomer
+// waits a few seconds for one, is closed when none frees, and is served when
+// one does.
+TEST_F(UslugaRownolegla, PonadLimitObslugNowePolaczenieCzekaNaObsluge) {
     uruchom(2);
     const int pierwsze = polacz("127.0.0.2", ramka("czekaj a"));
     const int drugie = polacz("127.0.0.3", ramka("czekaj b"));
     ASSERT_TRUE(czekajAz([&] { return wObsludze.load() == 2; }, 5s));
 
-    EXPECT_TRUE(czyZamknieteW(polacz("127.0.0.4", ramka("c")), 3000));
+    EXPECT_TRUE(czyZamknieteW(polacz("127.0.0.4", ramka("c")), 10000));
     EXPECT_EQ(wObsludze.load(), 2);
 
+    const int czeka = polacz("127.0.0.5", ramka("e"));
     zwolnione = true;
     EXPECT_EQ(odbierzWiadomosc(pierwsze), "odp:czekaj a");
     EXPECT_EQ(odbierzWiadomosc(drugie), "odp:czekaj b");
+    EXPECT_EQ(odbierzWiadomosc(czeka), "odp:e");
     // Finished handlers free their places.
     std::string odpowiedz;
     ASSERT_TRUE(czekajAz([&] { return !(odpowiedz = odbierzWiadomosc(polacz("127.0.0.4", ramka("d")))).empty(); }, 5s));

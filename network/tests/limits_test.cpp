@@ -587,6 +587,32 @@ TEST_F(WezelNasluchujacy, NowyWezelWchodziNaZalanaListe) {
     });
 }
 
+// Four addresses that hold every handler with two silent connections each
+// (a header begun and never ended) cannot shut an honest push out: once they
+// are past the header's bound, each newcomer takes a silent one's handler.
+TEST_F(WezelNasluchujacy, CiszaNaWszystkichObslugachNieZamykaDrogi) {
+    std::vector<Gniazdo> ciche;
+    wyjscieZ([&] {
+        auto silnik = uruchom("");
+        for (int a = 2; a <= 5; ++a)
+            for (int i = 0; i < 2; ++i) {
+                ciche.emplace_back(polaczZAdresu("127.0.0." + std::to_string(a), port));
+                ASSERT_TRUE(ciche.back().czyOtwarte());
+                wyslijSurowo(ciche.back().uchwyt(), "0");
+            }
+        for (const char* zrodlo : {"127.0.0.9", "127.0.0.10"}) {
+            Gniazdo uczciwe(polaczZAdresu(zrodlo, port));
+            ASSERT_TRUE(uczciwe.czyOtwarte());
+            // Naming itself, it is answered with the list that now holds it.
+            ASSERT_TRUE(wyslijWiadomosc(uczciwe.uchwyt(), zbudujZadanieWymiany(lancuchNaTekst(l.wlasny),
+                                                                               std::string(zrodlo) + " 4000 - -\n")));
+            pollfd pfd{uczciwe.uchwyt(), POLLIN, 0};
+            ASSERT_EQ(poll(&pfd, 1, 10000), 1) << zrodlo;
+            EXPECT_FALSE(odbierzWiadomosc(uczciwe.uchwyt()).empty()) << zrodlo << " was refused";
+        }
+    });
+}
+
 // Fifty connections trickling from one address hold two handlers; a push
 // from another address is answered at once.
 TEST_F(WezelNasluchujacy, PowolniZJednegoAdresuNieWstrzymujaInnych) {
