@@ -84,3 +84,17 @@ MilczacyWezel::~MilczacyWezel() {
     for (const int polaczenie : przyjete) ::close(polaczenie);
     if (gniazdo >= 0) ::close(gniazdo);
 }
+
+int polaczZAdresu(const std::string& zrodlo, int port) {
+    const int gniazdo = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (gniazdo < 0) return -1;
+    sockaddr_in adres = adresIPv4(INADDR_ANY, 0);
+    const sockaddr_in cel = adresIPv4(INADDR_LOOPBACK, port);
+    if (inet_pton(AF_INET, zrodlo.c_str(), &adres.sin_addr) != 1 ||
+        ::bind(gniazdo, reinterpret_cast<sockaddr*>(&adres), sizeof adres) != 0 ||
+        ::connect(gniazdo, reinterpret_cast<const sockaddr*>(&cel), sizeof cel) != 0) {
+        ::close(gniazdo);
+        return -1;
+    }
+    return gniazdo;
+}

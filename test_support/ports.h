@@ -1,5 +1,6 @@
 #pragma once
 #include <atomic>
+#include <string>
 #include <sys/socket.h>
 #include <thread>
 #include <vector>
@@ -14,6 +15,10 @@ int wolnyPort(int typ = SOCK_STREAM);
 int nasluchNaPetli(int kolejka, int& port);
 // The same on the given port, or -1.
 int nasluchNaPetliNaPorcie(int kolejka, int port);
+
+// A TCP socket bound to the loopback address `zrodlo` (127.0.0.x) and
+// connected to 127.0.0.1:port, as a peer of another host would be; -1.
+int polaczZAdresu(const std::string& zrodlo, int port);
 
 // Holds a TCP port on 127.0.0.1, listening, for as long as it lives.
 class ZajetyPort {

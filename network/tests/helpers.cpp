@@ -13,26 +13,6 @@
 
 #include "network/socket.h"
 
-int polaczZAdresu(const std::string& zrodlo, int port) {
-    int gniazdo = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in adres{};
-    adres.sin_family = AF_INET;
-    inet_pton(AF_INET, zrodlo.c_str(), &adres.sin_addr);
-    if (bind(gniazdo, reinterpret_cast<sockaddr*>(&adres), sizeof adres) != 0) {
-        close(gniazdo);
-        return -1;
-    }
-    sockaddr_in cel{};
-    cel.sin_family = AF_INET;
-    cel.sin_port = htons(static_cast<uint16_t>(port));
-    cel.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(gniazdo, reinterpret_cast<sockaddr*>(&cel), sizeof cel) != 0) {
-        close(gniazdo);
-        return -1;
-    }
-    return gniazdo;
-}
-
 ParaTcp::ParaTcp() {
     int port = 0;
     int nasluch = nasluchNaPetli(1, port);

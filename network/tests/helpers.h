@@ -12,10 +12,6 @@
 #include "test_support/ports.h"
 #include "test_support/temp_folder.h"
 
-// A blocking TCP connection to 127.0.0.1:port from the loopback address
-// `zrodlo` (127.0.0.2 and so on), or -1.
-int polaczZAdresu(const std::string& zrodlo, int port);
-
 // Both ends of one loopback TCP connection; closed by the destructor.
 struct ParaTcp {
     ParaTcp();
