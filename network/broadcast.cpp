@@ -26,11 +26,15 @@ bool wyslijZadanieWymiany(int gniazdo, std::string_view tekstLancucha, std::stri
     OpcjeOdbioru opcje;
     opcje.przerwanie = przerwanie;
     opcje.maksDlugosc = maksDlugoscOdpowiedzi;
+    bool zerwane = false;
+    opcje.zerwane = &zerwane;
     const std::string tekst = odbierzWiadomosc(gniazdo, opcje);
     roznica.odpowiedzNiepusta = !tekst.empty();
     roznica.maStan = roznica.stan && znajdzStanWezla(tekst, *roznica.stan);
     odpowiedz = parsujOsiagalneWezly(tekst);
-    return true;
+    // A node that closes without reading the request (one that refuses the
+    // connection) resets it; one that read it and has nothing to say does not.
+    return !zerwane;
 }
 
 bool wyslijZadanieWymiany(int gniazdo, std::string_view tekstLancucha, std::string_view wlasnaLinia,

@@ -18,7 +18,8 @@ constexpr std::int64_t maksDlugoscOdpowiedzi = 1024 * 1024;
 // One exchange request on a connected socket, sent in its pieces: the chain
 // text, then `wlasnaLinia` (empty or one list line) before the list text.
 // `odpowiedz` gets the reachable entries of the reply. True when the request
-// was delivered whole.
+// was delivered whole and the receiver did not reset the connection (it
+// closed with the request unread).
 bool wyslijZadanieWymiany(int gniazdo, std::string_view tekstLancucha, std::string_view wlasnaLinia,
                           std::string_view tekstListy, std::vector<WpisWezla>& odpowiedz,
                           const Przerwanie* przerwanie = nullptr);

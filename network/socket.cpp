@@ -63,7 +63,7 @@ bool wyslijWszystko(int gniazdo, const char* dane, std::size_t ile, Zegar::time_
 bool odbierzDokladnieDo(int gniazdo, std::string& wyjscie, int n, Zegar::time_point termin,
                         const Przerwanie* przerwanie,
                         const std::function<bool(std::size_t)>& przedWzrostem = {},
-                        std::atomic<std::int64_t>* odebrano = nullptr) {
+                        std::atomic<std::int64_t>* odebrano = nullptr, bool* zerwane = nullptr) {
     wyjscie.clear();
     if (n <= 0) return true;
     const std::size_t potrzeba = static_cast<std::size_t>(n);
@@ -83,6 +83,7 @@ bool odbierzDokladnieDo(int gniazdo, std::string& wyjscie, int n, Zegar::time_po
         std::size_t ile = std::min(sizeof bufor, potrzeba - wyjscie.size());
         ssize_t wynik = recv(gniazdo, bufor, ile, MSG_DONTWAIT);
         if (wynik < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
+        if (wynik < 0 && errno == ECONNRESET && zerwane) *zerwane = true;
         if (wynik <= 0) return false;
         if (odebrano) odebrano->fetch_add(wynik);
         const std::size_t po = wyjscie.size() + static_cast<std::size_t>(wynik);
@@ -308,7 +309,8 @@ std::string odbierzWiadomosc(int gniazdo) {
 std::string odbierzWiadomosc(int gniazdo, const OpcjeOdbioru& opcje) {
     const auto termin = terminRamki();
     std::string naglowek;
-    if (!odbierzDokladnieDo(gniazdo, naglowek, 10, termin, opcje.przerwanie, {}, opcje.odebrano)) return "";
+    if (!odbierzDokladnieDo(gniazdo, naglowek, 10, termin, opcje.przerwanie, {}, opcje.odebrano, opcje.zerwane))
+        return "";
     int dlugosc = 0;
     if (!parsujNaglowekDlugosci(naglowek, dlugosc)) return "";
     if (dlugosc <= 0 || dlugosc > maksymalnaDlugoscRamki || dlugosc > opcje.maksDlugosc) return "";

@@ -134,6 +134,9 @@ struct OpcjeOdbioru {
     // Counts the frame's bytes as they come (header included), for a
     // watcher of the connection's rate.
     std::atomic<std::int64_t>* odebrano = nullptr;
+    // Set when the peer reset the connection: it closed with bytes of ours
+    // unread, so it did not take what was sent.
+    bool* zerwane = nullptr;
 };
 // Every frame takes its length from budzetRamek() before its bytes are
 // stored; one that finds no room within limitCzekaniaNaPamiecSekundy is

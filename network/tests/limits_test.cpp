@@ -12,6 +12,7 @@
 
 #include "helpers.h"
 #include "ledger/chain_file.h"
+#include "network/broadcast.h"
 #include "network/discovery.h"
 #include "network/exchange.h"
 #include "network/node_engine.h"
@@ -398,6 +399,34 @@ TEST_F(Rundy, OdpowiedziDlaNadawcowNieZajmujaPolaczenListy) {
         EXPECT_EQ(przyjete(), 1);
         r.zatrzymaj();
     });
+}
+
+// A node that refuses the connection closes it with the request unread: that
+// resets it, and the push failed, also where the request names only the
+// receiver (which a node that read it may rightly leave unanswered). Both the
+// pusher and the tool's push to every node count it so.
+TEST_F(Rundy, OdrzuconePolaczenieNieJestDostarczone) {
+    int port = 0;
+    Gniazdo nasluch(nasluchNaPetli(8, port));
+    ASSERT_TRUE(nasluch.czyOtwarte());
+    std::atomic<bool> koniec{false};
+    std::thread odmawiajacy([&] {
+        while (!koniec) {
+            pollfd pfd{nasluch.uchwyt(), POLLIN, 0};
+            if (poll(&pfd, 1, 50) != 1) continue;
+            Gniazdo polaczenie(accept(nasluch.uchwyt(), nullptr, nullptr));
+            pollfd dane{polaczenie.uchwyt(), POLLIN, 0};
+            poll(&dane, 1, 2000);  // the request is there, and stays unread
+        }
+    });
+    zapiszPlik(sciezkaWezlow, wpis(port));
+    Rozglaszacz r(sciezkaWezlow, 1);
+    std::string wyjscie;
+    EXPECT_EQ(runda(r, l.wlasny, &wyjscie), Wynik(0, 1, 0)) << wyjscie;
+    r.zatrzymaj();
+    wyjscieZ([&] { EXPECT_EQ(rozglosDoWszystkichWezlow(l.wlasny, sciezkaWezlow, -1), std::make_pair(0, 1)); });
+    koniec = true;
+    odmawiajacy.join();
 }
 
 // The list is read once per round and the replies are merged when it ends:
