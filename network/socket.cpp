@@ -83,8 +83,15 @@ bool odbierzDokladnieDo(int gniazdo, std::string& wyjscie, int n, Zegar::time_po
         std::size_t ile = std::min(sizeof bufor, potrzeba - wyjscie.size());
         ssize_t wynik = recv(gniazdo, bufor, ile, MSG_DONTWAIT);
         if (wynik < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
-        if (wynik < 0 && errno == ECONNRESET && zerwane) *zerwane = true;
-        if (wynik <= 0) return false;
+        if (wynik <= 0) {
+            // A peer that closed before our bytes came has its reset
+            // pending behind the end of its stream.
+            int blad = wynik < 0 ? errno : 0;
+            socklen_t dlugosc = sizeof blad;
+            if (wynik == 0) getsockopt(gniazdo, SOL_SOCKET, SO_ERROR, &blad, &dlugosc);
+            if (zerwane && (blad == ECONNRESET || blad == EPIPE)) *zerwane = true;
+            return false;
+        }
         if (odebrano) odebrano->fetch_add(wynik);
         const std::size_t po = wyjscie.size() + static_cast<std::size_t>(wynik);
         if (po > wyjscie.capacity() && !wzrost(std::min(potrzeba, std::max(po, 2 * wyjscie.capacity())))) return false;
