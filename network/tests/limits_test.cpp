@@ -406,27 +406,32 @@ TEST_F(Rundy, OdpowiedziDlaNadawcowNieZajmujaPolaczenListy) {
 // receiver (which a node that read it may rightly leave unanswered). Both the
 // pusher and the tool's push to every node count it so.
 TEST_F(Rundy, OdrzuconePolaczenieNieJestDostarczone) {
-    int port = 0;
-    Gniazdo nasluch(nasluchNaPetli(8, port));
-    ASSERT_TRUE(nasluch.czyOtwarte());
-    std::atomic<bool> koniec{false};
-    std::thread odmawiajacy([&] {
-        while (!koniec) {
-            pollfd pfd{nasluch.uchwyt(), POLLIN, 0};
-            if (poll(&pfd, 1, 50) != 1) continue;
-            Gniazdo polaczenie(accept(nasluch.uchwyt(), nullptr, nullptr));
-            pollfd dane{polaczenie.uchwyt(), POLLIN, 0};
-            poll(&dane, 1, 2000);  // the request is there, and stays unread
-        }
-    });
-    zapiszPlik(sciezkaWezlow, wpis(port));
-    Rozglaszacz r(sciezkaWezlow, 1);
-    std::string wyjscie;
-    EXPECT_EQ(runda(r, l.wlasny, &wyjscie), Wynik(0, 1, 0)) << wyjscie;
-    r.zatrzymaj();
-    wyjscieZ([&] { EXPECT_EQ(rozglosDoWszystkichWezlow(l.wlasny, sciezkaWezlow, -1), std::make_pair(0, 1)); });
-    koniec = true;
-    odmawiajacy.join();
+    // Closed once the request is there, or at once (the request then meets
+    // a closed socket, and the reset follows the end of the stream).
+    for (const bool czekaNaZadanie : {true, false}) {
+        SCOPED_TRACE(czekaNaZadanie ? "closed over the request" : "closed at once");
+        int port = 0;
+        Gniazdo nasluch(nasluchNaPetli(8, port));
+        ASSERT_TRUE(nasluch.czyOtwarte());
+        std::atomic<bool> koniec{false};
+        std::thread odmawiajacy([&] {
+            while (!koniec) {
+                pollfd pfd{nasluch.uchwyt(), POLLIN, 0};
+                if (poll(&pfd, 1, 50) != 1) continue;
+                Gniazdo polaczenie(accept(nasluch.uchwyt(), nullptr, nullptr));
+                pollfd dane{polaczenie.uchwyt(), POLLIN, 0};
+                if (czekaNaZadanie) poll(&dane, 1, 2000);  // the request is there, and stays unread
+            }
+        });
+        zapiszPlik(sciezkaWezlow, wpis(port));
+        Rozglaszacz r(sciezkaWezlow, 1);
+        std::string wyjscie;
+        EXPECT_EQ(runda(r, l.wlasny, &wyjscie), Wynik(0, 1, 0)) << wyjscie;
+        r.zatrzymaj();
+        wyjscieZ([&] { EXPECT_EQ(rozglosDoWszystkichWezlow(l.wlasny, sciezkaWezlow, -1), std::make_pair(0, 1)); });
+        koniec = true;
+        odmawiajacy.join();
+    }
 }
 
 // The list is read once per round and the replies are merged when it ends:
