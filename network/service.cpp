@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <arpa/inet.h>
-#include <chrono>
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <deque>
 #include <limits>
@@ -187,14 +187,7 @@ void obslugujWPetli(int port, const FunkcjaStopu& stop, const ObslugaZadania& ob
             }
             Czekajace c = std::move(pierwsze);
             czekajace.pop_front();
-            try {
-                uruchom(c);
-            } catch (...) {
-                // No thread for it: that one is closed.
-                std::lock_guard<std::mutex> blokada(mutexAdresow);
-                odejmij(c.ip);
-                throw;
-            }
+            uruchom(c);  // without a thread for it, it is closed and no longer counted
         }
     };
 
