@@ -693,15 +693,17 @@ Rozglaszacz::Wysylka Rozglaszacz::wyslijDoWezla(const std::shared_ptr<const Lanc
         return wysylka;
     }
     if (roznice) {
-        // A node that said nothing yet gets a chain that fits one piece whole
-        // (as every node takes it), or else only the state, to learn where it is.
+        // A node that said nothing yet gets a chain that fits its first contact
+        // whole (as every node takes it), or else only the state, to learn
+        // where it is.
         // Once its whole locator is known (it reaches genesis), a node that
         // shares nothing with this chain gets it from genesis on.
         std::vector<PunktLancucha> punkty = wiedza.punkty;
         if (punkty.empty() || std::any_of(punkty.begin(), punkty.end(),
                                           [](const PunktLancucha& p) { return p.wysokosc == 1; }))
             punkty.push_back(PunktLancucha{});
-        WycinekLancucha wycinek = lancuch->wycinek(punkty, maksBajtowKawalka, maksBlokowKawalka);
+        const std::size_t najwiecej = wiedza.forma == Forma::Nieznana ? maksPierwszegoKontaktu : maksBajtowKawalka;
+        WycinekLancucha wycinek = lancuch->wycinek(punkty, najwiecej, maksBlokowKawalka);
         wysylka.wysokosc = wycinek.wysokosc;
         rozmiarCalosci = wycinek.rozmiar;
         if (!wycinek.znaleziony || (wycinek.blokow == 0 && wiedza.wymuszony)) {

@@ -34,6 +34,11 @@ constexpr std::chrono::milliseconds najdluzszaPrzerwaPoPorazce{30 * 60 * 1000};
 constexpr std::chrono::milliseconds podstawowyCzasRozmowy{15000};
 constexpr std::uint64_t najnizszeTempoOdbioru = 64 * 1024;  // bytes a second
 
+// A node never heard from gets at most this much at first contact: the whole
+// chain when it is that small, else only this node's state. Whoever named the
+// node (it may be a host that runs no node at all), only its answer brings more.
+constexpr std::size_t maksPierwszegoKontaktu = 64 * 1024;
+
 // One per process: pushes the newest chain it was handed to the known nodes,
 // side by side on a few connections, at most one connection per node at a
 // time. A node still busy with an older chain gets exactly one more push with

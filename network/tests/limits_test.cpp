@@ -434,6 +434,38 @@ TEST_F(Rundy, OdrzuconePolaczenieNieJestDostarczone) {
     }
 }
 
+// A node never heard from (one a peer's list named: it may be a host that
+// runs no node) gets a small first contact, not a chain larger than that:
+// only an answer brings more, and silence after a request that names
+// another node is a failure, tried again small after its pause.
+TEST_F(Rundy, NieznanyWezelDostajeNajpierwMalyKontakt) {
+    // A chain of 1,000 blocks of 1,000 bytes, cut as a chain owner cuts it.
+    auto duzy = std::make_shared<LancuchDoWyslania>();
+    duzy->wysokosc = 1000;
+    duzy->tekst = [] { return std::string(1000 * 1000, 'x'); };
+    duzy->lokator = [] { return std::vector<PunktLancucha>{{1000, std::string(64, 'c')}}; };
+    duzy->wycinek = [](const std::vector<PunktLancucha>&, std::size_t maksBajtow, std::size_t maksBlokow) {
+        WycinekLancucha w;
+        w.znaleziony = true;
+        w.wysokosc = 1000;
+        w.rozmiar = 1000 * 1000;
+        w.blokow = static_cast<std::int32_t>(std::min<std::size_t>({1000, maksBajtow / 1000, maksBlokow}));
+        w.tekst.assign(static_cast<std::size_t>(w.blokow) * 1000, 'x');
+        return w;
+    };
+    SztucznyWezel nieznany("");
+    SztucznyWezel inny;
+    zapiszPlik(sciezkaWezlow, wpis(nieznany.port()) + wpis(inny.port()));
+    Rozglaszacz r(sciezkaWezlow, 1);
+    r.ustawPrzerwyPoPorazce(1ms, 1ms);
+    wyjscieZ([&] {
+        r.rozglos(duzy);
+        ASSERT_TRUE(czekajAz([&] { return nieznany.odebrane().size() >= 3; }, 5s));
+        r.zatrzymaj();
+    });
+    for (const std::string& zadanie : nieznany.odebrane()) EXPECT_LT(zadanie.size(), maksPierwszegoKontaktu);
+}
+
 // The list is read once per round and the replies are merged when it ends:
 // a reply does not reach the requests of the same round.
 TEST_F(Rundy, ListaWczytanaRazOdpowiedziScaloneNaKoniec) {
