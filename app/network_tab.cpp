@@ -207,8 +207,11 @@ bool MainWindow::dodajZPol(QLineEdit* poleIp, QLineEdit* polePortu, bool seed) {
         komunikat = komunikatDodania(wynik, QString("%1:%2").arg(QString::fromStdString(ip)).arg(port),
                                      QString::fromStdString(seed ? plikSeedow : plikWezlow), zastapiony);
     }
+    // Taking another entry's place is done, and says so without the colour of a failure.
+    const bool dodano = wynik == WynikZmianyListy::Dodano || wynik == WynikZmianyListy::Zastapiono;
+    linia->setStyleSheet(QStringLiteral("color: %1;").arg(dodano ? zielony : czerwony));
     pokazStatusListy(linia, komunikat);
-    if (wynik != WynikZmianyListy::Dodano && wynik != WynikZmianyListy::Zastapiono) return false;
+    if (!dodano) return false;
     poleIp->clear();
     polePortu->clear();
     return true;
