@@ -362,15 +362,13 @@ std::size_t miejsceNaPelnejLiscie(const std::vector<WpisWezla>& lista) {
 
 namespace {
 
-// dodajWezel under BlokadaListy: a full list makes room for the entry.
-WynikZmianyListy dodajZPierwszenstwem(const std::string& sciezka, const WpisWezla& wpis, int wlasnyPort,
-                                      WpisWezla* zastapiony) {
-    const WynikScalenia wynik = scalWezlyBezBlokady(sciezka, {wpis}, wlasnyPort);
-    if (wynik.bladZapisu) return WynikZmianyListy::BladZapisu;
-    if (wynik.dopisano > 0) return WynikZmianyListy::Dodano;
-    if (!wynik.pelna) return WynikZmianyListy::JuzJest;
+// Under BlokadaListy, after a merge left entries out of a full list: `wpis`
+// takes the place miejsceNaPelnejLiscie picks, unless it is there already.
+WynikZmianyListy zastapNaPelnej(const std::string& sciezka, const WpisWezla& wpis, WpisWezla* zastapiony) {
     std::vector<WpisWezla> lista = wczytajWezly(sciezka);
     if (lista.empty()) return WynikZmianyListy::BladZapisu;
+    for (const WpisWezla& jest : lista)
+        if (jest.ip == wpis.ip && jest.port == wpis.port) return WynikZmianyListy::JuzJest;
     const std::size_t miejsce = miejsceNaPelnejLiscie(lista);
     WpisWezla stary = std::move(lista[miejsce]);
     lista.erase(lista.begin() + static_cast<std::ptrdiff_t>(miejsce));
@@ -388,7 +386,10 @@ WynikZmianyListy dodajWezel(const std::string& sciezka, const std::string& ip, i
     const WpisWezla wpis{ip, port, adres, nazwa};
     if (!czyWpisOsiagalny(wpis)) return WynikZmianyListy::Niepoprawny;
     BlokadaListy blokada(sciezka);
-    return dodajZPierwszenstwem(sciezka, wpis, -1, zastapiony);
+    const WynikScalenia wynik = scalWezlyBezBlokady(sciezka, {wpis}, -1);
+    if (wynik.bladZapisu) return WynikZmianyListy::BladZapisu;
+    if (wynik.dopisano > 0) return WynikZmianyListy::Dodano;
+    return wynik.pelna ? zastapNaPelnej(sciezka, wpis, zastapiony) : WynikZmianyListy::JuzJest;
 }
 
 int dodajWezly(const std::string& sciezka, const std::vector<WpisWezla>& nowe, int wlasnyPort) {
@@ -400,14 +401,16 @@ int dodajWezly(const std::string& sciezka, const std::vector<WpisWezla>& nowe, i
 int dodajWezly(const std::string& sciezka, const std::vector<WpisWezla>& nowe, int wlasnyPort,
                const WpisWezla& bezposredni) {
     BlokadaListy blokada(sciezka);
-    int dopisano = 0;
-    if (czyWpisOsiagalny(bezposredni) && !czyToMojWezel(bezposredni.ip, bezposredni.port, wlasnyPort)) {
-        const WynikZmianyListy wynik = dodajZPierwszenstwem(sciezka, bezposredni, wlasnyPort, nullptr);
-        if (wynik == WynikZmianyListy::BladZapisu) return 0;
-        if (wynik == WynikZmianyListy::Dodano || wynik == WynikZmianyListy::Zastapiono) dopisano = 1;
-    }
-    const WynikScalenia wynik = scalWezlyBezBlokady(sciezka, nowe, wlasnyPort);
-    return wynik.bladZapisu ? 0 : dopisano + wynik.dopisano;
+    // One merge with it first; only a full list needs the second step.
+    std::vector<WpisWezla> wszystkie;
+    wszystkie.reserve(nowe.size() + 1);
+    wszystkie.push_back(bezposredni);
+    wszystkie.insert(wszystkie.end(), nowe.begin(), nowe.end());
+    const WynikScalenia wynik = scalWezlyBezBlokady(sciezka, wszystkie, wlasnyPort);
+    if (wynik.bladZapisu) return 0;
+    if (!wynik.pelna || !czyWpisOsiagalny(bezposredni) || czyToMojWezel(bezposredni.ip, bezposredni.port, wlasnyPort))
+        return wynik.dopisano;
+    return wynik.dopisano + (zastapNaPelnej(sciezka, bezposredni, nullptr) == WynikZmianyListy::Zastapiono ? 1 : 0);
 }
 
 int dodajWezlyIUporzadkuj(const std::string& sciezka, const std::vector<WpisWezla>& nowe, int wlasnyPort,

@@ -176,16 +176,17 @@ struct Rozglaszacz::Stan {
 
     int limitPozostalych() const { return maksPolaczen > 1 ? maksPolaczen - 1 : 1; }
     int limitSpozaListy() const { return std::max(1, maksPolaczen / 4); }
-    bool czySpozaListyMaMiejsce() const {
-        return zajetePozostale < limitPozostalych() && zajeteSpozaListy < limitSpozaListy();
+    bool czyPozostaliMogaIsc() const { return !kolejkaPozostalych.empty() && zajetePozostale < limitPozostalych(); }
+    bool czySpozaListyMogaIsc() const {
+        return !kolejkaSpozaListy.empty() && zajetePozostale < limitPozostalych() &&
+               zajeteSpozaListy < limitSpozaListy();
     }
 
     bool czyRundaDoRozlozenia() const { return rundaNaListe || rundaNaListeTeraz || !oczekujaceCele.empty(); }
 
     bool czyJestPraca() const {
-        return czyRundaDoRozlozenia() || !kolejkaOdpowiadajacych.empty() ||
-               (!kolejkaPozostalych.empty() && zajetePozostale < limitPozostalych()) ||
-               (!kolejkaSpozaListy.empty() && czySpozaListyMaMiejsce());
+        return czyRundaDoRozlozenia() || !kolejkaOdpowiadajacych.empty() || czyPozostaliMogaIsc() ||
+               czySpozaListyMogaIsc();
     }
 
     void przyjmijLancuch(std::shared_ptr<const LancuchDoWyslania> lancuch) {
@@ -544,9 +545,8 @@ void Rozglaszacz::pracuj() {
                 stan->zmiana.notify_all();
             } else {
                 const bool odpowiadajacy = !stan->kolejkaOdpowiadajacych.empty();
-                const bool spozaListy =
-                    !odpowiadajacy && !(!stan->kolejkaPozostalych.empty() &&
-                                        stan->zajetePozostale < stan->limitPozostalych());
+                // Work is there: when neither of the first two queues may go, the third may.
+                const bool spozaListy = !odpowiadajacy && !stan->czyPozostaliMogaIsc();
                 auto& kolejka = odpowiadajacy ? stan->kolejkaOdpowiadajacych
                                 : spozaListy  ? stan->kolejkaSpozaListy
                                               : stan->kolejkaPozostalych;

@@ -69,8 +69,8 @@ void obsluzJednoPolaczenie(const Gniazdo& polaczenie, Obsluga& wpis, const Funkc
 }
 
 // The connection that sends its request slowest among those below the lowest
-// rate (no header within terminNaglowka, or less than najnizszeTempoZadania
-// a second after the first second), or nullptr.
+// rate (less than najnizszeTempoZadania a second after the first second), or
+// nullptr.
 Obsluga* najwolniejsza(const std::list<std::unique_ptr<Obsluga>>& obslugi, Zegar::time_point teraz) {
     Obsluga* wybrana = nullptr;
     double najnizsze = 0;
@@ -78,9 +78,7 @@ Obsluga* najwolniejsza(const std::list<std::unique_ptr<Obsluga>>& obslugi, Zegar
         if (wpis->oddana || wpis->zakonczona.load() || wpis->wObsludze.load()) continue;
         const double sekundy = std::chrono::duration<double>(teraz - wpis->poczatek).count();
         const auto bajty = static_cast<double>(wpis->odebrano.load());
-        const bool bezNaglowka = sekundy >= std::chrono::duration<double>(terminNaglowka).count() && bajty < 10;
-        const bool zaWolno = sekundy > 1 && bajty < static_cast<double>(najnizszeTempoZadania) * (sekundy - 1);
-        if (!bezNaglowka && !zaWolno) continue;
+        if (sekundy <= 1 || bajty >= static_cast<double>(najnizszeTempoZadania) * (sekundy - 1)) continue;
         const double tempo = bajty / sekundy;
         if (!wybrana || tempo < najnizsze) {
             wybrana = wpis.get();

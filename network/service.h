@@ -17,10 +17,9 @@ using ObslugaWiadomosci = std::function<std::string(std::string&&)>;
 // At most this many connections from one source address are served at once.
 constexpr int maksPolaczenZAdresu = 2;
 
-// When every handler is busy, a connection still sending its request without
-// its header after terminNaglowka, or slower than najnizszeTempoZadania bytes
-// a second after its first second, gives its handler to the newcomer.
-constexpr std::chrono::milliseconds terminNaglowka{2000};
+// When every handler is busy, a connection still sending its request slower
+// than najnizszeTempoZadania bytes a second after its first second (one
+// without its header among them) gives its handler to the newcomer.
 constexpr std::int64_t najnizszeTempoZadania = 64 * 1024;
 
 // The service loop the programs run. Serves connections side by side, at
