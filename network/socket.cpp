@@ -7,10 +7,12 @@
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <new>
 #include <poll.h>
 #include <stdexcept>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -60,6 +62,18 @@ bool wyslijWszystko(int gniazdo, const char* dane, std::size_t ile, Zegar::time_
 
 // `przedWzrostem` (optional) is asked before the buffer takes more memory,
 // with the new size; false ends the receive as a failure.
+// At the end of a peer's stream: true when it closed without taking all that
+// was sent to it. Its end then acknowledged less than was sent (the bytes
+// still wait in the send queue), or the reset our bytes met has already
+// emptied the queue and is pending as the socket's error.
+bool czyOdrzucilWyslane(int gniazdo) {
+    int wKolejce = 0;
+    if (ioctl(gniazdo, SIOCOUTQ, &wKolejce) == 0 && wKolejce > 0) return true;
+    int blad = 0;
+    socklen_t dlugosc = sizeof blad;
+    return getsockopt(gniazdo, SOL_SOCKET, SO_ERROR, &blad, &dlugosc) == 0 && (blad == ECONNRESET || blad == EPIPE);
+}
+
 bool odbierzDokladnieDo(int gniazdo, std::string& wyjscie, int n, Zegar::time_point termin,
                         const Przerwanie* przerwanie,
                         const std::function<bool(std::size_t)>& przedWzrostem = {},
@@ -84,12 +98,7 @@ bool odbierzDokladnieDo(int gniazdo, std::string& wyjscie, int n, Zegar::time_po
         ssize_t wynik = recv(gniazdo, bufor, ile, MSG_DONTWAIT);
         if (wynik < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
         if (wynik <= 0) {
-            // A peer that closed before our bytes came has its reset
-            // pending behind the end of its stream.
-            int blad = wynik < 0 ? errno : 0;
-            socklen_t dlugosc = sizeof blad;
-            if (wynik == 0) getsockopt(gniazdo, SOL_SOCKET, SO_ERROR, &blad, &dlugosc);
-            if (zerwane && (blad == ECONNRESET || blad == EPIPE)) *zerwane = true;
+            if (zerwane) *zerwane = wynik < 0 ? errno == ECONNRESET : czyOdrzucilWyslane(gniazdo);
             return false;
         }
         if (odebrano) odebrano->fetch_add(wynik);
