@@ -1,70 +1,17 @@
 // Attacks on a running node, each run by the test against real processes on
 // loopback from several source addresses; the honest outcome is asserted.
 #include "fixtures.h"
+#include "siege.h"
 #include "test_support/node_process.h"
 #include "test_support/ports.h"
 
 #include <algorithm>
-#include <atomic>
-#include <poll.h>
-#include <sys/socket.h>
-#include <thread>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using namespace std::chrono_literals;
-
-// Holds `naAdres` connections from each of the given loopback addresses to a
-// port, each with a frame header begun and never ended, and opens again every
-// one the node closes, until it is destroyed.
-class Oblezenie {
-public:
-    Oblezenie(int port, std::vector<std::string> adresy, int naAdres) {
-        for (const std::string& adres : adresy)
-            for (int i = 0; i < naAdres; ++i) gniazda.push_back({adres, -1});
-        watek = std::thread([this, port] {
-            while (!stop) {
-                int ile = 0;
-                for (auto& [adres, gniazdo] : gniazda) {
-                    if (gniazdo >= 0) {
-                        pollfd pfd{gniazdo, POLLIN, 0};
-                        char bajt;
-                        if (poll(&pfd, 1, 0) == 1 && recv(gniazdo, &bajt, 1, MSG_DONTWAIT) <= 0) {
-                            close(gniazdo);
-                            gniazdo = -1;
-                            ++zamkniete;
-                        }
-                    }
-                    if (gniazdo < 0) {
-                        gniazdo = polaczZAdresu(adres, port);
-                        if (gniazdo >= 0) send(gniazdo, "0", 1, MSG_NOSIGNAL);
-                    }
-                    if (gniazdo >= 0) ++ile;
-                }
-                otwarte = ile;
-                std::this_thread::sleep_for(20ms);
-            }
-            for (auto& para : gniazda)
-                if (para.second >= 0) close(para.second);
-        });
-    }
-    ~Oblezenie() {
-        stop = true;
-        watek.join();
-    }
-    int ileOtwartych() const { return otwarte.load(); }
-    int ileZamknietych() const { return zamkniete.load(); }
-
-private:
-    std::vector<std::pair<std::string, int>> gniazda;
-    std::atomic<bool> stop{false};
-    std::atomic<int> otwarte{0};
-    std::atomic<int> zamkniete{0};
-    std::thread watek;
-};
 
 // Four addresses hold every handler of a node whose list an attacker has
 // filled, and open again each connection the node closes: an honest node's

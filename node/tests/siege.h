@@ -1,0 +1,28 @@
+#pragma once
+// Connections that hold a node's handlers, for the attack tests.
+#include <atomic>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+// Holds `naAdres` connections from each of the given loopback addresses to a
+// port, each with a frame header begun and never ended, and opens again every
+// one the node closes, until it is destroyed.
+class Oblezenie {
+public:
+    Oblezenie(int port, std::vector<std::string> adresy, int naAdres);
+    ~Oblezenie();
+    Oblezenie(const Oblezenie&) = delete;
+    Oblezenie& operator=(const Oblezenie&) = delete;
+
+    int ileOtwartych() const { return otwarte.load(); }
+    int ileZamknietych() const { return zamkniete.load(); }
+
+private:
+    std::vector<std::pair<std::string, int>> gniazda;
+    std::atomic<bool> stop{false};
+    std::atomic<int> otwarte{0};
+    std::atomic<int> zamkniete{0};
+    std::thread watek;
+};
