@@ -41,10 +41,8 @@ bool nazywaInnyWezel(std::string_view lista, const std::string& ip, int port) {
     return false;
 }
 
-// At most this much is sent to one node in a minute, beyond one whole chain:
-// a peer cannot make a node send its chain over and over.
-constexpr std::chrono::seconds oknoLimitu{60};
-constexpr std::uint64_t najmniejszyLimitOkna = 16u << 20;
+// Hosts whose minute has passed are forgotten once there are this many.
+constexpr std::size_t maksOkienHostow = 4096;
 
 }  // namespace
 
@@ -57,7 +55,6 @@ struct Rozglaszacz::Wiedza {
     std::vector<PunktLancucha> punkty;
     bool wymuszony = false;
     bool zasilanyPrzezInnego = false;
-    std::uint64_t bajtyWOknie = 0;
 };
 
 struct Rozglaszacz::Wysylka {
@@ -65,7 +62,6 @@ struct Rozglaszacz::Wysylka {
     Co co = Co::Nic;
     bool dostarczono = false;
     bool ponadLimit = false;
-    std::uint64_t bajty = 0;
     std::int32_t wysokosc = 0;  // of the chain sent from
     bool kawalek = false;       // a difference that does not reach this chain's tip
     std::vector<WpisWezla> odpowiedz;
@@ -81,6 +77,8 @@ struct Rozglaszacz::Stan {
     std::chrono::milliseconds najdluzszaPrzerwa = najdluzszaPrzerwaPoPorazce;
     std::chrono::milliseconds czasRozmowy = podstawowyCzasRozmowy;
     std::uint64_t tempoOdbioru = najnizszeTempoOdbioru;
+    std::chrono::milliseconds oknoHosta = oknoLimituHosta;
+    std::uint64_t najmniejszyLimit = najmniejszyLimitHosta;
 
     std::mutex mutex;
     std::condition_variable zmiana;
@@ -119,13 +117,28 @@ struct Rozglaszacz::Stan {
         int bezPostepu = 0;    // state-only answers in a row, for the chain of `generacjaProb`
         std::uint64_t generacjaProb = 0;
         bool wymuszony = false;  // contact it even when it lacks nothing
-        // Bytes sent in the minute that began at oknoOd.
-        Zegar::time_point oknoOd{};
-        std::uint64_t bajtyWOknie = 0;
         // Until then another node feeds it a download: no pieces from here.
         Zegar::time_point zasilanyDo{};
     };
     std::map<std::string, Wezel> wezly;
+
+    // What went to one host (all its ports) in the window that began at `od`.
+    struct OknoHosta {
+        Zegar::time_point od{};
+        std::uint64_t bajty = 0;
+        std::uint64_t pierwszeKontakty = 0;  // chain bytes sent to its nodes never heard from
+    };
+    std::map<std::string, OknoHosta> oknaHostow;
+
+    OknoHosta& okno(const std::string& ip, Zegar::time_point teraz) {
+        if (oknaHostow.size() >= maksOkienHostow) {
+            for (auto it = oknaHostow.begin(); it != oknaHostow.end();)
+                it = teraz - it->second.od > oknoHosta ? oknaHostow.erase(it) : std::next(it);
+        }
+        OknoHosta& o = oknaHostow[ip];
+        if (teraz - o.od > oknoHosta) o = {teraz, 0, 0};
+        return o;
+    }
     // Nodes that answered last time go first; the others may hold all
     // connections but one.
     std::deque<std::string> kolejkaOdpowiadajacych;
@@ -435,6 +448,12 @@ void Rozglaszacz::ustawCzasRozmowy(std::chrono::milliseconds podstawowy, std::ui
     stan->tempoOdbioru = std::max<std::uint64_t>(bajtowNaSekunde, 1);
 }
 
+void Rozglaszacz::ustawOknoHosta(std::chrono::milliseconds okno, std::uint64_t najmniejszyLimit) {
+    std::lock_guard<std::mutex> blokada(stan->mutex);
+    stan->oknoHosta = okno;
+    stan->najmniejszyLimit = najmniejszyLimit;
+}
+
 void Rozglaszacz::zglosStanWezla(const std::string& ip, int port, bool roznice, std::vector<PunktLancucha> punkty) {
     std::lock_guard<std::mutex> blokada(stan->mutex);
     if (stan->stop) return;
@@ -575,11 +594,6 @@ void Rozglaszacz::pracuj() {
                 wiedza.wymuszony = wezel.wymuszony;
                 wiedza.zasilanyPrzezInnego = wezel.zasilanyDo > Zegar::now();
                 wezel.wymuszony = false;
-                if (Zegar::now() - wezel.oknoOd > oknoLimitu) {
-                    wezel.oknoOd = Zegar::now();
-                    wezel.bajtyWOknie = 0;
-                }
-                wiedza.bajtyWOknie = wezel.bajtyWOknie;
                 blokada.unlock();
                 Wysylka wysylka;
                 try {
@@ -595,11 +609,10 @@ void Rozglaszacz::pracuj() {
                 const auto teraz = Zegar::now();
                 Stan::Wezel& po = stan->wezly[klucz];
                 po.zajety = false;
-                po.bajtyWOknie += wysylka.bajty;
                 const bool dalej = sukces && stan->poznaj(po, wysylka, teraz);
                 if (wysylka.ponadLimit) {
-                    // Its minute's share is spent: the rest waits for the next minute.
-                    po.nastepnyStart = po.oknoOd + oknoLimitu;
+                    // Its host's share is spent: the rest waits for the next window.
+                    po.nastepnyStart = stan->okno(ip, teraz).od + stan->oknoHosta;
                 } else {
                     // A failed node keeps what it still needs and gets it after its pause.
                     if (sukces && !dalej) po.wyslana = generacja;
@@ -739,18 +752,33 @@ Rozglaszacz::Wysylka Rozglaszacz::wyslijDoWezla(const std::shared_ptr<const Lanc
         calosc = stan->tekst;
         rozmiarCalosci = calosc->size();
     }
-    const std::string_view tekstLancucha = calosc ? std::string_view(*calosc) : std::string_view(czesc);
-    const std::uint64_t limit = std::max<std::uint64_t>(rozmiarCalosci + maksBajtowKawalka, najmniejszyLimitOkna);
-    if (wiedza.bajtyWOknie > 0 && wiedza.bajtyWOknie + tekstLancucha.size() > limit) {
-        wysylka.ponadLimit = true;
-        return wysylka;
-    }
+    std::string_view tekstLancucha = calosc ? std::string_view(*calosc) : std::string_view(czesc);
 
     WlasnyWpis wlasny;
     std::shared_ptr<const std::string> tekstListy;
     Zegar::time_point termin;
     {
         std::lock_guard<std::mutex> blokada(stan->mutex);
+        // One host (all its ports together) gets at most one whole chain and
+        // a piece in a window, what is sent counted before it goes: a request
+        // that names many ports of a host, or a sender that claims many,
+        // gets no more out of this node.
+        Stan::OknoHosta& okno = stan->okno(ip, Zegar::now());
+        const std::uint64_t limit = std::max<std::uint64_t>(rozmiarCalosci + maksBajtowKawalka, stan->najmniejszyLimit);
+        if (okno.bajty > 0 && okno.bajty + tekstLancucha.size() > limit) {
+            wysylka.ponadLimit = true;
+            return wysylka;
+        }
+        // The first contacts of a host's nodes never heard from share one
+        // such contact's bytes in a window; beyond it they get the state only.
+        if (wiedza.forma == Forma::Nieznana) {
+            if (okno.pierwszeKontakty + tekstLancucha.size() > maksPierwszegoKontaktu) {
+                wysylka.co = Wysylka::Co::Sonda;
+                tekstLancucha = {};
+            }
+            okno.pierwszeKontakty += tekstLancucha.size();
+        }
+        okno.bajty += tekstLancucha.size();
         wlasny = stan->wlasny;
         tekstListy = stan->tekstListy;
         const auto naPrzeslanie = std::chrono::duration<double>(
@@ -775,7 +803,6 @@ Rozglaszacz::Wysylka Rozglaszacz::wyslijDoWezla(const std::shared_ptr<const Lanc
         wysylka.roznica.stan = nullptr;
         wysylka.roznica.znacznik = {};
         gniazdo.zamknij();
-        if (wysylka.dostarczono) wysylka.bajty = tekstLancucha.size();
         // Taken means answered: a node of the difference answers every
         // request, and any node answers one that names a node (it sends back
         // its list, which then holds that node). Only a node of the old

@@ -39,6 +39,14 @@ constexpr std::uint64_t najnizszeTempoOdbioru = 64 * 1024;  // bytes a second
 // node (it may be a host that runs no node at all), only its answer brings more.
 constexpr std::size_t maksPierwszegoKontaktu = 64 * 1024;
 
+// What one host (all its ports) gets in a window: first contacts of that size
+// together, and at most one whole chain and a piece, or this much when that is
+// more. A
+// request naming many ports of a host, or a sender claiming many, does not
+// make a node send its chain over and over.
+constexpr std::chrono::milliseconds oknoLimituHosta{60 * 1000};
+constexpr std::uint64_t najmniejszyLimitHosta = 16u << 20;
+
 // One per process: pushes the newest chain it was handed to the known nodes,
 // side by side on a few connections, at most one connection per node at a
 // time. A node still busy with an older chain gets exactly one more push with
@@ -65,6 +73,9 @@ public:
     void ustawPrzerwyPoPorazce(std::chrono::milliseconds pierwsza, std::chrono::milliseconds najdluzsza);
     // The bound of one conversation (podstawowyCzasRozmowy and najnizszeTempoOdbioru).
     void ustawCzasRozmowy(std::chrono::milliseconds podstawowy, std::uint64_t bajtowNaSekunde);
+    // The window of a host and the least it may get in one (oknoLimituHosta
+    // and najmniejszyLimitHosta).
+    void ustawOknoHosta(std::chrono::milliseconds okno, std::uint64_t najmniejszyLimit);
     ~Rozglaszacz();
     Rozglaszacz(const Rozglaszacz&) = delete;
     Rozglaszacz& operator=(const Rozglaszacz&) = delete;

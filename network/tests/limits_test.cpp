@@ -438,32 +438,107 @@ TEST_F(Rundy, OdrzuconePolaczenieNieJestDostarczone) {
 // runs no node) gets a small first contact, not a chain larger than that:
 // only an answer brings more, and silence after a request that names
 // another node is a failure, tried again small after its pause.
-TEST_F(Rundy, NieznanyWezelDostajeNajpierwMalyKontakt) {
-    // A chain of 1,000 blocks of 1,000 bytes, cut as a chain owner cuts it.
-    auto duzy = std::make_shared<LancuchDoWyslania>();
-    duzy->wysokosc = 1000;
-    duzy->tekst = [] { return std::string(1000 * 1000, 'x'); };
-    duzy->lokator = [] { return std::vector<PunktLancucha>{{1000, std::string(64, 'c')}}; };
-    duzy->wycinek = [](const std::vector<PunktLancucha>&, std::size_t maksBajtow, std::size_t maksBlokow) {
+// A chain of `bloki` blocks of 1,000 bytes, cut as a chain owner cuts it.
+std::shared_ptr<LancuchDoWyslania> lancuchZBlokow(std::int32_t bloki) {
+    auto lancuch = std::make_shared<LancuchDoWyslania>();
+    const std::size_t rozmiar = static_cast<std::size_t>(bloki) * 1000;
+    lancuch->wysokosc = bloki;
+    lancuch->tekst = [rozmiar] { return std::string(rozmiar, 'x'); };
+    lancuch->lokator = [bloki] { return std::vector<PunktLancucha>{{bloki, std::string(64, 'c')}}; };
+    lancuch->wycinek = [bloki, rozmiar](const std::vector<PunktLancucha>&, std::size_t maksBajtow,
+                                        std::size_t maksBlokow) {
         WycinekLancucha w;
         w.znaleziony = true;
-        w.wysokosc = 1000;
-        w.rozmiar = 1000 * 1000;
-        w.blokow = static_cast<std::int32_t>(std::min<std::size_t>({1000, maksBajtow / 1000, maksBlokow}));
+        w.wysokosc = bloki;
+        w.rozmiar = rozmiar;
+        w.blokow = static_cast<std::int32_t>(
+            std::min<std::size_t>({static_cast<std::size_t>(bloki), std::max<std::size_t>(maksBajtow / 1000, 1), maksBlokow}));
         w.tekst.assign(static_cast<std::size_t>(w.blokow) * 1000, 'x');
         return w;
     };
+    return lancuch;
+}
+
+// Requests that carried chain text (more than a state line and a short list).
+std::size_t zLancuchem(const std::vector<std::string>& zadania) {
+    return static_cast<std::size_t>(
+        std::count_if(zadania.begin(), zadania.end(), [](const std::string& z) { return z.size() > 1000; }));
+}
+
+TEST_F(Rundy, NieznanyWezelDostajeNajpierwMalyKontakt) {
     SztucznyWezel nieznany("");
     SztucznyWezel inny;
     zapiszPlik(sciezkaWezlow, wpis(nieznany.port()) + wpis(inny.port()));
     Rozglaszacz r(sciezkaWezlow, 1);
     r.ustawPrzerwyPoPorazce(1ms, 1ms);
     wyjscieZ([&] {
-        r.rozglos(duzy);
+        r.rozglos(lancuchZBlokow(1000));
         ASSERT_TRUE(czekajAz([&] { return nieznany.odebrane().size() >= 3; }, 5s));
         r.zatrzymaj();
     });
     for (const std::string& zadanie : nieznany.odebrane()) EXPECT_LT(zadanie.size(), maksPierwszegoKontaktu);
+}
+
+// Many ports of one host count as one destination: silent ones a list named
+// share one small first contact in a window (the rest get the state only),
+// and nodes there that want the whole chain get it once in a window, not
+// once per port.
+TEST_F(Rundy, PortyJednegoHostaToJedenCel) {
+    {
+        SCOPED_TRACE("silent ports, a chain that fits a first contact");
+        SztucznyWezel milczace[6]{SztucznyWezel(""), SztucznyWezel(""), SztucznyWezel(""),
+                                  SztucznyWezel(""), SztucznyWezel(""), SztucznyWezel("")};
+        std::string lista;
+        for (const SztucznyWezel& w : milczace) lista += wpis(w.port());
+        zapiszPlik(sciezkaWezlow, lista);
+        Rozglaszacz r(sciezkaWezlow, 2);
+        r.ustawPrzerwyPoPorazce(1ms, 1ms);
+        r.ustawOknoHosta(1h, najmniejszyLimitHosta);
+        std::vector<std::string> zadania;
+        wyjscieZ([&] {
+            r.rozglos(lancuchZBlokow(40));
+            ASSERT_TRUE(czekajAz(
+                [&] {
+                    return std::all_of(std::begin(milczace), std::end(milczace),
+                                       [](SztucznyWezel& w) { return w.odebrane().size() >= 2; });
+                },
+                10s));
+            r.zatrzymaj();
+        });
+        for (SztucznyWezel& w : milczace)
+            for (std::string& z : w.odebrane()) zadania.push_back(std::move(z));
+        EXPECT_EQ(zLancuchem(zadania), 1u) << zadania.size() << " requests";
+    }
+    {
+        SCOPED_TRACE("nodes of the whole-chain exchange wanting a chain larger than a piece");
+        SztucznyWezel stare[3];
+        zapiszPlik(sciezkaWezlow, wpis(stare[0].port()) + wpis(stare[1].port()) + wpis(stare[2].port()));
+        Rozglaszacz r(sciezkaWezlow, 1);
+        r.ustawOknoHosta(1h, 0);
+        // Two of them are more than one whole chain and a piece.
+        const std::int32_t bloki = static_cast<std::int32_t>(maksBajtowKawalka / 1000 + 1000);
+        const std::size_t calosc = static_cast<std::size_t>(bloki) * 1000;
+        auto otrzymaly = [&] {
+            int ile = 0;
+            for (SztucznyWezel& w : stare)
+                for (const std::string& z : w.odebrane()) ile += z.size() >= calosc;
+            return ile;
+        };
+        wyjscieZ([&] {
+            r.rozglos(lancuchZBlokow(bloki));
+            // Each has had its state-only first contact and answered; the
+            // first to ask gets the chain, the others wait for the next window.
+            ASSERT_TRUE(czekajAz(
+                [&] {
+                    return otrzymaly() == 1 && std::all_of(std::begin(stare), std::end(stare), [](SztucznyWezel& w) {
+                               return w.odebrane().size() >= 1;
+                           });
+                },
+                10s));
+            r.zatrzymaj();
+        });
+        EXPECT_EQ(otrzymaly(), 1);
+    }
 }
 
 // The list is read once per round and the replies are merged when it ends:
