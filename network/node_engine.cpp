@@ -296,7 +296,8 @@ std::string SilnikWezla::obsluzZadanie(std::string&& zadanie, const std::string&
         dodajWezly(ustawienia.sciezkaWezlow, lista, port, *nadawcaWpis);
     else
         dodajWezly(ustawienia.sciezkaWezlow, lista, port);
-    std::string odpowiedz = formatujListeWezlow(wczytajOsiagalneWezly(ustawienia.sciezkaWezlow));
+    std::string odpowiedz =
+        formatujListeWezlow(rozglaszacz.sprawdzone(wczytajOsiagalneWezly(ustawienia.sciezkaWezlow)));
     if (nowaForma && !wlasny.empty()) {
         StanWezla stan;
         stan.wysokosc = wlasny.front().wysokosc;

@@ -41,6 +41,9 @@ bool nazywaInnyWezel(std::string_view lista, const std::string& ip, int port) {
     return false;
 }
 
+// Entries of the list passed on to a node never heard from.
+constexpr std::size_t maksWpisowDlaNieznanego = 8;
+
 // Hosts whose minute has passed are forgotten once there are this many.
 constexpr std::size_t maksOkienHostow = 4096;
 
@@ -94,9 +97,6 @@ struct Rozglaszacz::Stan {
     std::shared_ptr<const std::string> tekst;
     std::uint64_t generacjaTekstu = 0;
     std::mutex mutexTekstu;
-    // The list text of the requests, from the list read by the last round.
-    std::shared_ptr<const std::string> tekstListy = std::make_shared<const std::string>();
-
     struct Wezel {
         std::string ip;
         int port = 0;
@@ -105,6 +105,7 @@ struct Rozglaszacz::Stan {
         std::uint64_t wyslana = 0;
         std::uint64_t potrzebna = 0;
         bool odpowiada = false;  // the last push got through
+        bool sprawdzony = false; // answered a push, or contacted this node, in this process
         bool naLiscie = false;   // in the list the last round read, or named by the user
         int porazki = 0;         // failures in a row
         Zegar::time_point wstrzymanyDo{};
@@ -121,6 +122,30 @@ struct Rozglaszacz::Stan {
         Zegar::time_point zasilanyDo{};
     };
     std::map<std::string, Wezel> wezly;
+
+    // The list read by the last round, and the text of its entries that have
+    // shown they listen (all of them, and the first few for nodes never heard
+    // from), made again when one more has shown it.
+    std::vector<WpisWezla> lista;
+    std::uint64_t wersjaSprawdzonych = 0;
+    std::uint64_t wersjaTekstuListy = ~std::uint64_t{0};
+    std::shared_ptr<const std::string> tekstListy;
+    std::shared_ptr<const std::string> tekstListyKrotki;
+
+    void oznaczSprawdzony(Wezel& w) {
+        if (!w.sprawdzony) ++wersjaSprawdzonych;
+        w.sprawdzony = true;
+    }
+
+    void odswiezTekstyListy() {
+        if (wersjaTekstuListy == wersjaSprawdzonych) return;
+        std::vector<WpisWezla> dzielone = lista;
+        zostawSprawdzone(dzielone);
+        tekstListy = std::make_shared<const std::string>(formatujListeWezlow(dzielone));
+        if (dzielone.size() > maksWpisowDlaNieznanego) dzielone.resize(maksWpisowDlaNieznanego);
+        tekstListyKrotki = std::make_shared<const std::string>(formatujListeWezlow(dzielone));
+        wersjaTekstuListy = wersjaSprawdzonych;
+    }
 
     // What went to one host (all its ports) in the window that began at `od`.
     struct OknoHosta {
@@ -300,6 +325,15 @@ struct Rozglaszacz::Stan {
         w.porazki = 0;
     }
 
+    void zostawSprawdzone(std::vector<WpisWezla>& lista) const {
+        lista.erase(std::remove_if(lista.begin(), lista.end(),
+                                   [&](const WpisWezla& wpis) {
+                                       const auto it = wezly.find(kluczWezla(wpis.ip, wpis.port));
+                                       return it == wezly.end() || !it->second.sprawdzony;
+                                   }),
+                    lista.end());
+    }
+
     bool czyBezczynny() const {
         if (czyRundaDoRozlozenia() || !kolejkaOdpowiadajacych.empty() || !kolejkaPozostalych.empty() ||
             !kolejkaSpozaListy.empty() || !odlozone.empty())
@@ -463,6 +497,13 @@ void Rozglaszacz::zglosStanWezla(const std::string& ip, int port, bool roznice, 
     w.forma = roznice ? Forma::Nowa : Forma::Stara;
     w.bezZnacznika = 0;
     w.punkty = std::move(punkty);
+    stan->oznaczSprawdzony(w);
+}
+
+std::vector<WpisWezla> Rozglaszacz::sprawdzone(std::vector<WpisWezla> lista) const {
+    std::lock_guard<std::mutex> blokada(stan->mutex);
+    stan->zostawSprawdzone(lista);
+    return lista;
 }
 
 void Rozglaszacz::zglosOdzew(const std::string& ip, int port) {
@@ -536,7 +577,7 @@ void Rozglaszacz::pracuj() {
                 } catch (const std::exception& e) {
                     wypiszNaKonsole(std::string("BLAD: nie udalo sie wczytac listy wezlow (") + e.what() + ").\n");
                 }
-                auto tekstListy = std::make_shared<const std::string>(formatujListeWezlow(lista));
+                std::vector<WpisWezla> wezlyListy = lista;
                 // A node that knows no other node reaches the network through
                 // its seeds, whose replies teach it the others.
                 if (lista.empty() && !sciezkaSeedow.empty()) {
@@ -548,7 +589,10 @@ void Rozglaszacz::pracuj() {
                 }
                 blokada.lock();
                 if (stan->stop) return;
-                stan->tekstListy = std::move(tekstListy);
+                // Only nodes that have shown they listen are passed on: a
+                // list an attacker filled does not spread through this node.
+                stan->lista = std::move(wezlyListy);
+                ++stan->wersjaSprawdzonych;
                 const auto teraz = Zegar::now();
                 // The user's round first: nodes it lets through count as tried
                 // in a background round laid out beside it.
@@ -609,6 +653,7 @@ void Rozglaszacz::pracuj() {
                 const auto teraz = Zegar::now();
                 Stan::Wezel& po = stan->wezly[klucz];
                 po.zajety = false;
+                if (sukces) stan->oznaczSprawdzony(po);
                 const bool dalej = sukces && stan->poznaj(po, wysylka, teraz);
                 if (wysylka.ponadLimit) {
                     // Its host's share is spent: the rest waits for the next window.
@@ -780,7 +825,17 @@ Rozglaszacz::Wysylka Rozglaszacz::wyslijDoWezla(const std::shared_ptr<const Lanc
         }
         okno.bajty += tekstLancucha.size();
         wlasny = stan->wlasny;
-        tekstListy = stan->tekstListy;
+        // A node never heard from may be a host that runs no node: a short list
+        // for it, which still names a node other than it when this one does
+        // not listen (its answer then tells it took the request).
+        stan->odswiezTekstyListy();
+        tekstListy = wiedza.forma == Forma::Nieznana ? stan->tekstListyKrotki : stan->tekstListy;
+        if (wiedza.forma == Forma::Nieznana && tekstListy->empty() && !stan->wlasny.nasluchuje) {
+            const auto inny = std::find_if(stan->lista.begin(), stan->lista.end(),
+                                           [&](const WpisWezla& w) { return w.ip != ip || w.port != port; });
+            if (inny != stan->lista.end())
+                tekstListy = std::make_shared<const std::string>(formatujListeWezlow({*inny}));
+        }
         const auto naPrzeslanie = std::chrono::duration<double>(
             static_cast<double>(tekstLancucha.size() + tekstListy->size()) / static_cast<double>(stan->tempoOdbioru));
         termin = Zegar::now() + stan->czasRozmowy + std::chrono::duration_cast<Zegar::duration>(naPrzeslanie);

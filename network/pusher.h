@@ -112,6 +112,10 @@ public:
     // tip is not pushed to in background rounds.
     void zglosStanWezla(const std::string& ip, int port, bool roznice, std::vector<PunktLancucha> punkty);
 
+    // The entries of `lista` that answered a push or contacted this node
+    // since it started: the ones it passes on to others.
+    std::vector<WpisWezla> sprawdzone(std::vector<WpisWezla> lista) const;
+
     // The node has just contacted this one: it leaves its pause after failures
     // and gets what it still needs at once.
     void zglosOdzew(const std::string& ip, int port);

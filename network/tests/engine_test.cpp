@@ -457,7 +457,8 @@ TEST_F(Silnik, WlasnyWpisPierwszyWZadaniachTylkoPodczasNasluchu) {
     ASSERT_EQ(odebrane.size(), 3u);
     const std::string linia = wpisZnanego.substr(0, wpisZnanego.size() - 1);
     EXPECT_EQ(podzielZadanie(odebrane[0]).lancuch, lancuchNaTekst(l.wlasny));
-    EXPECT_EQ(linieListy(odebrane[0]), (std::vector<std::string>{wlasnyWpis(), linia}));
+    // Nodes are passed on once they have shown they listen: not before its first answer.
+    EXPECT_EQ(linieListy(odebrane[0]), std::vector<std::string>{wlasnyWpis()});
     EXPECT_EQ(podzielZadanie(odebrane[1]).lancuch, lancuchNaTekst(l.dluzszy));
     EXPECT_EQ(linieListy(odebrane[1]), (std::vector<std::string>{wlasnyWpis(), linia}));
     EXPECT_EQ(linieListy(odebrane[2]), std::vector<std::string>{linia}) << "no own entry once stopped";

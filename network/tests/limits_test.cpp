@@ -552,10 +552,12 @@ TEST_F(Rundy, ListaWczytanaRazOdpowiedziScaloneNaKoniec) {
     Rozglaszacz r(sciezkaWezlow, 1);
     EXPECT_EQ(runda(r, l.wlasny), Wynik(2, 2, 0));
     ASSERT_EQ(drugi.odebrane().size(), 1u);
+    // It names the node that answered before it (and no node that reply named).
     const std::string wyslana = podzielZadanie(drugi.odebrane()[0]).lista;
-    EXPECT_EQ(wyslana.substr(0, lista.size()), lista);
+    const std::string sprawdzony = wpis(pierwszy.port());
+    EXPECT_EQ(wyslana.substr(0, sprawdzony.size()), sprawdzony);
     StanWezla stanNadawcy;
-    EXPECT_TRUE(znajdzStanWezla(wyslana.substr(lista.size()), stanNadawcy)) << "then only the sender's state line";
+    EXPECT_TRUE(znajdzStanWezla(wyslana.substr(sprawdzony.size()), stanNadawcy)) << "then only the sender's state line";
     EXPECT_EQ(czytajPlik(sciezkaWezlow), lista + wpis(nowy, "- Nowy"));
 }
 
@@ -708,19 +710,21 @@ protected:
 TEST_F(WezelNasluchujacy, NowyWezelWchodziNaZalanaListe) {
     wyjscieZ([&] {
         auto silnik = uruchom("");
+        // The reply's list (an empty list goes as no reply).
         auto zadanieZ = [&](const std::string& zrodlo, const std::string& lista) {
             Gniazdo gniazdo(polaczZAdresu(zrodlo, port));
-            ASSERT_TRUE(gniazdo.czyOtwarte());
-            ASSERT_TRUE(wyslijWiadomosc(gniazdo.uchwyt(), zbudujZadanieWymiany(lancuchNaTekst(l.wlasny), lista)));
-            EXPECT_FALSE(odbierzWiadomosc(gniazdo.uchwyt()).empty());
+            EXPECT_TRUE(gniazdo.czyOtwarte());
+            EXPECT_TRUE(wyslijWiadomosc(gniazdo.uchwyt(), zbudujZadanieWymiany(lancuchNaTekst(l.wlasny), lista)));
+            return odbierzWiadomosc(gniazdo.uchwyt());
         };
         std::string zalew;
         for (int i = 0; i < 2000; ++i)
             zalew += "127.3." + std::to_string(i / 250) + "." + std::to_string(2 + i % 250) + " 9 - -\n";
-        zadanieZ("127.0.0.2", zalew);
+        EXPECT_EQ(zadanieZ("127.0.0.2", zalew), "") << "a flood is not passed on";
         ASSERT_EQ(wczytajWezly(sciezkaWezlow).size(), maksWezlow);
 
-        zadanieZ("127.0.0.5", "127.0.0.5 4242 - Nowy\n127.4.0.1 9 - -\n");
+        EXPECT_EQ(zadanieZ("127.0.0.5", "127.0.0.5 4242 - Nowy\n127.4.0.1 9 - -\n"), "127.0.0.5 4242 - Nowy\n")
+            << "only the node that showed it listens";
         const auto lista = wczytajWezly(sciezkaWezlow);
         EXPECT_EQ(lista.size(), maksWezlow);
         EXPECT_EQ(lista.back(), (WpisWezla{"127.0.0.5", 4242, "", "Nowy"}));
@@ -770,7 +774,8 @@ TEST_F(WezelNasluchujacy, PowolniZJednegoAdresuNieWstrzymujaInnych) {
         }
         Gniazdo uczciwe(polaczZAdresu("127.0.0.3", port));
         ASSERT_TRUE(uczciwe.czyOtwarte());
-        ASSERT_TRUE(wyslijWiadomosc(uczciwe.uchwyt(), zbudujZadanieWymiany(lancuchNaTekst(l.wlasny), "")));
+        ASSERT_TRUE(wyslijWiadomosc(uczciwe.uchwyt(),
+                                    zbudujZadanieWymiany(lancuchNaTekst(l.wlasny), "127.0.0.3 7001 - -\n")));
         const auto start = std::chrono::steady_clock::now();
         pollfd pfd{uczciwe.uchwyt(), POLLIN, 0};
         ASSERT_EQ(poll(&pfd, 1, 5000), 1) << "the honest push waited for the slow ones";
@@ -784,7 +789,8 @@ TEST_F(WezelNasluchujacy, PowolniZJednegoAdresuNieWstrzymujaInnych) {
         }
         EXPECT_EQ(zamkniete, powolne.size() - maksPolaczenZAdresu);
     });
-    EXPECT_EQ(odpowiedz, lista);
+    // The sender that named itself, not the entry that never answered.
+    EXPECT_EQ(odpowiedz, "127.0.0.3 7001 - -\n");
     std::cout << "honest push answered after " << ms << " ms\n";
 }
 

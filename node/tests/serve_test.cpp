@@ -131,26 +131,32 @@ TEST(Serwer, TheMiningLoopPushesEachBlockToTheOtherNode) {
 }
 
 TEST(Serwer, ANodeWithoutNodesBootstrapsFromItsSeeds) {
-    FolderTymczasowy seed, nowy;
+    FolderTymczasowy seed, znany, nowy;
     const std::string portSeeda = std::to_string(wolnyPort());
-    const std::string znany = "127.0.0.1 " + std::to_string(wolnyPort()) + " - Znany wezel";
-    zapiszPlik(seed.plik("wezly.dat"), znany + "\n");
     ProcesWezla wezelSeeda(seed.sciezka, {"serve", "--port", portSeeda, "--no-discovery"});
     ASSERT_TRUE(wezelSeeda.czekajNaNasluch(portSeeda, 20s)) << wezelSeeda.log();
 
+    // A node that has shown the seed it listens: the seed passes it on.
+    ASSERT_EQ(uruchomWezel(znany.sciezka, {"restore"}, frazaTestowa).kod, 0);
+    ASSERT_EQ(uruchomWezel(znany.sciezka, {"mine"}).kod, 0);
+    zapiszPlik(znany.plik("wezly.dat"), "127.0.0.1 " + portSeeda + " - -\n");
+    const std::string portZnanego = std::to_string(wolnyPort());
+    ProcesWezla wezelZnany(znany.sciezka, {"serve", "--port", portZnanego, "--no-discovery"});
+    ASSERT_TRUE(czekajAz([&] { return wysokosc(seed.sciezka) == "2\n"; }, 20s)) << wezelZnany.log();
+
     ASSERT_EQ(uruchomWezel(nowy.sciezka, {"restore"}, frazaTestowa).kod, 0);
-    ASSERT_EQ(uruchomWezel(nowy.sciezka, {"mine"}).kod, 0);
+    ASSERT_EQ(uruchomWezel(nowy.sciezka, {"mine", "2"}).kod, 0);
     ASSERT_EQ(uruchomWezel(nowy.sciezka, {"seeds", "add", "127.0.0.1", portSeeda}).kod, 0);
     const std::string portNowego = std::to_string(wolnyPort());
     ProcesWezla wezelNowy(nowy.sciezka, {"serve", "--port", portNowego, "--no-discovery"});
 
     // The seed adopts the longer chain and answers with the nodes it knows; its
     // onward push names the seed itself first, so the newcomer may list it too.
-    EXPECT_TRUE(
-        czekajAz([&] { return czytajPlik(nowy.plik("wezly.dat")).find(znany + "\n") != std::string::npos; }, 30s))
+    const std::string wpisZnanego = "127.0.0.1 " + portZnanego + " ";
+    EXPECT_TRUE(czekajAz([&] { return czytajPlik(nowy.plik("wezly.dat")).find(wpisZnanego) != std::string::npos; }, 30s))
         << wezelNowy.log();
-    EXPECT_EQ(wysokosc(seed.sciezka), "2\n");
-    for (ProcesWezla* w : {&wezelNowy, &wezelSeeda}) {
+    EXPECT_EQ(wysokosc(seed.sciezka), "3\n");
+    for (ProcesWezla* w : {&wezelNowy, &wezelZnany, &wezelSeeda}) {
         w->sygnal(SIGTERM);
         EXPECT_EQ(w->czekajNaKoniec(10s), 0) << w->log();
     }
