@@ -6,6 +6,15 @@
 #include "test_support/ports.h"
 
 #include <algorithm>
+#include <atomic>
+#include <iostream>
+#include <poll.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+#include "network/exchange.h"
+#include "network/socket.h"
 
 #include <gtest/gtest.h>
 
@@ -52,3 +61,87 @@ TEST(WrogieWezly, AnHonestNodeGetsThroughHeldHandlersAndOntoAFullList) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ports of a host that runs no node: each reads what comes, says nothing and
+// closes; counts the bytes.
+class MilczacyHost {
+public:
+    explicit MilczacyHost(int portow) {
+        for (int i = 0; i < portow; ++i) {
+            int port = 0;
+            nasluchy.push_back(nasluchNaPetli(8, port));
+            porty.push_back(port);
+        }
+        watek = std::thread([this] {
+            std::vector<pollfd> pfd;
+            for (int n : nasluchy) pfd.push_back({n, POLLIN, 0});
+            while (!stop) {
+                if (poll(pfd.data(), pfd.size(), 50) <= 0) continue;
+                for (const pollfd& p : pfd) {
+                    if (!(p.revents & POLLIN)) continue;
+                    const int polaczenie = accept(p.fd, nullptr, nullptr);
+                    if (polaczenie < 0) continue;
+                    char bufor[65536];
+                    for (;;) {
+                        pollfd c{polaczenie, POLLIN, 0};
+                        if (poll(&c, 1, 200) != 1) break;
+                        const ssize_t n = recv(polaczenie, bufor, sizeof bufor, 0);
+                        if (n <= 0) break;
+                        bajty += n;
+                    }
+                    close(polaczenie);
+                    ++polaczenia;
+                }
+            }
+        });
+    }
+    ~MilczacyHost() {
+        stop = true;
+        watek.join();
+        for (int n : nasluchy) close(n);
+    }
+    std::vector<int> porty;
+    std::atomic<long long> bajty{0};
+    std::atomic<int> polaczenia{0};
+
+private:
+    std::vector<int> nasluchy;
+    std::atomic<bool> stop{false};
+    std::thread watek;
+};
+
+}  // namespace
+
+// One small request names eight ports of a host that runs no node; the node
+// then mines, pushing every block to its list. The host gets no more than one
+// small first contact and short probes, not the chain once per port and block.
+TEST(WrogieWezly, ANamedHostThatNeverAnswersGetsOneSmallContact) {
+    MilczacyHost ofiara(8);
+    FolderZWezlem a;
+    ASSERT_EQ(uruchomWezel(a.folder.sciezka, {"restore"}, frazaTestowa).kod, 0);
+    // A chain near a first contact's size, so that each chain sent shows.
+    ASSERT_EQ(uruchomWezel(a.folder.sciezka, {"mine", "150"}).kod, 0);
+    const std::size_t rozmiarLancucha = czytajPlik(a.plikLancucha()).size();
+    ASSERT_GT(rozmiarLancucha, 30000u);
+    ASSERT_TRUE(a.uruchom({"--mine"})) << a.log();
+
+    std::string lista;
+    for (int port : ofiara.porty) lista += "127.0.0.1 " + std::to_string(port) + " - -\n";
+    Gniazdo atak(polaczZAdresu("127.0.0.2", std::stoi(a.port)));
+    ASSERT_TRUE(atak.czyOtwarte());
+    const std::string zadanie = zbudujZadanieWymiany("", lista);
+    ASSERT_TRUE(wyslijWiadomosc(atak.uchwyt(), zadanie));
+    odbierzWiadomosc(atak.uchwyt());
+    atak.zamknij();
+
+    // Every port has been tried and tried again after its pause.
+    ASSERT_TRUE(czekajAz([&] { return ofiara.polaczenia.load() >= 16; }, 30s)) << a.log();
+    const long long bajty = ofiara.bajty.load();
+    EXPECT_LT(bajty, static_cast<long long>(rozmiarLancucha + 16 * 1024))
+        << ofiara.polaczenia.load() << " connections, " << bajty << " bytes out for " << zadanie.size() << " in";
+    std::cout << ofiara.polaczenia.load() << " connections, " << bajty << " bytes to the named host for "
+              << zadanie.size() << " bytes in\n";
+    EXPECT_EQ(a.zatrzymaj(), 0) << a.log();
+}
