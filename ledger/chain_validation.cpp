@@ -9,6 +9,7 @@
 #include <exception>
 #include <mutex>
 #include <optional>
+#include <random>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -16,6 +17,7 @@
 #include <utility>
 
 #include "blockchain.h"
+#include "chain_file.h"
 #include "coin.h"
 #include "console/console.h"
 #include "crypto/hex.h"
@@ -397,4 +399,29 @@ bool sprawdzDalszeBloki(const std::vector<Blok>& bloki, std::int32_t trudnosc, b
 
 bool Blockchain::czyPoprawny() const {
     return sprawdzLancuch(pobierzBloki(), trudnosc, true);
+}
+
+bool probkiBlokowMajaPrace(std::string_view tekst, std::int32_t trudnosc, int proby) {
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> rekordy;
+    przejdzBlokiTekstu(tekst, [&](const Blok& blok, std::uint64_t poczatek, std::uint64_t koniec) {
+        if (blok.indeks != 0) rekordy.emplace_back(poczatek, koniec);
+    });
+    if (rekordy.empty()) return true;
+    const std::string cel(trudnosc > 0 ? static_cast<std::size_t>(trudnosc) : 0, '0');
+    std::mt19937_64 losowanie(std::random_device{}());
+    std::uniform_int_distribution<std::size_t> ktory(0, rekordy.size() - 1);
+    for (int i = 0; i < proby; ++i) {
+        const auto [poczatek, koniec] = rekordy[ktory(losowanie)];
+        std::vector<Blok> jeden;
+        if (!wczytajBlokiZTekstu(tekst.substr(poczatek, koniec - poczatek), jeden) || jeden.size() != 1) continue;
+        const Blok& blok = jeden.front();
+        const char* blad = blok.obliczHash() != blok.hash                ? kHash
+                           : blok.hash.compare(0, cel.size(), cel) != 0 ? kPraca
+                                                                         : nullptr;
+        if (blad) {
+            wypiszNaKonsole("  [BLAD] Blok #" + std::to_string(blok.indeks) + blad);
+            return false;
+        }
+    }
+    return true;
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "block.h"
@@ -15,6 +16,13 @@
 // remembering verified ones process-wide. The result and the console line are
 // the same either way.
 bool sprawdzLancuch(const std::vector<Blok>& bloki, std::int32_t trudnosc, bool rownolegle);
+
+// Some blocks of a chain text, chosen at random (block 0 aside), each read
+// alone and checked for its hash and work; false, with the console line of
+// sprawdzLancuch for the first that fails, when one has none. A long chain
+// made without work is refused so before its blocks are all built: they take
+// about twice its text in memory.
+bool probkiBlokowMajaPrace(std::string_view tekst, std::int32_t trudnosc, int proby);
 
 // The chain before the blocks of a walk that starts after a common part: the
 // hash the first block must link to, the running balances and the transfer

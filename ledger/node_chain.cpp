@@ -25,6 +25,10 @@ namespace {
 using BlokadaOdczytu = std::shared_lock<std::shared_mutex>;
 using BlokadaZapisu = std::unique_lock<std::shared_mutex>;
 
+// Received chain texts longer than this are sampled for work before their
+// blocks are built.
+constexpr std::size_t tekstBezProbek = 4u << 20;
+
 void liniaNieudanegoZapisu(const std::string& sciezka) {
     wypiszNaKonsole("Nie udalo sie zapisac lancucha do pliku " + sciezka + ".\n");
 }
@@ -476,6 +480,14 @@ PrzyjecieLancucha LancuchWezla::przyjmij(const std::string& tekst, const std::st
     const std::size_t wspolne = wspolneBloki(tekst);
     std::vector<Blok> nowe;
     const std::size_t od = wspolne == 0 ? 0 : static_cast<std::size_t>(poczatki[wspolne]);
+    // A long chain's blocks take about twice its text once built: a few of
+    // them first show it was made with work.
+    if (tekst.size() - od > tekstBezProbek && !probkiBlokowMajaPrace(std::string_view(tekst).substr(od), trudnosc, 32)) {
+        wypiszNaKonsole("Otrzymany lancuch NIE jest poprawny - odrzucam.\n");
+        PrzyjecieLancucha wynik;
+        wynik.wynik = WynikPrzyjecia::NiePoprawny;
+        return wynik;
+    }
     if (!wczytajBlokiZTekstu(std::string_view(tekst).substr(od), nowe) || wspolne + nowe.size() == 0) {
         wypiszNaKonsole("Otrzymane dane nie sa poprawnym lancuchem.\n");
         PrzyjecieLancucha wynik;

@@ -5,6 +5,8 @@
 
 #include "chain_fixtures.h"
 #include "ledger/blockchain.h"
+#include "ledger/chain_file.h"
+#include "ledger/chain_validation.h"
 
 namespace {
 
@@ -210,3 +212,33 @@ TEST_F(WalidacjaLancucha, RehashedNonceFailsTheWorkRule) {
 }
 
 }  // namespace
+
+// The sample of a long chain's blocks: a chain with work passes whatever is
+// drawn; one whose blocks after genesis have none, or were changed after
+// mining, fails with the line of the full check for the block drawn.
+TEST(ProbkiBlokow, TellAChainWithWorkFromOneWithout) {
+    const Blockchain zPraca = lekkiLancuch({{}, {}, {}, {}, {}});
+    EXPECT_TRUE(probkiBlokowMajaPrace(lancuchNaTekst(zPraca), 1, 32));
+
+    std::vector<Blok> bezPracy = zPraca.pobierzBloki();
+    std::vector<Blok> zmienione = bezPracy;
+    for (std::size_t i = 1; i < bezPracy.size(); ++i) {
+        bezPracy[i].hash = bezPracy[i].obliczHash();
+        while (bezPracy[i].hash[0] == '0') {
+            ++bezPracy[i].nonce;
+            bezPracy[i].hash = bezPracy[i].obliczHash();
+        }
+        zmienione[i].znacznikCzasu += 1;
+    }
+    Blockchain c;
+    for (const auto& [bloki, blad] : {std::pair{bezPracy, kPraca}, std::pair{zmienione, kHash}}) {
+        c.zastapBloki(bloki);
+        bool wynik = true;
+        const std::string wyjscie = wyjscieZ([&] { wynik = probkiBlokowMajaPrace(lancuchNaTekst(c), 1, 1); });
+        EXPECT_FALSE(wynik);
+        EXPECT_EQ(wyjscie.substr(0, kBlad.size()), kBlad);
+        EXPECT_NE(wyjscie.find(blad), std::string::npos) << wyjscie;
+    }
+    // Genesis is left out of the draw.
+    EXPECT_TRUE(probkiBlokowMajaPrace(lancuchNaTekst(Blockchain()), 64, 32));
+}

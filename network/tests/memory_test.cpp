@@ -150,9 +150,11 @@ private:
     bool zakonczony = false;
 };
 
-// The node holds the frame and the chain parsed from it, and nothing else of
-// that size: no copy of the request, of its chain part or of its list part.
-TEST(PamiecRamki, SzczytPonizejTrzyICzterdziesciSetnychRozmiaruRamki) {
+// A long chain of blocks without work: the node holds the frame (while its
+// buffer grows, the old one beside it) and nothing else of that size: no copy
+// of the request, of its chain part or of its list part, and no blocks built
+// from it (they would take about twice the text).
+TEST(PamiecRamki, SzczytPonizejDwochRozmiarowRamki) {
     if (pamiecPodSanitizerem) GTEST_SKIP() << "memory figures are not meaningful under a sanitizer";
     FolderTymczasowy folder;
     ASSERT_TRUE(zapiszLancuchDoPliku(lancuchyTestowe().wlasny, folder.plik("blockchain.dat")));
@@ -175,24 +177,27 @@ TEST(PamiecRamki, SzczytPonizejTrzyICzterdziesciSetnychRozmiaruRamki) {
     const double krotnosc = static_cast<double>(szczyt - baza) * 1024 / ramka;
     std::cout << "frame " << static_cast<long long>(ramka) << " bytes, peak " << (szczyt - baza) / 1024
               << " MiB above the idle node: " << krotnosc << "x\n";
-    EXPECT_LT(krotnosc, 3.3);
+    EXPECT_LT(krotnosc, 2.0);
 }
 
-// Under an address-space limit a frame that cannot be parsed in the memory
-// left ends only its own connection; the next request is served as before.
+// Under an address-space limit a frame that cannot be held in the memory left
+// (its buffer cannot grow to its length beside the one it had) ends only its
+// own connection; the next request is served as before.
 TEST(PamiecRamki, WezelZLimitemPamieciPrzezywaDuzaRamke) {
     if (pamiecPodSanitizerem) GTEST_SKIP() << "memory figures are not meaningful under a sanitizer";
     FolderTymczasowy folder;
     ASSERT_TRUE(zapiszLancuchDoPliku(lancuchyTestowe().wlasny, folder.plik("blockchain.dat")));
-    WezelWDziecku wezel(folder, 640u * 1024 * 1024);
+    WezelWDziecku wezel(folder, 320u * 1024 * 1024);
     ASSERT_EQ(wezel.czytajLinie(), "gotowy");
 
     {
         const std::string lancuch = tekstDuzegoLancucha(250u * 1000 * 1000);
         Gniazdo gniazdo(polaczZWezlem("127.0.0.1", wezel.port()));
         ASSERT_TRUE(gniazdo.czyOtwarte());
-        wyslijPoCzesciach(gniazdo.uchwyt(), lancuch, "");
-        odbierzWiadomosc(gniazdo.uchwyt());
+        char prefiks[16];
+        std::snprintf(prefiks, sizeof prefiks, "%010zu", lancuch.size());
+        // The node closes before all of it has come.
+        EXPECT_FALSE(wyslijWiadomoscWCzesciach(gniazdo.uchwyt(), {prefiks, lancuch}, nullptr));
     }
 
     const std::string lista = "127.0.0.1 7001 - -\n";
