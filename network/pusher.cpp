@@ -65,6 +65,7 @@ struct Rozglaszacz::Wysylka {
     Co co = Co::Nic;
     bool dostarczono = false;
     bool ponadLimit = false;
+    Zegar::time_point ponownieOd{};  // when over the limit: the window that refused it ends
     std::int32_t wysokosc = 0;  // of the chain sent from
     bool kawalek = false;       // a difference that does not reach this chain's tip
     std::vector<WpisWezla> odpowiedz;
@@ -147,11 +148,12 @@ struct Rozglaszacz::Stan {
         wersjaTekstuListy = wersjaSprawdzonych;
     }
 
-    // What went to one host (all its ports) in the window that began at `od`.
+    // What went to one host (all its ports), or to one node, in the window
+    // that began at `od`; hosts by their address, nodes by address and port.
     struct OknoHosta {
         Zegar::time_point od{};
         std::uint64_t bajty = 0;
-        std::uint64_t pierwszeKontakty = 0;  // chain bytes sent to its nodes never heard from
+        std::uint64_t pierwszeKontakty = 0;  // a host's: chain bytes sent to its nodes never heard from
     };
     std::map<std::string, OknoHosta> oknaHostow;
 
@@ -656,8 +658,8 @@ void Rozglaszacz::pracuj() {
                 if (sukces) stan->oznaczSprawdzony(po);
                 const bool dalej = sukces && stan->poznaj(po, wysylka, teraz);
                 if (wysylka.ponadLimit) {
-                    // Its host's share is spent: the rest waits for the next window.
-                    po.nastepnyStart = stan->okno(ip, teraz).od + stan->oknoHosta;
+                    // Its share is spent: the rest waits for the next window.
+                    po.nastepnyStart = wysylka.ponownieOd;
                 } else {
                     // A failed node keeps what it still needs and gets it after its pause.
                     if (sukces && !dalej) po.wyslana = generacja;
@@ -798,21 +800,31 @@ Rozglaszacz::Wysylka Rozglaszacz::wyslijDoWezla(const std::shared_ptr<const Lanc
         rozmiarCalosci = calosc->size();
     }
     std::string_view tekstLancucha = calosc ? std::string_view(*calosc) : std::string_view(czesc);
+    const std::string cel = kluczWezla(ip, port);
 
     WlasnyWpis wlasny;
     std::shared_ptr<const std::string> tekstListy;
     Zegar::time_point termin;
     {
         std::lock_guard<std::mutex> blokada(stan->mutex);
-        // One host (all its ports together) gets at most one whole chain and
-        // a piece in a window, what is sent counted before it goes: a request
-        // that names many ports of a host, or a sender that claims many,
-        // gets no more out of this node.
-        Stan::OknoHosta& okno = stan->okno(ip, Zegar::now());
+        // One node gets at most one whole chain and a piece in a window, and
+        // so does one host (all its ports together) of whole chains and the
+        // pieces of a download, counted before they go: a request that names
+        // many ports of a host, or a sender that claims many, gets no more
+        // out of this node, while the blocks that bring a node to the tip
+        // still go to each node of a host.
+        const auto teraz = Zegar::now();
+        Stan::OknoHosta& okno = stan->okno(ip, teraz);
+        Stan::OknoHosta& oknoWezla = stan->okno(cel, teraz);
         const std::uint64_t limit = std::max<std::uint64_t>(rozmiarCalosci + maksBajtowKawalka, stan->najmniejszyLimit);
-        if (okno.bajty > 0 && okno.bajty + tekstLancucha.size() > limit) {
-            wysylka.ponadLimit = true;
-            return wysylka;
+        const bool calyLancuch =
+            wysylka.co == Wysylka::Co::Calosc || (wysylka.co == Wysylka::Co::Roznica && wysylka.kawalek);
+        for (Stan::OknoHosta* o : {&oknoWezla, calyLancuch ? &okno : nullptr}) {
+            if (o && o->bajty > 0 && o->bajty + tekstLancucha.size() > limit) {
+                wysylka.ponadLimit = true;
+                wysylka.ponownieOd = o->od + stan->oknoHosta;
+                return wysylka;
+            }
         }
         // The first contacts of a host's nodes never heard from share one
         // such contact's bytes in a window; beyond it they get the state only.
@@ -823,7 +835,8 @@ Rozglaszacz::Wysylka Rozglaszacz::wyslijDoWezla(const std::shared_ptr<const Lanc
             }
             okno.pierwszeKontakty += tekstLancucha.size();
         }
-        okno.bajty += tekstLancucha.size();
+        oknoWezla.bajty += tekstLancucha.size();
+        if (calyLancuch) okno.bajty += tekstLancucha.size();
         wlasny = stan->wlasny;
         // A node never heard from may be a host that runs no node: a short list
         // for it, which still names a node other than it when this one does
@@ -842,7 +855,6 @@ Rozglaszacz::Wysylka Rozglaszacz::wyslijDoWezla(const std::shared_ptr<const Lanc
     }
     const Przerwanie rozmowa(&stan->przerwanie, termin);
 
-    const std::string cel = kluczWezla(ip, port);
     Gniazdo gniazdo(polaczZWezlem(ip, port, &rozmowa));
     if (gniazdo.czyOtwarte()) {
         std::string wlasnaLinia;

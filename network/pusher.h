@@ -39,11 +39,11 @@ constexpr std::uint64_t najnizszeTempoOdbioru = 64 * 1024;  // bytes a second
 // node (it may be a host that runs no node at all), only its answer brings more.
 constexpr std::size_t maksPierwszegoKontaktu = 64 * 1024;
 
-// What one host (all its ports) gets in a window: first contacts of that size
-// together, and at most one whole chain and a piece, or this much when that is
-// more. A
-// request naming many ports of a host, or a sender claiming many, does not
-// make a node send its chain over and over.
+// What one node gets in a window: at most one whole chain and a piece, or
+// this much when that is more; one host (all its ports) gets first contacts of
+// the size above together, and whole chains and the pieces of a download
+// within the same bound. A request naming many ports of a host, or a sender
+// claiming many, does not make a node send its chain over and over.
 constexpr std::chrono::milliseconds oknoLimituHosta{60 * 1000};
 constexpr std::uint64_t najmniejszyLimitHosta = 16u << 20;
 

@@ -438,21 +438,25 @@ TEST_F(Rundy, OdrzuconePolaczenieNieJestDostarczone) {
 // runs no node) gets a small first contact, not a chain larger than that:
 // only an answer brings more, and silence after a request that names
 // another node is a failure, tried again small after its pause.
-// A chain of `bloki` blocks of 1,000 bytes, cut as a chain owner cuts it.
+// A chain of `bloki` blocks of 1,000 bytes, cut as a chain owner cuts it
+// (after the highest point a node said it holds, whatever its hash).
 std::shared_ptr<LancuchDoWyslania> lancuchZBlokow(std::int32_t bloki) {
     auto lancuch = std::make_shared<LancuchDoWyslania>();
     const std::size_t rozmiar = static_cast<std::size_t>(bloki) * 1000;
     lancuch->wysokosc = bloki;
     lancuch->tekst = [rozmiar] { return std::string(rozmiar, 'x'); };
     lancuch->lokator = [bloki] { return std::vector<PunktLancucha>{{bloki, std::string(64, 'c')}}; };
-    lancuch->wycinek = [bloki, rozmiar](const std::vector<PunktLancucha>&, std::size_t maksBajtow,
+    lancuch->wycinek = [bloki, rozmiar](const std::vector<PunktLancucha>& punkty, std::size_t maksBajtow,
                                         std::size_t maksBlokow) {
         WycinekLancucha w;
         w.znaleziony = true;
         w.wysokosc = bloki;
         w.rozmiar = rozmiar;
-        w.blokow = static_cast<std::int32_t>(
-            std::min<std::size_t>({static_cast<std::size_t>(bloki), std::max<std::size_t>(maksBajtow / 1000, 1), maksBlokow}));
+        for (const PunktLancucha& p : punkty)
+            if (p.wysokosc <= bloki) w.wspolne = std::max(w.wspolne, p.wysokosc);
+        if (w.wspolne > 0) w.hashPodstawy = std::string(64, 'c');
+        w.blokow = static_cast<std::int32_t>(std::min<std::size_t>(
+            {static_cast<std::size_t>(bloki - w.wspolne), std::max<std::size_t>(maksBajtow / 1000, 1), maksBlokow}));
         w.tekst.assign(static_cast<std::size_t>(w.blokow) * 1000, 'x');
         return w;
     };
@@ -482,7 +486,8 @@ TEST_F(Rundy, NieznanyWezelDostajeNajpierwMalyKontakt) {
 // Many ports of one host count as one destination: silent ones a list named
 // share one small first contact in a window (the rest get the state only),
 // and nodes there that want the whole chain get it once in a window, not
-// once per port.
+// once per port; a node there that lacks only the newest blocks still gets
+// them.
 TEST_F(Rundy, PortyJednegoHostaToJedenCel) {
     {
         SCOPED_TRACE("silent ports, a chain that fits a first contact");
@@ -535,6 +540,22 @@ TEST_F(Rundy, PortyJednegoHostaToJedenCel) {
                            });
                 },
                 10s));
+            // Nodes there that lack fewer blocks than a piece get them, together
+            // more than the host's share of whole chains.
+            SztucznyWezel prawie[2];
+            const std::int32_t brak = static_cast<std::int32_t>(maksBajtowKawalka / 1000 - 200);
+            for (SztucznyWezel& w : prawie) {
+                r.zglosStanWezla("127.0.0.1", w.port(), true, {{bloki - brak, std::string(64, 'c')}});
+                r.rozglosDo(lancuchZBlokow(bloki), {{"127.0.0.1", w.port(), "", ""}});
+            }
+            for (SztucznyWezel& w : prawie) {
+                EXPECT_TRUE(czekajAz(
+                    [&] {
+                        const auto z = w.odebrane();
+                        return !z.empty() && z.front().size() >= static_cast<std::size_t>(brak) * 1000;
+                    },
+                    10s));
+            }
             r.zatrzymaj();
         });
         EXPECT_EQ(otrzymaly(), 1);
