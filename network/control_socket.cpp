@@ -241,8 +241,10 @@ void SerwerSterowania::obsluz(int uchwyt) {
         std::unique_lock<std::mutex> blokada(mutexPracy);
         while (!koniecPracy.wait_for(blokada, okresPracy, [&] { return gotowe; })) {
             blokada.unlock();
-            if (polaczony && !stop.load())
+            if (polaczony && !stop.load()) {
                 polaczony = wyslijRamke(uchwyt, ramkaPracy, {}, Zegar::now() + okresPracy, &stop);
+                if (polaczony) ++ramekPracy;
+            }
             blokada.lock();
         }
     }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <memory>
@@ -45,6 +46,8 @@ public:
     // worked on are finished. The socket file goes unless another took its place.
     void zatrzymaj();
     bool czyDziala() const { return watekPrzyjmowania.joinable(); }
+    // "Still working" frames sent so far, over all connections.
+    std::uint64_t ileRamekPracy() const { return ramekPracy.load(); }
 
 private:
     struct Polaczenie {
@@ -61,6 +64,7 @@ private:
     int nasluch = -1;
     Obsluga obsluga;
     std::atomic<bool> stop{false};
+    std::atomic<std::uint64_t> ramekPracy{0};
     std::thread watekPrzyjmowania;
     std::mutex mutexPolaczen;
     std::condition_variable zwolniono;

@@ -55,7 +55,12 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(serwer.uruchom(sciezka, [this](const std::string& zadanie) {
             ++obsluzone;
-            if (zadanie == "wolno") std::this_thread::sleep_for(8 * okresPracy);
+            // Work that lasts until the client has waited past its silence
+            // bound (six periods) on "still working" frames alone.
+            if (zadanie == "wolno") {
+                const std::uint64_t przed = serwer.ileRamekPracy();
+                czekajAz([&] { return serwer.ileRamekPracy() >= przed + 8; });
+            }
             return "odpowiedz na " + zadanie.substr(0, 8);
         }));
     }
