@@ -44,8 +44,8 @@ bool nazywaInnyWezel(std::string_view lista, const std::string& ip, int port) {
 // Entries of the list passed on to a node never heard from.
 constexpr std::size_t maksWpisowDlaNieznanego = 8;
 
-// Hosts whose minute has passed are forgotten once there are this many.
-constexpr std::size_t maksOkienHostow = 4096;
+// Windows that have passed are forgotten once there are this many.
+constexpr std::size_t maksOkien = 4096;
 
 }  // namespace
 
@@ -81,8 +81,8 @@ struct Rozglaszacz::Stan {
     std::chrono::milliseconds najdluzszaPrzerwa = najdluzszaPrzerwaPoPorazce;
     std::chrono::milliseconds czasRozmowy = podstawowyCzasRozmowy;
     std::uint64_t tempoOdbioru = najnizszeTempoOdbioru;
-    std::chrono::milliseconds oknoHosta = oknoLimituHosta;
-    std::uint64_t najmniejszyLimit = najmniejszyLimitHosta;
+    std::chrono::milliseconds dlugoscOkna = oknoLimitu;
+    std::uint64_t najmniejszyLimit = najmniejszyLimitOkna;
 
     std::mutex mutex;
     std::condition_variable zmiana;
@@ -150,20 +150,20 @@ struct Rozglaszacz::Stan {
 
     // What went to one host (all its ports), or to one node, in the window
     // that began at `od`; hosts by their address, nodes by address and port.
-    struct OknoHosta {
+    struct Okno {
         Zegar::time_point od{};
         std::uint64_t bajty = 0;
         std::uint64_t pierwszeKontakty = 0;  // a host's: chain bytes sent to its nodes never heard from
     };
-    std::map<std::string, OknoHosta> oknaHostow;
+    std::map<std::string, Okno> okna;
 
-    OknoHosta& okno(const std::string& ip, Zegar::time_point teraz) {
-        if (oknaHostow.size() >= maksOkienHostow) {
-            for (auto it = oknaHostow.begin(); it != oknaHostow.end();)
-                it = teraz - it->second.od > oknoHosta ? oknaHostow.erase(it) : std::next(it);
+    Okno& okno(const std::string& klucz, Zegar::time_point teraz) {
+        if (okna.size() >= maksOkien) {
+            for (auto it = okna.begin(); it != okna.end();)
+                it = teraz - it->second.od > dlugoscOkna ? okna.erase(it) : std::next(it);
         }
-        OknoHosta& o = oknaHostow[ip];
-        if (teraz - o.od > oknoHosta) o = {teraz, 0, 0};
+        Okno& o = okna[klucz];
+        if (teraz - o.od > dlugoscOkna) o = {teraz, 0, 0};
         return o;
     }
     // Nodes that answered last time go first; the others may hold all
@@ -484,9 +484,9 @@ void Rozglaszacz::ustawCzasRozmowy(std::chrono::milliseconds podstawowy, std::ui
     stan->tempoOdbioru = std::max<std::uint64_t>(bajtowNaSekunde, 1);
 }
 
-void Rozglaszacz::ustawOknoHosta(std::chrono::milliseconds okno, std::uint64_t najmniejszyLimit) {
+void Rozglaszacz::ustawOknoLimitu(std::chrono::milliseconds okno, std::uint64_t najmniejszyLimit) {
     std::lock_guard<std::mutex> blokada(stan->mutex);
-    stan->oknoHosta = okno;
+    stan->dlugoscOkna = okno;
     stan->najmniejszyLimit = najmniejszyLimit;
 }
 
@@ -814,15 +814,15 @@ Rozglaszacz::Wysylka Rozglaszacz::wyslijDoWezla(const std::shared_ptr<const Lanc
         // out of this node, while the blocks that bring a node to the tip
         // still go to each node of a host.
         const auto teraz = Zegar::now();
-        Stan::OknoHosta& okno = stan->okno(ip, teraz);
-        Stan::OknoHosta& oknoWezla = stan->okno(cel, teraz);
+        Stan::Okno& okno = stan->okno(ip, teraz);
+        Stan::Okno& oknoWezla = stan->okno(cel, teraz);
         const std::uint64_t limit = std::max<std::uint64_t>(rozmiarCalosci + maksBajtowKawalka, stan->najmniejszyLimit);
         const bool calyLancuch =
             wysylka.co == Wysylka::Co::Calosc || (wysylka.co == Wysylka::Co::Roznica && wysylka.kawalek);
-        for (Stan::OknoHosta* o : {&oknoWezla, calyLancuch ? &okno : nullptr}) {
+        for (Stan::Okno* o : {&oknoWezla, calyLancuch ? &okno : nullptr}) {
             if (o && o->bajty > 0 && o->bajty + tekstLancucha.size() > limit) {
                 wysylka.ponadLimit = true;
-                wysylka.ponownieOd = o->od + stan->oknoHosta;
+                wysylka.ponownieOd = o->od + stan->dlugoscOkna;
                 return wysylka;
             }
         }

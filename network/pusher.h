@@ -44,8 +44,8 @@ constexpr std::size_t maksPierwszegoKontaktu = 64 * 1024;
 // the size above together, and whole chains and the pieces of a download
 // within the same bound. A request naming many ports of a host, or a sender
 // claiming many, does not make a node send its chain over and over.
-constexpr std::chrono::milliseconds oknoLimituHosta{60 * 1000};
-constexpr std::uint64_t najmniejszyLimitHosta = 16u << 20;
+constexpr std::chrono::milliseconds oknoLimitu{60 * 1000};
+constexpr std::uint64_t najmniejszyLimitOkna = 16u << 20;
 
 // One per process: pushes the newest chain it was handed to the known nodes,
 // side by side on a few connections, at most one connection per node at a
@@ -73,9 +73,9 @@ public:
     void ustawPrzerwyPoPorazce(std::chrono::milliseconds pierwsza, std::chrono::milliseconds najdluzsza);
     // The bound of one conversation (podstawowyCzasRozmowy and najnizszeTempoOdbioru).
     void ustawCzasRozmowy(std::chrono::milliseconds podstawowy, std::uint64_t bajtowNaSekunde);
-    // The window of a host and the least it may get in one (oknoLimituHosta
-    // and najmniejszyLimitHosta).
-    void ustawOknoHosta(std::chrono::milliseconds okno, std::uint64_t najmniejszyLimit);
+    // How long a node's or a host's window lasts and the least it may get in
+    // one (oknoLimitu and najmniejszyLimitOkna).
+    void ustawOknoLimitu(std::chrono::milliseconds okno, std::uint64_t najmniejszyLimit);
     ~Rozglaszacz();
     Rozglaszacz(const Rozglaszacz&) = delete;
     Rozglaszacz& operator=(const Rozglaszacz&) = delete;

@@ -27,10 +27,11 @@ constexpr std::int64_t najnizszeTempoZadania = 64 * 1024;
 // (a connection past that is closed at once), so a stalled or flooding peer
 // holds only its own handlers. A connection that finds every handler busy
 // waits a few seconds for one, and takes that of the slowest sender below
-// the lowest rate, so slow peers cannot hold the handlers while others wait. `gotowy` (optional) is called once, when the
-// port listens or could not be opened. `stop` is polled every 100 ms; once it
-// is true, receives and replies in progress are abandoned and every handler
-// is joined before returning. A handler that throws ends its connection with
+// the lowest rate, so slow peers cannot hold the handlers while others wait.
+// `gotowy` (optional) is called once, when the port listens or could not be
+// opened. `stop` is polled every 100 ms; once it is true, receives and
+// replies in progress are abandoned and every handler is joined before
+// returning. A handler that throws ends its connection with
 // a console line.
 using ObslugaZadania = std::function<std::string(std::string&& wiadomosc, const std::string& ipNadawcy)>;
 void obslugujPolaczeniaRownolegleWPetli(int port, const FunkcjaStopu& stop, const ObslugaZadania& obsluga,

@@ -60,8 +60,6 @@ bool wyslijWszystko(int gniazdo, const char* dane, std::size_t ile, Zegar::time_
     return true;
 }
 
-// `przedWzrostem` (optional) is asked before the buffer takes more memory,
-// with the new size; false ends the receive as a failure.
 // At the end of a peer's stream: true when it closed without taking all that
 // was sent to it. Its end then acknowledged less than was sent (the bytes
 // still wait in the send queue), or the reset our bytes met has already
@@ -74,6 +72,10 @@ bool czyOdrzucilWyslane(int gniazdo) {
     return getsockopt(gniazdo, SOL_SOCKET, SO_ERROR, &blad, &dlugosc) == 0 && (blad == ECONNRESET || blad == EPIPE);
 }
 
+// `przedWzrostem` (optional) is asked before the buffer takes more memory,
+// with the new size; false ends the receive as a failure. `odebrano`
+// (optional) counts the bytes as they come; `zerwane` (optional) is set at the
+// end of the stream as czyOdrzucilWyslane says.
 bool odbierzDokladnieDo(int gniazdo, std::string& wyjscie, int n, Zegar::time_point termin,
                         const Przerwanie* przerwanie,
                         const std::function<bool(std::size_t)>& przedWzrostem = {},

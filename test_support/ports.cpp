@@ -21,6 +21,21 @@ int portGniazda(int gniazdo) {
     if (::getsockname(gniazdo, reinterpret_cast<sockaddr*>(&adres), &dlugosc) != 0) return -1;
     return ntohs(adres.sin_port);
 }
+
+// Listening on the loopback address `ip` (127.0.0.x) on a port the system
+// picks, which goes to `port`; -1.
+int nasluchNaAdresie(const std::string& ip, int kolejka, int& port) {
+    const int gniazdo = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (gniazdo < 0) return -1;
+    sockaddr_in adres = adresIPv4(INADDR_LOOPBACK, 0);
+    if (inet_pton(AF_INET, ip.c_str(), &adres.sin_addr) != 1 ||
+        ::bind(gniazdo, reinterpret_cast<sockaddr*>(&adres), sizeof adres) != 0 || ::listen(gniazdo, kolejka) != 0 ||
+        (port = portGniazda(gniazdo)) < 0) {
+        ::close(gniazdo);
+        return -1;
+    }
+    return gniazdo;
+}
 }  // namespace
 
 int wolnyPort(int typ) {
@@ -64,16 +79,24 @@ ZajetyPort::~ZajetyPort() {
     if (gniazdo >= 0) ::close(gniazdo);
 }
 
-MilczacyWezel::MilczacyWezel() : gniazdo(nasluchNaPetli(64, numerPortu)) {
+MilczacyWezel::MilczacyWezel(const std::string& adres) : gniazdo(nasluchNaAdresie(adres, 64, numerPortu)) {
     if (gniazdo < 0) return;
     watek = std::thread([this] {
         while (!koniec) {
             pollfd czekanie{gniazdo, POLLIN, 0};
-            if (::poll(&czekanie, 1, 50) <= 0) continue;
-            const int polaczenie = ::accept4(gniazdo, nullptr, nullptr, SOCK_CLOEXEC);
-            if (polaczenie < 0) continue;
-            przyjete.push_back(polaczenie);
-            ++polaczenia;
+            if (::poll(&czekanie, 1, 50) == 1) {
+                const int polaczenie = ::accept4(gniazdo, nullptr, nullptr, SOCK_CLOEXEC);
+                if (polaczenie >= 0) {
+                    przyjete.push_back(polaczenie);
+                    ++polaczenia;
+                }
+            }
+            int ile = 0;
+            for (const int polaczenie : przyjete) {
+                pollfd koniecDrugiej{polaczenie, POLLRDHUP, 0};
+                if (::poll(&koniecDrugiej, 1, 0) == 1 && (koniecDrugiej.revents & (POLLRDHUP | POLLHUP))) ++ile;
+            }
+            zamkniete = ile;
         }
     });
 }

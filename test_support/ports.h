@@ -35,23 +35,26 @@ private:
     int gniazdo = -1;
 };
 
-// A peer on loopback that accepts every connection and then never reads,
-// answers or closes it (until it is destroyed).
+// A peer on a loopback address that accepts every connection and then never
+// reads, answers or closes it (until it is destroyed).
 class MilczacyWezel {
 public:
-    MilczacyWezel();
+    explicit MilczacyWezel(const std::string& adres = "127.0.0.1");
     ~MilczacyWezel();
     MilczacyWezel(const MilczacyWezel&) = delete;
     MilczacyWezel& operator=(const MilczacyWezel&) = delete;
 
     int port() const { return numerPortu; }
     int ilePolaczen() const { return polaczenia.load(); }
+    // Of those, the ones the other side has closed.
+    int ileZamknietych() const { return zamkniete.load(); }
 
 private:
     int numerPortu = -1;
     int gniazdo = -1;
     std::atomic<bool> koniec{false};
     std::atomic<int> polaczenia{0};
+    std::atomic<int> zamkniete{0};
     std::vector<int> przyjete;
     std::thread watek;
 };

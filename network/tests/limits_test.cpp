@@ -498,7 +498,7 @@ TEST_F(Rundy, PortyJednegoHostaToJedenCel) {
         zapiszPlik(sciezkaWezlow, lista);
         Rozglaszacz r(sciezkaWezlow, 2);
         r.ustawPrzerwyPoPorazce(1ms, 1ms);
-        r.ustawOknoHosta(1h, najmniejszyLimitHosta);
+        r.ustawOknoLimitu(1h, najmniejszyLimitOkna);
         std::vector<std::string> zadania;
         wyjscieZ([&] {
             r.rozglos(lancuchZBlokow(40));
@@ -519,7 +519,7 @@ TEST_F(Rundy, PortyJednegoHostaToJedenCel) {
         SztucznyWezel stare[3];
         zapiszPlik(sciezkaWezlow, wpis(stare[0].port()) + wpis(stare[1].port()) + wpis(stare[2].port()));
         Rozglaszacz r(sciezkaWezlow, 1);
-        r.ustawOknoHosta(1h, 0);
+        r.ustawOknoLimitu(1h, 0);
         // Two of them are more than one whole chain and a piece.
         const std::int32_t bloki = static_cast<std::int32_t>(maksBajtowKawalka / 1000 + 1000);
         const std::size_t calosc = static_cast<std::size_t>(bloki) * 1000;

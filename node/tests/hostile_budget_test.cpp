@@ -1,16 +1,12 @@
 // Attacks on a running node's connection slots and frame memory, run by the
 // test against real processes on loopback; the honest outcome is asserted.
 #include "fixtures.h"
+#include "siege.h"
 #include "test_support/node_process.h"
 #include "test_support/ports.h"
 
-#include <atomic>
 #include <chrono>
 #include <optional>
-#include <poll.h>
-#include <sys/socket.h>
-#include <thread>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -18,66 +14,11 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Connections from each given address that announce a frame of the largest
-// length a node takes, send a few bytes of it and then a byte every half
-// second, so the node's silence bound never ends them; each one the node
-// closes is opened again, until destroyed.
-class SaczaceRamki {
-public:
-    SaczaceRamki(int port, const std::vector<std::string>& adresy, int naAdres) {
-        for (const std::string& adres : adresy)
-            for (int i = 0; i < naAdres; ++i) gniazda.push_back({adres, -1});
-        watek = std::thread([this, port] { pracuj(port); });
-    }
-    ~SaczaceRamki() {
-        stop = true;
-        watek.join();
-    }
-    SaczaceRamki(const SaczaceRamki&) = delete;
-    SaczaceRamki& operator=(const SaczaceRamki&) = delete;
-
-    int ileOtwartych() const { return otwarte.load(); }
-    int ileZamknietych() const { return zamkniete.load(); }
-
-private:
-    void pracuj(int port) {
-        // 256 MiB, the largest frame a node accepts, and a start of its payload.
-        const std::string poczatek = "0268435456" + std::string(50, 'x');
-        auto ostatniBajt = std::chrono::steady_clock::now();
-        while (!stop) {
-            const bool bajt = std::chrono::steady_clock::now() - ostatniBajt > 500ms;
-            if (bajt) ostatniBajt = std::chrono::steady_clock::now();
-            int ile = 0;
-            for (auto& [adres, gniazdo] : gniazda) {
-                if (gniazdo >= 0) {
-                    pollfd pfd{gniazdo, POLLIN, 0};
-                    char c;
-                    if ((poll(&pfd, 1, 0) == 1 && recv(gniazdo, &c, 1, MSG_DONTWAIT) <= 0) ||
-                        (bajt && send(gniazdo, "x", 1, MSG_NOSIGNAL | MSG_DONTWAIT) != 1)) {
-                        close(gniazdo);
-                        gniazdo = -1;
-                        ++zamkniete;
-                    }
-                }
-                if (gniazdo < 0) {
-                    gniazdo = polaczZAdresu(adres, port);
-                    if (gniazdo >= 0) send(gniazdo, poczatek.data(), poczatek.size(), MSG_NOSIGNAL);
-                }
-                if (gniazdo >= 0) ++ile;
-            }
-            otwarte = ile;
-            std::this_thread::sleep_for(20ms);
-        }
-        for (auto& para : gniazda)
-            if (para.second >= 0) close(para.second);
-    }
-
-    std::vector<std::pair<std::string, int>> gniazda;
-    std::atomic<bool> stop{false};
-    std::atomic<int> otwarte{0};
-    std::atomic<int> zamkniete{0};
-    std::thread watek;
-};
+// The start of a frame of the largest length a node takes (256 MiB); sent
+// with a byte every half second after it, so the node's silence bound never
+// ends the connection.
+const std::string poczatekRamki = "0268435456" + std::string(50, 'x');
+constexpr auto bajtCo = 500ms;
 
 // The last line of a text.
 std::string ostatniaLinia(const std::string& tekst) {
@@ -93,8 +34,8 @@ TEST(AtakNaSloty, ARefusedPushIsNotDeliveredAndIsRepeatedAfterThePause) {
     FolderZWezlem a;
     ASSERT_TRUE(a.uruchom()) << a.log();
     const int wysokoscA = wysokoscPliku(a.plikLancucha());
-    std::optional<SaczaceRamki> oblezenie;
-    oblezenie.emplace(std::stoi(a.port), std::vector<std::string>{"127.0.0.1"}, 2);
+    std::optional<Oblezenie> oblezenie;
+    oblezenie.emplace(std::stoi(a.port), std::vector<std::string>{"127.0.0.1"}, 2, poczatekRamki, bajtCo);
     ASSERT_TRUE(czekajAz([&] { return oblezenie->ileOtwartych() == 2; }, 5s));
 
     FolderZWezlem b;
@@ -141,7 +82,7 @@ TEST(AtakNaSloty, ARefusedPushIsNotDeliveredAndIsRepeatedAfterThePause) {
 TEST(AtakNaSloty, FramesThatClaimTheWholeBudgetDoNotStopHonestPushes) {
     FolderZWezlem a;
     ASSERT_TRUE(a.uruchom()) << a.log();
-    SaczaceRamki atak(std::stoi(a.port), {"127.0.0.2", "127.0.0.3"}, 2);
+    Oblezenie atak(std::stoi(a.port), {"127.0.0.2", "127.0.0.3"}, 2, poczatekRamki, bajtCo);
     ASSERT_TRUE(czekajAz([&] { return atak.ileOtwartych() == 4; }, 5s));
 
     FolderTymczasowy uczciwy;

@@ -7,10 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <arpa/inet.h>
 #include <iostream>
 #include <memory>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <thread>
@@ -151,59 +149,6 @@ TEST(WrogieWezly, ANamedHostThatNeverAnswersGetsOneSmallContact) {
     EXPECT_EQ(a.zatrzymaj(), 0) << a.log();
 }
 
-namespace {
-
-// A listener on a loopback address that takes connections and never reads
-// or answers; counts those taken and those the other side closed.
-class GluchyNasluch {
-public:
-    explicit GluchyNasluch(const std::string& adres) {
-        gniazdo = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        inet_pton(AF_INET, adres.c_str(), &a.sin_addr);
-        socklen_t dlugosc = sizeof a;
-        if (bind(gniazdo, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && listen(gniazdo, 8) == 0 &&
-            getsockname(gniazdo, reinterpret_cast<sockaddr*>(&a), &dlugosc) == 0)
-            port = ntohs(a.sin_port);
-        watek = std::thread([this] {
-            std::vector<int> polaczenia;
-            while (!stop) {
-                pollfd p{gniazdo, POLLIN, 0};
-                if (poll(&p, 1, 20) == 1) {
-                    const int c = accept(gniazdo, nullptr, nullptr);
-                    if (c >= 0) {
-                        polaczenia.push_back(c);
-                        ++przyjete;
-                    }
-                }
-                int ile = 0;
-                for (int c : polaczenia) {
-                    pollfd q{c, POLLRDHUP, 0};
-                    if (poll(&q, 1, 0) == 1 && (q.revents & (POLLRDHUP | POLLHUP))) ++ile;
-                }
-                zamkniete = ile;
-            }
-            for (int c : polaczenia) close(c);
-        });
-    }
-    ~GluchyNasluch() {
-        stop = true;
-        watek.join();
-        close(gniazdo);
-    }
-    int port = 0;
-    std::atomic<int> przyjete{0};
-    std::atomic<int> zamkniete{0};
-
-private:
-    int gniazdo = -1;
-    std::atomic<bool> stop{false};
-    std::thread watek;
-};
-
-}  // namespace
-
 // Ten senders (more than the pusher's connections) ask a mining node for its
 // chain, naming ports where they take the answer and never read it: the
 // node's blocks go on reaching the node that answers while those answers are
@@ -216,27 +161,27 @@ TEST(WrogieWezly, SendersThatNeverReadTheirAnswersDoNotHoldUpPushes) {
     ASSERT_TRUE(a.uruchom({"--mine"})) << a.log();
     ASSERT_TRUE(czekajAz([&] { return wysokoscPliku(b.plikLancucha()) >= 3; }, 30s)) << a.log() << b.log();
 
-    std::vector<std::unique_ptr<GluchyNasluch>> gluche;
+    std::vector<std::unique_ptr<MilczacyWezel>> gluche;
     const std::string genesis = lancuchNaTekst(Blockchain());
     for (int i = 2; i <= 11; ++i) {
         const std::string adres = "127.0.0." + std::to_string(i);
-        gluche.push_back(std::make_unique<GluchyNasluch>(adres));
-        ASSERT_GT(gluche.back()->port, 0);
+        gluche.push_back(std::make_unique<MilczacyWezel>(adres));
+        ASSERT_GT(gluche.back()->port(), 0);
         Gniazdo g(polaczZAdresu(adres, std::stoi(a.port)));
         ASSERT_TRUE(g.czyOtwarte());
         ASSERT_TRUE(wyslijWiadomosc(
-            g.uchwyt(), zbudujZadanieWymiany(genesis, adres + " " + std::to_string(gluche.back()->port) + " - -\n")));
+            g.uchwyt(), zbudujZadanieWymiany(genesis, adres + " " + std::to_string(gluche.back()->port()) + " - -\n")));
         odbierzWiadomosc(g.uchwyt());
     }
-    auto ile = [&](std::atomic<int> GluchyNasluch::*pole) {
+    auto ile = [&](int (MilczacyWezel::*liczba)() const) {
         int razem = 0;
-        for (const auto& g : gluche) razem += ((*g).*pole).load();
+        for (const auto& g : gluche) razem += ((*g).*liczba)();
         return razem;
     };
-    ASSERT_TRUE(czekajAz([&] { return ile(&GluchyNasluch::przyjete) >= 7; }, 10s)) << a.log();
+    ASSERT_TRUE(czekajAz([&] { return ile(&MilczacyWezel::ilePolaczen) >= 7; }, 10s)) << a.log();
 
     const int wysokosc = wysokoscPliku(b.plikLancucha());
     ASSERT_TRUE(czekajAz([&] { return wysokoscPliku(b.plikLancucha()) >= wysokosc + 3; }, 30s)) << a.log();
-    EXPECT_EQ(ile(&GluchyNasluch::zamkniete), 0) << "the blocks waited for the answers' time to run out";
+    EXPECT_EQ(ile(&MilczacyWezel::ileZamknietych), 0) << "the blocks waited for the answers' time to run out";
     for (FolderZWezlem* w : {&a, &b}) EXPECT_EQ(w->zatrzymaj(), 0) << w->log();
 }

@@ -1,17 +1,20 @@
 #pragma once
 // Connections that hold a node's handlers, for the attack tests.
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <utility>
 #include <vector>
 
 // Holds `naAdres` connections from each of the given loopback addresses to a
-// port, each with a frame header begun and never ended, and opens again every
-// one the node closes, until it is destroyed.
+// port, each with a frame begun (`poczatek`) and never ended, and opens again
+// every one the node closes, until it is destroyed. With `bajtCo`, each sends
+// one more byte that often, so that a silence bound never ends it.
 class Oblezenie {
 public:
-    Oblezenie(int port, std::vector<std::string> adresy, int naAdres);
+    Oblezenie(int port, std::vector<std::string> adresy, int naAdres, std::string poczatek = "0",
+              std::chrono::milliseconds bajtCo = std::chrono::milliseconds(0));
     ~Oblezenie();
     Oblezenie(const Oblezenie&) = delete;
     Oblezenie& operator=(const Oblezenie&) = delete;
