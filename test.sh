@@ -5,9 +5,10 @@ cd "$(dirname "$0")"
 
 # The build (the compiler and CMake, libsodium, Qt with its translation tools,
 # libqrencode); the tests (GoogleTest, Qt's own catalogues for the translated
-# dialog buttons, iproute2 for the tests across network namespaces); the fuzz
-# run (clang with its libFuzzer and sanitizer runtimes). The benchmarks are
-# not built here: bench/README.md says what they need.
+# dialog buttons, iproute2 for the tests across network namespaces); the
+# sanitized builds and the fuzz run (clang with its libFuzzer and sanitizer
+# runtimes). The benchmarks are not built here: bench/README.md says what
+# they need.
 ./install_packages.sh build-essential cmake ninja-build pkg-config libsodium-dev qtbase5-dev qttools5-dev-tools \
   libqrencode-dev libgtest-dev qttranslations5-l10n iproute2 clang libclang-rt-14-dev
 
@@ -15,39 +16,39 @@ jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
 
 # Ninja keeps both cores busy across targets; a folder that another generator
-# configured starts anew.
+# or compiler configured starts anew.
 konfiguruj() {
-  local folder=$1
-  shift
-  if [ -f "$folder/CMakeCache.txt" ] && ! grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$folder/CMakeCache.txt"; then
+  local folder=$1 kompilator
+  kompilator=$(command -v "$2")
+  shift 2
+  if [ -f "$folder/CMakeCache.txt" ] && ! { grep -qx 'CMAKE_GENERATOR:INTERNAL=Ninja' "$folder/CMakeCache.txt" &&
+    grep -qx "CMAKE_CXX_COMPILER:FILEPATH=$kompilator" "$folder/CMakeCache.txt"; }; then
     rm -rf "$folder/CMakeCache.txt" "$folder/CMakeFiles"
   fi
-  cmake -G Ninja -S . -B "$folder" "$@"
+  cmake -G Ninja -S . -B "$folder" -DCMAKE_CXX_COMPILER="$kompilator" "$@"
 }
 
-konfiguruj build -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -g1" -DKB_BUILD_TESTS=ON -DKB_BUILD_BENCH=OFF
+# The programs as users build them: GCC.
+konfiguruj build c++ -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -g1" -DKB_BUILD_TESTS=ON -DKB_BUILD_BENCH=OFF
 cmake --build build -j"$jobs"
 
 # Test labels: plain, multiprocess (starts other programs), namespace (needs
 # root for network namespaces; skipped without), slow (the 100,000-entry list
 # flood), threads (the set run under ThreadSanitizer).
 
-# The libraries and the node under AddressSanitizer and
+# The sanitized builds use clang, which builds them in about half the time GCC
+# takes on two cores; that is what leaves room for the window among them.
+# The libraries, the node and the window under AddressSanitizer and
 # UndefinedBehaviorSanitizer (line tables are all their reports need); the
-# tests across network namespaces are left out. The window's tests pass under
-# them too, but building them here would take a full run past 15 minutes on
-# two cores; to run them:
-#   cmake -G Ninja -S . -B build-asan-okno -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKB_SANITIZE=ON -DKB_BUILD_BENCH=OFF
-#   cmake --build build-asan-okno -j2 && QT_QPA_PLATFORM=offscreen \
-#     LSAN_OPTIONS=suppressions=$PWD/.lsan-suppressions ctest --test-dir build-asan-okno -R '^app\.'
-# (.lsan-suppressions: the screen Qt's offscreen platform never frees).
-konfiguruj build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKB_SANITIZE=ON -DKB_BUILD_APP=OFF \
+# tests across network namespaces are left out. .lsan-suppressions: the
+# screen Qt's offscreen platform never frees.
+konfiguruj build-asan clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKB_SANITIZE=ON \
   -DKB_BUILD_BENCH=OFF >/dev/null
 # The threads of the network library, the node and the window (the window
 # tests that start threads) under ThreadSanitizer; Qt itself is not
 # instrumented: .tsan-suppressions. The list flood (slow) is left to the other
 # builds: it adds no thread to check and takes most of a minute here.
-konfiguruj build-tsan -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -g1" -DKB_SANITIZE_THREAD=ON -DKB_BUILD_BENCH=OFF \
+konfiguruj build-tsan clang++ -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -g1" -DKB_SANITIZE_THREAD=ON -DKB_BUILD_BENCH=OFF \
   >/dev/null
 mkdir -p build-fuzz
 

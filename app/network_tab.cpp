@@ -168,7 +168,7 @@ void MainWindow::uruchomBootstrapZSeedowWTle() {
 }
 
 void MainWindow::zbudujFormyList() {
-    const auto zbuduj = [this](QVBoxLayout* uklad, QPushButton* przycisk, const char* nazwa,
+    const auto zbuduj = [](QVBoxLayout* uklad, QPushButton* przycisk, const char* nazwa,
                                std::initializer_list<QLineEdit*> pola) {
         auto* linia = new QLabel(przycisk->parentWidget());
         linia->setObjectName(QString::fromLatin1(nazwa));
@@ -178,7 +178,7 @@ void MainWindow::zbudujFormyList() {
         uklad->insertWidget(uklad->indexOf(przycisk) + 1, linia);
         // A message answers what was typed: it goes as the typing changes.
         for (QLineEdit* pole : pola)
-            connect(pole, &QLineEdit::textEdited, linia, [linia] {
+            QObject::connect(pole, &QLineEdit::textEdited, linia, [linia] {
                 linia->clear();
                 linia->hide();
             });

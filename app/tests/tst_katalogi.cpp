@@ -30,8 +30,8 @@ const char* const tekstyQObject[] = {
     "Odtworz portfel",
     "Portfel",
     "Slowo \"%1\" nie jest na liscie BIP39 - sprawdz literowki.",
-    "To jest JEDYNY sposob odzyskania portfela, jesli stracisz ten komputer.\nZapisz te 12 slow w bezpiecznym miejscu "
-    "(np. na kartce). Nikomu ich nie pokazuj.",
+    ("To jest JEDYNY sposob odzyskania portfela, jesli stracisz ten komputer.\nZapisz te 12 slow w bezpiecznym miejscu "
+     "(np. na kartce). Nikomu ich nie pokazuj."),
     "Twoja nazwa:",
     "Utworz nowy portfel",
     "Wersja 0.1",

@@ -22,6 +22,8 @@ namespace {
 // an address-space limit says anything about the node then.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 constexpr bool pamiecPodSanitizerem = true;
+#elif defined(__has_feature)
+constexpr bool pamiecPodSanitizerem = __has_feature(address_sanitizer) || __has_feature(thread_sanitizer);
 #else
 constexpr bool pamiecPodSanitizerem = false;
 #endif
