@@ -20,7 +20,6 @@
 #include "app/mainwindow.h"
 #include "app/own_texts.h"
 #include "app/view_state.h"
-#include "files/atomic_file.h"
 #include "ledger/history_csv.h"
 #include "ui_mainwindow.h"
 
@@ -181,5 +180,5 @@ bool MainWindow::eksportujHistorie(const QString& sciezka) {
                                nazwa, wpis.kwota, wpis.blok, historia.saldoPo(i)});
         }
     }
-    return zapiszPlikAtomowo(sciezka.toStdString(), csvHistorii(wiersze));
+    return zapiszCsvHistorii(sciezka.toStdString(), wiersze);
 }

@@ -67,6 +67,8 @@ public:
 
     // True when this window made the wallet (no recovery phrase exists for it).
     bool czyUtworzonoPortfelBezFrazy() const { return utworzonoPortfelBezFrazy; }
+    // True while the file watch loads the chain on its own thread.
+    bool wczytujeWTle() const { return odswiezanieWToku.load(); }
 
 signals:
     void nasluchGotowy(bool sukces, int port);

@@ -7,7 +7,7 @@
 #include <QStringList>
 
 #include "app/startup.h"
-#include "files/data_files.h"
+#include "network/node_folder.h"
 #include "ui_mainwindow.h"
 
 namespace {

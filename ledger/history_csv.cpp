@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "files/atomic_file.h"
 #include "ledger/coin.h"
 
 namespace {
@@ -89,4 +90,8 @@ std::string csvHistorii(const std::vector<WierszCsvHistorii>& wiersze) {
         csv += "\r\n";
     }
     return csv;
+}
+
+bool zapiszCsvHistorii(const std::string& sciezka, const std::vector<WierszCsvHistorii>& wiersze) {
+    return zapiszPlikAtomowo(sciezka, csvHistorii(wiersze));
 }

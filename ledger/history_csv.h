@@ -19,6 +19,9 @@ struct WierszCsvHistorii {
 // Key and name, which come from other people, get a leading apostrophe when
 // they would start a spreadsheet formula.
 std::string csvHistorii(const std::vector<WierszCsvHistorii>& wiersze);
+// That text saved at the path, replaced whole through a temporary file: an
+// export cut short leaves the file as it was. False when that failed.
+bool zapiszCsvHistorii(const std::string& sciezka, const std::vector<WierszCsvHistorii>& wiersze);
 
 // "2026-12-13T18:25:00Z"; times before 1970 or after 9999 are clamped to them.
 std::string dataCsv(std::int64_t czas);

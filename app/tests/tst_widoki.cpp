@@ -11,8 +11,13 @@
 
 #include <sodium.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "app/tests/list_rows.h"
 #include "app/tests/test_support.h"
+#include "app/view_refresh_hold.h"
 #include "ledger/amount.h"
 #include "ledger/blockchain.h"
 #include "ledger/chain_file.h"
@@ -269,8 +274,16 @@ private slots:
             QVERIFY(plik.open(QIODevice::ReadWrite));
             QVERIFY(plik.setFileTime(czas, QFileDevice::FileModificationTime));
         }
+        // A load the watch started would be held at its end, still under way.
+        std::atomic<bool> zwolniony{false};
+        ustawPostojOdswiezaniaWTle([&] {
+            while (!zwolniony) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
         QMetaObject::invokeMethod(&okno, "naSprawdzZmianyPliku");
-        QTest::qWait(200);
+        const bool wczytywal = okno.wczytujeWTle();
+        zwolniony = true;
+        ustawPostojOdswiezaniaWTle({});
+        QVERIFY(!wczytywal);
         QCOMPARE(bloki->count(), 2);
     }
 };
