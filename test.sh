@@ -7,10 +7,10 @@ cd "$(dirname "$0")"
 # libqrencode); the tests (GoogleTest, Qt's own catalogues for the translated
 # dialog buttons, iproute2 for the tests across network namespaces); the
 # sanitized builds and the fuzz run (clang with its libFuzzer and sanitizer
-# runtimes). The benchmarks are not built here: bench/README.md says what
+# runtimes, and its linker). The benchmarks are not built here: bench/README.md says what
 # they need.
 ./install_packages.sh build-essential cmake ninja-build pkg-config libsodium-dev qtbase5-dev qttools5-dev-tools \
-  libqrencode-dev libgtest-dev qttranslations5-l10n iproute2 clang libclang-rt-14-dev
+  libqrencode-dev libgtest-dev qttranslations5-l10n iproute2 clang libclang-rt-14-dev lld
 
 jobs=$(nproc)
 export QT_QPA_PLATFORM=offscreen
@@ -36,19 +36,21 @@ cmake --build build -j"$jobs"
 # root for network namespaces; skipped without), slow (the 100,000-entry list
 # flood), threads (the set run under ThreadSanitizer).
 
-# The sanitized builds use clang, which builds them in about half the time GCC
-# takes on two cores; that is what leaves room for the window among them.
+# The sanitized builds use clang and its linker, which build them in about
+# half the time GCC takes on two cores; that leaves room for the window among
+# them.
 # The libraries, the node and the window under AddressSanitizer and
 # UndefinedBehaviorSanitizer (line tables are all their reports need); the
 # tests across network namespaces are left out. .lsan-suppressions: the
 # screen Qt's offscreen platform never frees.
 konfiguruj build-asan clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DKB_SANITIZE=ON \
-  -DKB_BUILD_BENCH=OFF >/dev/null
+  -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DKB_BUILD_BENCH=OFF >/dev/null
 # The threads of the network library, the node and the window (the window
 # tests that start threads) under ThreadSanitizer; Qt itself is not
 # instrumented: .tsan-suppressions. The list flood (slow) is left to the other
 # builds: it adds no thread to check and takes most of a minute here.
-konfiguruj build-tsan clang++ -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -g1" -DKB_SANITIZE_THREAD=ON -DKB_BUILD_BENCH=OFF \
+konfiguruj build-tsan clang++ -DCMAKE_BUILD_TYPE=None -DCMAKE_CXX_FLAGS="-O1 -g1" -DKB_SANITIZE_THREAD=ON \
+  -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DKB_BUILD_BENCH=OFF \
   >/dev/null
 mkdir -p build-fuzz
 
