@@ -7,8 +7,8 @@ cd "$(dirname "$0")"
 # libqrencode); the tests (GoogleTest, Qt's own catalogues for the translated
 # dialog buttons, iproute2 for the tests across network namespaces); the
 # sanitized builds and the fuzz run (clang with its libFuzzer and sanitizer
-# runtimes, and its linker). The benchmarks are not built here: bench/README.md says what
-# they need.
+# runtimes, lld). The benchmarks are not built here: bench/README.md says
+# what they need.
 ./install_packages.sh build-essential cmake ninja-build pkg-config libsodium-dev qtbase5-dev qttools5-dev-tools \
   libqrencode-dev libgtest-dev qttranslations5-l10n iproute2 clang libclang-rt-14-dev lld
 
@@ -36,9 +36,8 @@ cmake --build build -j"$jobs"
 # root for network namespaces; skipped without), slow (the 100,000-entry list
 # flood), threads (the set run under ThreadSanitizer).
 
-# The sanitized builds use clang and its linker, which build them in about
-# half the time GCC takes on two cores; that leaves room for the window among
-# them.
+# The sanitized builds use clang and lld: on two cores they take little more
+# than half the time GCC took, which leaves room for the window among them.
 # The libraries, the node and the window under AddressSanitizer and
 # UndefinedBehaviorSanitizer (line tables are all their reports need); the
 # tests across network namespaces are left out. .lsan-suppressions: the
