@@ -402,19 +402,23 @@ bool Blockchain::czyPoprawny() const {
 }
 
 bool probkiBlokowMajaPrace(std::string_view tekst, std::int32_t trudnosc, int proby) {
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> rekordy;
-    przejdzBlokiTekstu(tekst, [&](const Blok& blok, std::uint64_t poczatek, std::uint64_t koniec) {
-        if (blok.indeks != 0) rekordy.emplace_back(poczatek, koniec);
-    });
-    if (rekordy.empty()) return true;
-    const std::string cel(trudnosc > 0 ? static_cast<std::size_t>(trudnosc) : 0, '0');
+    // One walk over the records: the blocks drawn are kept as it goes, each
+    // record after genesis as likely as any other to be among them.
+    std::vector<Blok> probki;
+    std::uint64_t widziane = 0;
     std::mt19937_64 losowanie(std::random_device{}());
-    std::uniform_int_distribution<std::size_t> ktory(0, rekordy.size() - 1);
-    for (int i = 0; i < proby; ++i) {
-        const auto [poczatek, koniec] = rekordy[ktory(losowanie)];
-        std::vector<Blok> jeden;
-        if (!wczytajBlokiZTekstu(tekst.substr(poczatek, koniec - poczatek), jeden) || jeden.size() != 1) continue;
-        const Blok& blok = jeden.front();
+    przejdzBlokiTekstu(tekst, [&](const Blok& blok, std::uint64_t, std::uint64_t) {
+        if (blok.indeks == 0) return;
+        ++widziane;
+        if (probki.size() < static_cast<std::size_t>(proby)) {
+            probki.push_back(blok);
+            return;
+        }
+        const std::uint64_t miejsce = std::uniform_int_distribution<std::uint64_t>(0, widziane - 1)(losowanie);
+        if (miejsce < probki.size()) probki[miejsce] = blok;
+    });
+    const std::string cel(trudnosc > 0 ? static_cast<std::size_t>(trudnosc) : 0, '0');
+    for (const Blok& blok : probki) {
         const char* blad = blok.obliczHash() != blok.hash                ? kHash
                            : blok.hash.compare(0, cel.size(), cel) != 0 ? kPraca
                                                                          : nullptr;

@@ -17,11 +17,11 @@
 // the same either way.
 bool sprawdzLancuch(const std::vector<Blok>& bloki, std::int32_t trudnosc, bool rownolegle);
 
-// Some blocks of a chain text, chosen at random (block 0 aside), each read
-// alone and checked for its hash and work; false, with the console line of
-// sprawdzLancuch for the first that fails, when one has none. A long chain
-// made without work is refused so before its blocks are all built: they take
-// about twice its text in memory.
+// `proby` blocks of a chain text drawn at random (block 0 aside; all of them
+// when there are no more), checked for their hash and work; false, with the
+// console line of sprawdzLancuch for the first that fails, when one has none.
+// A long chain made without work is refused so before its blocks are all
+// built: they take about twice its text in memory.
 bool probkiBlokowMajaPrace(std::string_view tekst, std::int32_t trudnosc, int proby);
 
 // The chain before the blocks of a walk that starts after a common part: the

@@ -22,18 +22,29 @@ int portGniazda(int gniazdo) {
     return ntohs(adres.sin_port);
 }
 
-// Listening on the loopback address `ip` (127.0.0.x) on a port the system
-// picks, which goes to `port`; -1.
-int nasluchNaAdresie(const std::string& ip, int kolejka, int& port) {
+// Listening on the loopback address `ip` (127.0.0.x) on `port`; -1.
+int nasluchNa(const std::string& ip, int kolejka, int port) {
     const int gniazdo = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (gniazdo < 0) return -1;
-    sockaddr_in adres = adresIPv4(INADDR_LOOPBACK, 0);
+    sockaddr_in adres = adresIPv4(INADDR_LOOPBACK, port);
     if (inet_pton(AF_INET, ip.c_str(), &adres.sin_addr) != 1 ||
-        ::bind(gniazdo, reinterpret_cast<sockaddr*>(&adres), sizeof adres) != 0 || ::listen(gniazdo, kolejka) != 0 ||
-        (port = portGniazda(gniazdo)) < 0) {
+        ::bind(gniazdo, reinterpret_cast<sockaddr*>(&adres), sizeof adres) != 0 || ::listen(gniazdo, kolejka) != 0) {
         ::close(gniazdo);
         return -1;
     }
+    return gniazdo;
+}
+
+// The same on a port the system picks, which goes to `port`.
+int nasluchNaAdresie(const std::string& ip, int kolejka, int& port) {
+    const int gniazdo = nasluchNa(ip, kolejka, 0);
+    if (gniazdo < 0) return -1;
+    const int wybrany = portGniazda(gniazdo);
+    if (wybrany < 0) {
+        ::close(gniazdo);
+        return -1;
+    }
+    port = wybrany;
     return gniazdo;
 }
 }  // namespace
@@ -49,26 +60,11 @@ int wolnyPort(int typ) {
 }
 
 int nasluchNaPetliNaPorcie(int kolejka, int port) {
-    const int gniazdo = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (gniazdo < 0) return -1;
-    sockaddr_in adres = adresIPv4(INADDR_LOOPBACK, port);
-    if (::bind(gniazdo, reinterpret_cast<sockaddr*>(&adres), sizeof adres) != 0 || ::listen(gniazdo, kolejka) != 0) {
-        ::close(gniazdo);
-        return -1;
-    }
-    return gniazdo;
+    return nasluchNa("127.0.0.1", kolejka, port);
 }
 
 int nasluchNaPetli(int kolejka, int& port) {
-    const int gniazdo = nasluchNaPetliNaPorcie(kolejka, 0);
-    if (gniazdo < 0) return -1;
-    const int wybrany = portGniazda(gniazdo);
-    if (wybrany < 0) {
-        ::close(gniazdo);
-        return -1;
-    }
-    port = wybrany;
-    return gniazdo;
+    return nasluchNaAdresie("127.0.0.1", kolejka, port);
 }
 
 ZajetyPort::ZajetyPort() : gniazdo(nasluchNaPetli(1, port)) {
